@@ -1,0 +1,193 @@
+#include "platform/store_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace mm {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class StoreFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/store_file_test.XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        root = tmpl;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    StoreFile open(const std::string& dir) {
+        return StoreFile(dir, [this](const std::string& line) { logs.push_back(line); });
+    }
+    static void writeFile(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string readFile(const std::string& path) {
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        return text.str();
+    }
+    static unsigned mode(const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 0777;
+    }
+
+    std::string root;
+    std::vector<std::string> logs;
+};
+
+TEST_F(StoreFileTest, EachSetIsSeenByAFreshReaderAndTheFileIsSorted) {
+    const std::vector<std::pair<std::string, std::int32_t>> sets = {
+        {"stars", 7},
+        {"Level 2 best", std::numeric_limits<std::int32_t>::max()},
+        {"debt", std::numeric_limits<std::int32_t>::min()},
+        {"stars", 8},
+    };
+    auto store = open(root);
+    EXPECT_FALSE(store.has("stars"));
+    for (const auto& [key, value] : sets) {
+        store.set(key, value);
+        EXPECT_EQ(open(root).get(key, -1), value) << key;
+    }
+    EXPECT_EQ(readFile(store.path()), "Level 2 best=2147483647\ndebt=-2147483648\nstars=8\n");
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(StoreFileTest, DamagedFileKeepsReadableValuesAndLogsEachBadLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::map<std::string, std::int32_t> kept;
+        std::vector<int> badLines;
+    };
+    const std::vector<Case> cases = {
+        {"garbage line", "a=1\n%%##!!\nb=2\n", {{"a", 1}, {"b", 2}}, {2}},
+        {"truncated key", "a=1\nScor", {{"a", 1}}, {2}},
+        {"truncated value", "a=1\nScore=12x", {{"a", 1}}, {2}},
+        {"out of range", "big=2147483648\nsmall=-2147483649\nok=-5\n", {{"ok", -5}}, {1, 2}},
+        {"missing equals", "a 1\nb=2\n", {{"b", 2}}, {1}},
+        {"empty key or value", "=5\nv=\nw=3\n", {{"w", 3}}, {1, 2}},
+        {"binary junk", "a=1\n\x00\xff\xfe\x01\n\x7f=\x80\nb=2\n"s, {{"a", 1}, {"b", 2}}, {2, 3}},
+        {"padded number", "a= 1\nb=1 \nc=+1\nd=0x10\ne=10\n", {{"e", 10}}, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = root + "/" + std::to_string(&c - cases.data());
+        fs::create_directory(dir);
+        writeFile(dir + "/store.txt", c.text);
+        logs.clear();
+        const auto store = open(dir);
+        for (const auto& [key, value] : c.kept) EXPECT_EQ(store.get(key, -1), value) << key;
+        ASSERT_EQ(logs.size(), c.badLines.size());
+        for (std::size_t i = 0; i < logs.size(); ++i)
+            EXPECT_NE(logs[i].find(store.path() + ":" + std::to_string(c.badLines[i]) + ":"),
+                      std::string::npos)
+                << logs[i];
+    }
+}
+
+TEST_F(StoreFileTest, StoreFileThatIsADirectoryStartsEmptyAndLeavesNoTempFile) {
+    fs::create_directory(root + "/store.txt");
+    auto store = open(root);
+    EXPECT_EQ(logs.size(), 1u);
+    store.set("a", 1);
+    EXPECT_EQ(store.get("a", 0), 1);
+    EXPECT_EQ(logs.size(), 2u);
+    EXPECT_FALSE(fs::exists(root + "/store.txt.tmp"));
+}
+
+TEST_F(StoreFileTest, UnwritableDirectoryKeepsValuesAndLogsOnceUntilAWriteSucceeds) {
+    const std::string blocker = root + "/afile";
+    const std::string dir = blocker + "/sub";
+    writeFile(blocker, "");
+    auto store = open(dir);
+    EXPECT_TRUE(logs.empty());
+
+    store.set("a", 1);
+    store.set("b", 2);
+    store.set("a", 3);
+    EXPECT_EQ(store.get("a", 0), 3);
+    EXPECT_EQ(store.get("b", 0), 2);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("cannot write " + store.path()), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("kept for this run only"), std::string::npos) << logs[0];
+
+    fs::remove(blocker);
+    store.set("c", 4);
+    EXPECT_EQ(readFile(store.path()), "a=3\nb=2\nc=4\n");
+    EXPECT_EQ(logs.size(), 1u);
+
+    fs::remove_all(blocker);
+    writeFile(blocker, "");
+    store.set("d", 5);
+    EXPECT_EQ(logs.size(), 2u);
+}
+
+TEST_F(StoreFileTest, WriteCreatesPrivateDirectoriesAndFileWithNoTempLeft) {
+    const std::string parent = root + "/data";
+    const std::string dir = parent + "/meadow";
+    auto store = open(dir);
+    store.set("a", 1);
+    EXPECT_EQ(mode(parent), 0700u);
+    EXPECT_EQ(mode(dir), 0700u);
+    EXPECT_EQ(mode(store.path()), 0600u);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"store.txt"});
+}
+
+TEST_F(StoreFileTest, KeysALineCannotHoldStayInMemoryOnly) {
+    auto store = open(root);
+    for (const std::string key : {"a=b", "two\nlines", ""}) {
+        store.set(key, 1);
+        store.set(key, 2);
+        EXPECT_EQ(store.get(key, 0), 2);
+    }
+    store.set("ok", 3);
+    EXPECT_EQ(logs.size(), 3u);
+    for (const auto& line : logs) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(readFile(store.path()), "ok=3\n");
+}
+
+TEST(DefaultDataDir, FollowsXdgThenHomeThenWorkingDirectory) {
+    struct Case {
+        std::optional<std::string> xdg, home;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/x/data", "/home/kid", "/x/data/mathmeadow"},
+        {"relative", "/home/kid", "/home/kid/.local/share/mathmeadow"},
+        {std::nullopt, "/home/kid", "/home/kid/.local/share/mathmeadow"},
+        {std::nullopt, std::nullopt, "./mathmeadow-data"},
+    };
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto put = [](const char* name, const std::optional<std::string>& v) {
+        v ? ::setenv(name, v->c_str(), 1) : ::unsetenv(name);
+    };
+    const auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    for (const auto& c : cases) {
+        put("XDG_DATA_HOME", c.xdg);
+        put("HOME", c.home);
+        EXPECT_EQ(defaultDataDir(), c.expected);
+    }
+    put("XDG_DATA_HOME", xdg);
+    put("HOME", home);
+}
+
+}  // namespace
+}  // namespace mm
