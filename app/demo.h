@@ -1,0 +1,13 @@
+// A short tour without a window: the launcher, the topics screen and an
+// addition question answered, with a screenshot of each in a folder it names.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace mm::app {
+
+// Writes the screenshots into `dir` (a new temporary folder when none); returns the exit status.
+int runDemo(const std::optional<std::string>& dir);
+
+}  // namespace mm::app

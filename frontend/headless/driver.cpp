@@ -1,0 +1,507 @@
+#include "frontend/headless/driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "frontend/headless/format.h"
+#include "frontend/sdl/screenshot.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/sprite.h"
+#include "platform/store.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+
+namespace mm::headless {
+
+namespace {
+
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 720;
+constexpr int kDragFrames = 6;
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+struct Failure {
+    std::string message;
+};
+
+[[noreturn]] void fail(const std::string& message) { throw Failure{message}; }
+
+std::vector<Token> tokenize(const std::string& line) {
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char ch = line[i];
+        if (ch == ' ' || ch == '\t' || ch == '\r') {
+            ++i;
+        } else if (ch == '#') {
+            break;
+        } else if (ch == '"') {
+            std::size_t j = i + 1;
+            while (j < line.size() && line[j] != '"') j += line[j] == '\\' ? 2 : 1;
+            if (j >= line.size()) fail("unterminated quoted word");
+            Token t{"", true};
+            if (!parseJsonString(line.substr(i, j - i + 1), t.text)) fail("bad quoted word");
+            tokens.push_back(std::move(t));
+            i = j + 1;
+        } else {
+            std::size_t j = i;
+            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+            tokens.push_back({line.substr(i, j - i), false});
+            i = j;
+        }
+    }
+    return tokens;
+}
+
+double toNumber(const std::string& s) {
+    double v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) fail("not a number: " + s);
+    return v;
+}
+
+long toInteger(const std::string& s) {
+    long v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) fail("not a whole number: " + s);
+    return v;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
+    return out;
+}
+
+// Prints one field for the `field` query.
+class FieldPrinter : public FieldVisitor {
+public:
+    explicit FieldPrinter(std::string wanted) : wanted_(std::move(wanted)) {}
+    bool found = false;
+    std::string value;
+    void visit(const char* name, FieldValue v) override {
+        if (found || wanted_ != name) return;
+        found = true;
+        value = std::visit([](auto p) { return print(p); }, v);
+    }
+
+private:
+    static std::string refName(RefBase& r) {
+        Node* n = r.node();
+        if (!n) return "none";
+        if (auto* o = dynamic_cast<Object*>(n)) return o->name;
+        if (auto* c = dynamic_cast<Component*>(n)) return c->object().name;
+        return "none";
+    }
+    static std::string print(int* p) { return std::to_string(*p); }
+    static std::string print(std::int64_t* p) { return std::to_string(*p); }
+    static std::string print(float* p) { return formatNumber(*p); }
+    static std::string print(bool* p) { return *p ? "true" : "false"; }
+    static std::string print(std::string* p) { return jsonString(*p); }
+    static std::string print(Vec2* p) { return formatVec(*p); }
+    static std::string print(Color* p) { return formatColor(*p); }
+    template <class T>
+    static std::string list(const std::vector<T>& v, std::function<std::string(const T&)> f) {
+        std::string out;
+        for (std::size_t i = 0; i < v.size(); ++i) out += (i ? " " : "") + f(v[i]);
+        return out;
+    }
+    static std::string print(std::vector<float>* p) {
+        return list<float>(*p, [](const float& x) { return formatNumber(x); });
+    }
+    static std::string print(std::vector<int>* p) {
+        return list<int>(*p, [](const int& x) { return std::to_string(x); });
+    }
+    static std::string print(std::vector<std::string>* p) {
+        return list<std::string>(*p, [](const std::string& x) { return jsonString(x); });
+    }
+    static std::string print(std::vector<Vec2>* p) {
+        return list<Vec2>(*p, [](const Vec2& x) { return formatVec(x); });
+    }
+    static std::string print(RefBase* p) { return refName(*p); }
+    static std::string print(RefList l) {
+        std::string out;
+        for (std::size_t i = 0, n = l.size(l.list); i < n; ++i) out += (i ? " " : "") + refName(l.at(l.list, i));
+        return out;
+    }
+    std::string wanted_;
+};
+
+class Driver {
+public:
+    Driver(Engine& engine, HeadlessHost& host, std::ostream& out) : engine_(engine), host_(host), out_(out) {}
+
+    void run(const std::vector<Token>& t) {
+        const std::string& cmd = t[0].text;
+        if (cmd == "expect") return expect(t);
+        auto action = actions().find(cmd);
+        if (action != actions().end()) {
+            (this->*action->second)(t);
+            // A tap or key that asked for a scene sees it loaded, as a child would a moment later.
+            if (cmd != "run" && cmd != "frames" && engine_.loadPending()) step();
+            return;
+        }
+        for (auto& line : query(t)) out_ << line << '\n';
+    }
+
+private:
+    using Tokens = std::vector<Token>;
+    using Action = void (Driver::*)(const Tokens&);
+
+    static const std::map<std::string, Action>& actions() {
+        static const std::map<std::string, Action> table{
+            {"load", &Driver::load},     {"rand", &Driver::rand},       {"set", &Driver::setStore},
+            {"run", &Driver::runTime},   {"frames", &Driver::frames},   {"fps", &Driver::fps},
+            {"tap", &Driver::tap},       {"down", &Driver::down},       {"move", &Driver::move},
+            {"up", &Driver::up},         {"drag", &Driver::drag},       {"key", &Driver::key},
+            {"hold", &Driver::hold},     {"release", &Driver::release}, {"screenshot", &Driver::screenshot},
+        };
+        return table;
+    }
+
+    static void arity(const Tokens& t, std::size_t n) {
+        if (t.size() != n + 1) fail(t[0].text + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments"));
+    }
+
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) engine_.frame(false);
+    }
+
+    // ---- objects ----
+
+    static bool hasAncestorChain(const Object& o, const std::vector<std::string>& names, std::size_t upTo) {
+        const Object* p = o.parent();
+        std::size_t i = upTo;
+        while (i > 0 && p) {
+            if (p->name == names[i - 1]) --i;
+            p = p->parent();
+        }
+        return i == 0;
+    }
+
+    Object& resolve(const std::string& path) {
+        std::vector<std::string> names;
+        std::stringstream ss(path);
+        for (std::string part; std::getline(ss, part, '/');) names.push_back(part);
+        if (names.empty()) fail("empty object path");
+        std::vector<Object*> hits;
+        std::vector<Object*> stack;
+        for (Object* root : engine_.liveRoots()) stack.push_back(root);
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            if (o->destroyed()) continue;
+            if (o->name == names.back() && hasAncestorChain(*o, names, names.size() - 1)) hits.push_back(o);
+            for (auto& c : o->children()) stack.push_back(c.get());
+        }
+        if (hits.empty()) fail("no object " + path);
+        if (hits.size() > 1) {
+            std::sort(hits.begin(), hits.end(), [](Object* a, Object* b) { return a->serial() < b->serial(); });
+            std::string list;
+            for (Object* h : hits) list += (list.empty() ? "" : ", ") + h->path();
+            fail("ambiguous path " + path + ": " + list);
+        }
+        return *hits.front();
+    }
+
+    // The object's centre in host coordinates (reference pixels, y down).
+    static Vec2 centreOf(const Object& o) {
+        Vec2 screen = ui::onCanvas(o) ? ui::screenRect(o).center : camera::worldToScreen(o.position());
+        return {screen.x, kReferenceHeight - screen.y};
+    }
+
+    // A PATH or `world X Y` starting at t[at]; returns host coordinates.
+    Vec2 target(const Tokens& t, std::size_t at) {
+        if (at < t.size() && t[at].text == "world" && !t[at].quoted) {
+            if (t.size() != at + 3) fail("world takes X and Y");
+            Vec2 screen = camera::worldToScreen({static_cast<float>(toNumber(t[at + 1].text)),
+                                                 static_cast<float>(toNumber(t[at + 2].text))});
+            return {screen.x, kReferenceHeight - screen.y};
+        }
+        if (t.size() != at + 1) fail(t[0].text + " takes a path or world X Y");
+        return centreOf(resolve(t[at].text));
+    }
+
+    template <class T>
+    T& component(Object& o, const char* what) {
+        if (auto* c = o.get<T>()) return *c;
+        fail(o.name + " has no " + what);
+    }
+
+    static Key keyNamed(const std::string& name) {
+        static const std::map<std::string, Key> keys{
+            {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}};
+        auto it = keys.find(name);
+        if (it == keys.end()) fail("unknown key " + name + " (escape, space, left, right)");
+        return it->second;
+    }
+
+    // ---- actions ----
+
+    void load(const Tokens& t) {
+        arity(t, 1);
+        const std::string& name = t[1].text;
+        if (!t[1].quoted && name.size() > 1 && name[0] == '#')
+            scene::load(static_cast<int>(toInteger(name.substr(1))));
+        else
+            scene::load(name);
+        step();
+    }
+    void rand(const Tokens& t) {
+        if (t.size() < 2) fail("rand takes at least one value");
+        for (std::size_t i = 1; i < t.size(); ++i) random::queue(toNumber(t[i].text));
+    }
+    void setStore(const Tokens& t) {
+        arity(t, 2);
+        long v = toInteger(t[2].text);
+        if (v < INT32_MIN || v > INT32_MAX) fail("store values are 32-bit integers");
+        store::set(t[1].text, static_cast<std::int32_t>(v));
+    }
+    void runTime(const Tokens& t) {
+        arity(t, 1);
+        double seconds = toNumber(t[1].text);
+        if (seconds < 0) fail("run takes a time of zero or more seconds");
+        step(static_cast<int>(std::lround(seconds * host_.fps())));
+    }
+    void frames(const Tokens& t) {
+        arity(t, 1);
+        long n = toInteger(t[1].text);
+        if (n < 0) fail("frames takes a count of zero or more");
+        step(static_cast<int>(n));
+    }
+    void fps(const Tokens& t) {
+        arity(t, 1);
+        double f = toNumber(t[1].text);
+        if (f <= 0) fail("fps must be above 0");
+        host_.setFps(f);
+    }
+    void pointer(PointerEvent::Type type, Vec2 at) {
+        host_.push(PointerEvent{type, at});
+        step();
+    }
+    void tap(const Tokens& t) {
+        Vec2 at = target(t, 1);
+        pointer(PointerEvent::Type::Down, at);
+        pointer(PointerEvent::Type::Up, at);
+    }
+    void down(const Tokens& t) {
+        last_ = target(t, 1);
+        pointer(PointerEvent::Type::Down, last_);
+    }
+    void move(const Tokens& t) {
+        last_ = target(t, 1);
+        pointer(PointerEvent::Type::Move, last_);
+    }
+    void up(const Tokens& t) {
+        arity(t, 0);
+        pointer(PointerEvent::Type::Up, last_);
+    }
+    void drag(const Tokens& t) {
+        if (t.size() < 3) fail("drag takes a path and a target");
+        Vec2 from = centreOf(resolve(t[1].text));
+        Vec2 to = target(t, 2);
+        pointer(PointerEvent::Type::Down, from);
+        for (int i = 1; i <= kDragFrames; ++i)
+            pointer(PointerEvent::Type::Move, from + (to - from) * (static_cast<float>(i) / kDragFrames));
+        pointer(PointerEvent::Type::Up, to);
+        last_ = to;
+    }
+    void key(const Tokens& t) {
+        arity(t, 1);
+        Key k = keyNamed(t[1].text);
+        host_.push(KeyEvent{k, true});
+        step();
+        host_.push(KeyEvent{k, false});
+        step();
+    }
+    void hold(const Tokens& t) {
+        arity(t, 1);
+        host_.push(KeyEvent{keyNamed(t[1].text), true});
+        step();
+    }
+    void release(const Tokens& t) {
+        arity(t, 1);
+        host_.push(KeyEvent{keyNamed(t[1].text), false});
+        step();
+    }
+    void screenshot(const Tokens& t) {
+        arity(t, 1);
+        std::string error;
+        if (!sdl::writeScreenshot(engine_.drawList(), t[1].text, kScreenshotWidth, kScreenshotHeight,
+                                  host_.assetDir(), error, [this](const std::string& line) { host_.log(line); }))
+            fail("screenshot " + t[1].text + ": " + error);
+    }
+
+    // ---- queries ----
+
+    std::vector<std::string> query(const Tokens& t) {
+        const std::string& q = t[0].text;
+        auto one = [&](std::string s) { return std::vector<std::string>{std::move(s)}; };
+        auto obj = [&]() -> Object& {
+            arity(t, 1);
+            return resolve(t[1].text);
+        };
+        if (q == "scene") return arity(t, 0), one(scene::activeName());
+        if (q == "timescale") return arity(t, 0), one(formatNumber(time::scale()));
+        if (q == "volume") return arity(t, 0), one(formatNumber(audio::masterVolume()));
+        if (q == "text") {
+            Object& o = obj();
+            auto* text = o.getInChildren<Text>();
+            if (!text) fail(o.name + " has no text");
+            return one(jsonString(text->text));
+        }
+        if (q == "active") return one(obj().activeSelf() ? "true" : "false");
+        if (q == "exists") {
+            arity(t, 1);
+            try {
+                resolve(t[1].text);
+            } catch (const Failure& f) {
+                if (f.message.rfind("ambiguous", 0) == 0) throw;
+                return one("false");
+            }
+            return one("true");
+        }
+        if (q == "count") return arity(t, 1), one(std::to_string(findAllWithTag(t[1].text).size()));
+        if (q == "store") {
+            arity(t, 1);
+            return one(store::has(t[1].text) ? std::to_string(store::get(t[1].text)) : "none");
+        }
+        if (q == "field") return one(field(t));
+        if (q == "fill") return one(formatNumber(component<Image>(obj(), "image").fillAmount));
+        if (q == "color") return one(formatColor(colorOf(obj())));
+        if (q == "alpha") return one(formatNumber(colorOf(obj()).a));
+        if (q == "pos") return one(formatVec(obj().position()));
+        if (q == "scale") return one(formatVec(obj().localScale));
+        if (q == "rot") return one(formatNumber(obj().rotation()));
+        if (q == "audio") {
+            auto& a = component<AudioSource>(obj(), "audio source");
+            std::string state = a.isPlaying() ? "playing" : a.isPaused() ? "paused" : "stopped";
+            return one(state + " " + (a.clip.empty() ? "none" : a.clip) + " " + formatNumber(a.volume));
+        }
+        if (q == "plays") return arity(t, 0), engine_.takePlays();
+        if (q == "log") {
+            arity(t, 0);
+            auto lines = host_.takeLog();
+            for (auto& l : lines) l = "log: " + l;
+            return lines;
+        }
+        if (q == "quit") return arity(t, 0), one(host_.quitAsked() ? "true" : "false");
+        if (q == "url") return arity(t, 0), one(host_.lastUrl().empty() ? "none" : host_.lastUrl());
+        fail("unknown command " + q);
+    }
+
+    Color colorOf(Object& o) {
+        if (auto* i = o.get<Image>()) return i->color;
+        if (auto* s = o.get<SpriteRenderer>()) return s->color;
+        if (auto* x = o.get<Text>()) return x->color;
+        if (auto* r = o.get<RawImage>()) return r->color;
+        fail(o.name + " has no colour");
+    }
+
+    std::string field(const Tokens& t) {
+        arity(t, 2);
+        Object& o = resolve(t[1].text);
+        const std::string& spec = t[2].text;
+        auto dot = spec.find('.');
+        if (dot == std::string::npos) fail("field takes Component.field");
+        std::string cls = spec.substr(0, dot), name = spec.substr(dot + 1);
+        for (auto& c : o.components()) {
+            if (cls != c->className()) continue;
+            if (name == "enabled") return c->enabled ? "true" : "false";
+            FieldPrinter printer(name);
+            c->fields(printer);
+            if (!printer.found) fail(cls + " has no field " + name);
+            return printer.value;
+        }
+        fail(o.name + " has no component " + cls);
+    }
+
+    void expect(const Tokens& t) {
+        std::size_t op = 0;
+        for (std::size_t i = t.size(); i-- > 2;)
+            if (!t[i].quoted && (t[i].text == "==" || t[i].text == "!=" || t[i].text == "~")) {
+                op = i;
+                break;
+            }
+        if (op == 0) fail("expect needs == VALUE, != VALUE or ~ VALUE TOL");
+        Tokens q(t.begin() + 1, t.begin() + static_cast<long>(op));
+        if (q.front().text == "expect" || actions().count(q.front().text)) fail("expect takes a query");
+        std::string actual = joined(query(q));
+        const std::string& o = t[op].text;
+        if (o == "~") {
+            if (t.size() != op + 3) fail("~ takes VALUE and TOL");
+            near(actual, t[op + 1].text, toNumber(t[op + 2].text));
+            return;
+        }
+        if (t.size() != op + 2) fail(o + " takes one VALUE (quote a value with blanks)");
+        const Token& v = t[op + 1];
+        std::string decoded;
+        bool same = actual == v.text || (v.quoted && actual == jsonString(v.text)) ||
+                    (parseJsonString(actual, decoded) && decoded == v.text);
+        if (same != (o == "==")) fail("expected " + describe(q) + " " + o + " " + v.text + ", got " + actual);
+    }
+
+    static std::string describe(const Tokens& q) {
+        std::string out;
+        for (auto& tok : q) out += (out.empty() ? "" : " ") + (tok.quoted ? jsonString(tok.text) : tok.text);
+        return out;
+    }
+
+    static void near(const std::string& actual, const std::string& expected, double tol) {
+        std::stringstream a(actual), e(expected);
+        std::string x, y;
+        bool ok = true;
+        int n = 0;
+        while (a >> x) {
+            if (!(e >> y)) ok = false;
+            double dx = 0, dy = 0;
+            auto rx = std::from_chars(x.data(), x.data() + x.size(), dx);
+            auto ry = std::from_chars(y.data(), y.data() + y.size(), dy);
+            if (rx.ec != std::errc() || ry.ec != std::errc() || std::fabs(dx - dy) > tol) ok = false;
+            ++n;
+        }
+        if (e >> y) ok = false;
+        if (!ok || n == 0) fail("expected " + expected + " within " + formatNumber(tol) + ", got " + actual);
+    }
+
+    Engine& engine_;
+    HeadlessHost& host_;
+    std::ostream& out_;
+    Vec2 last_{kReferenceWidth / 2, kReferenceHeight / 2};
+};
+
+}  // namespace
+
+int runScript(std::istream& script, Engine& engine, HeadlessHost& host, std::ostream& out, std::ostream& err) {
+    Driver driver(engine, host, out);
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            auto tokens = tokenize(line);
+            if (tokens.empty()) continue;
+            driver.run(tokens);
+            auto problems = engine.takeScriptErrors();
+            if (!problems.empty()) fail(problems.front());
+        } catch (const Failure& f) {
+            out.flush();
+            err << "error: line " << number << ": " << f.message << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace mm::headless

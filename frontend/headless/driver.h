@@ -1,0 +1,17 @@
+// The automation driver: runs a script of actions, queries and expectations
+// against the app on the headless host. Queries print one line each to `out`;
+// the first failure prints "error: line N: ..." to `err` and ends the script.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "frontend/headless/headless_host.h"
+#include "platform/engine.h"
+
+namespace mm::headless {
+
+// Runs the script to its end or its first failure; returns the exit status (0 or 1).
+int runScript(std::istream& script, Engine& engine, HeadlessHost& host, std::ostream& out, std::ostream& err);
+
+}  // namespace mm::headless

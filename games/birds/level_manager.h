@@ -1,0 +1,23 @@
+// The addition question: a birds sit on the tree, b more fly in, and the child
+// picks a + b before the timer runs out.
+#pragma once
+
+#include "games/birds/birds_controller.h"
+
+namespace mm {
+
+class LevelManager : public BirdsController {
+public:
+    MM_COMPONENT(LevelManager)
+    void birbSpawnOnTree() override;
+    void birbSpawnOutside();
+    void fields(FieldVisitor& f) override { listFields(f, {}); }
+
+protected:
+    int mixedLevel() const override { return 1; }
+    const char* highscoreKey() const override { return "HighscoreAddition"; }
+    void drawCounts() override;
+    Sequence birbOutside() override;
+};
+
+}  // namespace mm

@@ -1,0 +1,347 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/ui.h"
+
+namespace mm {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-7;  // frame times summed in doubles drift by less
+}  // namespace
+
+Engine& Engine::current() { return *g_current; }
+
+Engine::Engine(Host& host, EngineOptions options)
+    : host_(host), options_(std::move(options)), rng_(options_.seed) {
+    g_current = this;
+    store_ = std::make_unique<StoreFile>(options_.dataDir, [this](const std::string& line) { log(line); });
+    requestLoad(0);
+}
+
+Engine::~Engine() {
+    // Sequences hold coroutine frames; end them before the objects go.
+    for (auto& s : sequences_) s.handle.destroy();
+    sequences_.clear();
+    scene_.reset();
+    survivors_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+// ---- scenes ----
+
+int Engine::buildNumberOf(const std::string& name) const {
+    for (std::size_t i = 0; i < options_.buildList.size(); ++i)
+        if (options_.buildList[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Engine::requestLoad(int buildNumber) {
+    if (buildNumber < 0 || buildNumber >= static_cast<int>(options_.buildList.size())) {
+        log("scene: no scene with build number " + std::to_string(buildNumber) + " in the build list");
+        return;
+    }
+    pendingLoad_ = buildNumber;
+}
+
+void Engine::completeLoad() {
+    int number = *pendingLoad_;
+    pendingLoad_.reset();
+    if (scene_) {
+        for (auto& root : scene_->roots_)
+            if (!root->destroyed_) markDestroyed(*root, 0);
+        runDestructions();
+    }
+    scene_ = std::make_unique<Scene>(options_.buildList[number].name);
+    activeBuild_ = number;
+    options_.buildList[number].build(*scene_);
+    auto roots = scene_->roots_;
+    for (auto& root : roots) goLive(*root);
+}
+
+std::vector<Object*> Engine::liveRoots() const {
+    std::vector<Object*> out;
+    if (scene_)
+        for (auto& r : scene_->roots_) out.push_back(r.get());
+    for (auto& r : survivors_) out.push_back(r.get());
+    return out;
+}
+
+void Engine::adoptRoot(std::shared_ptr<Object> root) {
+    root->parent_ = nullptr;
+    if (root->survives_)
+        survivors_.push_back(std::move(root));
+    else if (scene_)
+        scene_->roots_.push_back(std::move(root));
+}
+
+std::shared_ptr<Object> Engine::detach(Object& object) {
+    auto take = [&](std::vector<std::shared_ptr<Object>>& list) -> std::shared_ptr<Object> {
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->get() == &object) {
+                auto keep = *it;
+                list.erase(it);
+                return keep;
+            }
+        return nullptr;
+    };
+    if (object.parent_) return take(object.parent_->children_);
+    if (auto found = take(survivors_)) return found;
+    return scene_ ? take(scene_->roots_) : nullptr;
+}
+
+void Engine::keepAcrossLoads(Object& object) {
+    Object* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (root->survives_ || root->template_) return;
+    auto owned = detach(*root);
+    if (!owned) return;
+    root->survives_ = true;
+    survivors_.push_back(std::move(owned));
+}
+
+// ---- lifecycle ----
+
+void Engine::registerComponent(Component& component) {
+    component.serial_ = ++serial_;
+    components_.emplace_back(&component);
+}
+
+void Engine::forEachComponent(Object& object, bool onlyActive, const std::function<void(Component&)>& fn) {
+    if (onlyActive && !object.active_) return;
+    auto components = object.components_;
+    for (auto& c : components) fn(*c);
+    auto children = object.children_;
+    for (auto& child : children) forEachComponent(*child, onlyActive, fn);
+}
+
+void Engine::goLive(Object& root) {
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->live_ = true;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    if (root.activeInHierarchy()) activationChanged(root, true);
+}
+
+void Engine::activationChanged(Object& object, bool nowActive) {
+    if (!nowActive) {
+        forEachComponent(object, true, [&](Component& c) {
+            stopSequences(c);
+            cancelInvoke(c, "");
+            c.onDisable();
+        });
+        return;
+    }
+    // Every creation call of the subtree comes before any enable call, so a
+    // component that removes its object on creation keeps the others quiet.
+    forEachComponent(object, true, [&](Component& c) {
+        if (!c.awoken_ && !c.object_->destroyed_ && c.object_->activeInHierarchy()) {
+            c.awoken_ = true;
+            c.awake();
+        }
+    });
+    forEachComponent(object, true, [&](Component& c) {
+        if (!c.awoken_ || c.object_->destroyed_ || !c.object_->activeInHierarchy()) return;
+        c.onEnable();
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            startQueue_.emplace_back(&c);
+        }
+    });
+}
+
+void Engine::markDestroyed(Object& object, double delay) {
+    if (object.destroyed_ || object.template_) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<Object>(object), clock.now + delay});
+        return;
+    }
+    bool wasActive = object.live_ && object.activeInHierarchy();
+    std::vector<Object*> stack{&object};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_) {
+            stopSequences(*c);
+            cancelInvoke(*c, "");
+        }
+        for (auto& child : o->children_) stack.push_back(child.get());
+    }
+    if (wasActive) {
+        forEachComponent(object, true, [](Component& c) { c.onDisable(); });
+    }
+    std::vector<Object*> all{&object};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i]->destroyed_ = true;
+        for (auto& child : all[i]->children_) all.push_back(child.get());
+    }
+    pendingDestroy_.emplace_back(object);
+}
+
+void Engine::destroyNow(Object& object) {
+    forEachComponent(object, false, [](Component& c) {
+        if (c.awoken_) c.onDestroy();
+    });
+    auto owned = detach(object);  // freed when this goes out of scope
+}
+
+void Engine::runDestructions() {
+    while (!pendingDestroy_.empty()) {
+        auto batch = std::exchange(pendingDestroy_, {});
+        for (auto& ref : batch)
+            if (Object* o = ref.get()) destroyNow(*o);
+    }
+    std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
+}
+
+void Engine::runStarts() {
+    auto batch = std::exchange(startQueue_, {});
+    for (auto& ref : batch) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || c->object_->destroyed_) continue;
+        if (!c->object_->live_ || !c->object_->activeInHierarchy()) continue;  // queued again when active
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::runUpdates() {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i].get();
+        if (!c || !c->started_ || !c->enabled) continue;
+        Object& o = *c->object_;
+        if (o.destroyed_ || !o.live_ || !o.activeInHierarchy()) continue;
+        c->update();
+    }
+}
+
+// ---- sequences and delayed calls ----
+
+void Engine::startSequence(Component& owner, Sequence sequence) {
+    auto h = sequence.release();
+    sequences_.push_back({Ref<Component>(owner), h});
+    resumeSequence(h);
+}
+
+void Engine::resumeSequence(Sequence::Handle h) {
+    h.promise().resume = Resume::Now;
+    h.resume();
+    if (h.done()) {
+        auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == h; });
+        if (it != sequences_.end()) {
+            sequences_.erase(it);
+            h.destroy();
+        }
+    }
+}
+
+void Engine::stopSequences(Component& owner) {
+    for (auto it = sequences_.begin(); it != sequences_.end();) {
+        if (it->owner.get() == &owner) {
+            auto h = it->handle;
+            it = sequences_.erase(it);
+            h.destroy();
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Engine::invoke(Component& owner, const std::string& name, std::function<void()> fn, double delay, double repeat) {
+    invokes_.push_back({Ref<Component>(owner), name, std::move(fn), clock.now + delay, repeat});
+}
+
+void Engine::cancelInvoke(Component& owner, const std::string& name) {
+    for (auto& inv : invokes_)
+        if (inv.owner.get() == &owner && (name.empty() || inv.name == name)) inv.cancelled = true;
+}
+
+void Engine::runScheduled() {
+    // Sequences: a wait begun this frame is not due before the next one.
+    std::vector<Sequence::Handle> due;
+    for (auto& s : sequences_) {
+        auto& p = s.handle.promise();
+        bool ready = (p.resume == Resume::AfterTime && clock.now + kTimeEpsilon >= p.until) ||
+                     (p.resume == Resume::NextFrame && p.frame < clock.frame);
+        if (ready) due.push_back(s.handle);
+    }
+    for (auto h : due) {
+        bool stillOwned = std::any_of(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == h; });
+        if (stillOwned) resumeSequence(h);
+    }
+    // Delayed calls, in the order they fall due.
+    std::size_t n = invokes_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (invokes_[i].cancelled || !invokes_[i].owner || clock.now + kTimeEpsilon < invokes_[i].at) continue;
+        auto fn = invokes_[i].fn;
+        if (invokes_[i].repeat > 0)
+            invokes_[i].at += invokes_[i].repeat;
+        else
+            invokes_[i].cancelled = true;
+        fn();
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
+    // Delayed destructions.
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (clock.now + kTimeEpsilon >= it->at) {
+            Ref<Object> o = it->object;
+            it = delayedDestroys_.erase(it);
+            if (o) markDestroyed(*o, 0);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Engine::runEndOfFrame() {
+    std::vector<Sequence::Handle> due;
+    for (auto& s : sequences_)
+        if (s.handle.promise().resume == Resume::EndOfFrame) due.push_back(s.handle);
+    for (auto h : due) {
+        bool stillOwned = std::any_of(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == h; });
+        if (stillOwned) resumeSequence(h);
+    }
+}
+
+// ---- the frame ----
+
+void Engine::frame(bool draw) {
+    InputBatch input;
+    double real = host_.beginFrame(input);
+    ++clock.frame;
+    clock.unscaledDelta = static_cast<float>(real);
+    clock.delta = static_cast<float>(real * clock.scale);
+    clock.realNow += real;
+    clock.now += real * clock.scale;
+
+    if (pendingLoad_) completeLoad();
+    runStarts();
+    deliverInput(input);
+    runUpdates();
+    runScheduled();
+    runTweens();
+    runEndOfFrame();
+    runDestructions();
+    if (draw) host_.present(drawList());
+}
+
+bool Engine::audioClipReady(const std::string& clip) {
+    auto it = clipReady_.find(clip);
+    if (it != clipReady_.end()) return it->second;
+    bool ok = host_.audio().load(clip);
+    if (!ok) log("audio: missing sound clip \"" + clip + "\"; it stays silent");
+    clipReady_[clip] = ok;
+    return ok;
+}
+
+}  // namespace mm

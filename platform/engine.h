@@ -1,0 +1,180 @@
+// The loop: owns the scenes, the clock, the schedulers and the devices, and
+// runs each frame in the fixed order below. One thread; nothing is locked.
+//   1 pending scene load   2 first-active calls   3 input
+//   4 every-frame calls    5 timed sequences and delayed calls
+//   6 tweens               7 end-of-frame sequences, then destructions
+//   8 drawing
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <unordered_map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/host.h"
+#include "platform/object.h"
+#include "platform/scene.h"
+#include "platform/store_file.h"
+#include "platform/tween.h"
+
+namespace mm {
+
+struct EngineOptions {
+    std::vector<SceneEntry> buildList;  // build number = index; 0 opens first
+    std::string dataDir;                // where the store lives
+    std::string assetDir;               // art/, sounds/, media/
+    std::string website;                // the maker's website address
+    std::uint64_t seed = 0;
+};
+
+class Engine {
+public:
+    Engine(Host& host, EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; there is one at a time.
+    static Engine& current();
+
+    // Runs one frame; draws it when `draw` (the headless driver skips drawing).
+    void frame(bool draw = true);
+    DrawList drawList() const;
+
+    Host& host() { return host_; }
+    const EngineOptions& options() const { return options_; }
+    void log(const std::string& line) { host_.log(line); }
+
+    // Problems a test script must fail on (a queued random value out of range).
+    void scriptError(const std::string& message) { scriptErrors_.push_back(message); }
+    std::vector<std::string> takeScriptErrors() { return std::exchange(scriptErrors_, {}); }
+    // Sounds started since the last call: "source-path clip".
+    std::vector<std::string> takePlays() { return std::exchange(plays_, {}); }
+    void recordPlay(const Object& source, const std::string& clip) { plays_.push_back(source.path() + " " + clip); }
+
+    // Live roots: the active scene's, then the survivors'.
+    std::vector<Object*> liveRoots() const;
+    Scene* activeScene() { return scene_.get(); }
+
+    // --- used by the facility implementations ---
+    struct Clock {
+        double now = 0, realNow = 0;
+        float delta = 0, unscaledDelta = 0, scale = 1, fixedDelta = 0.02f;
+        long frame = 0;
+    } clock;
+    struct KeyState {
+        bool held = false;
+        long downFrame = -1, upFrame = -1;
+    };
+    KeyState keys[4];
+    struct PointerState {
+        bool held = false;
+        long downFrame = -1, upFrame = -1;
+        Vec2 position;  // screen, y up
+    } pointer;
+    Ref<Object> selected;
+    float masterVolume = 1;
+
+    void requestLoad(int buildNumber);
+    int buildNumberOf(const std::string& name) const;
+    int activeBuildNumber() const { return activeBuild_; }
+    bool loadPending() const { return pendingLoad_.has_value(); }
+
+    void goLive(Object& root);
+    void activationChanged(Object& object, bool nowActive);
+    void markDestroyed(Object& object, double delay);
+    void keepAcrossLoads(Object& object);
+    Object& spawnCopy(const Object& original, Vec2 position, float rotation, Object* parent);
+    void adoptRoot(std::shared_ptr<Object> root);
+    std::shared_ptr<Object> detach(Object& object);
+    void registerComponent(Component& component);
+
+    void startSequence(Component& owner, Sequence sequence);
+    void stopSequences(Component& owner);
+    void invoke(Component& owner, const std::string& name, std::function<void()> fn, double delay, double repeat);
+    void cancelInvoke(Component& owner, const std::string& name);
+    void resumeSequence(Sequence::Handle h);
+
+    StoreFile& store() { return *store_; }
+    std::mt19937_64& rng() { return rng_; }
+    std::vector<double>& randomQueue() { return randomQueue_; }
+    bool audioClipReady(const std::string& clip);
+
+    // Tweens (tween.cpp)
+    struct TweenEntry {
+        long id;
+        Ref<Object> owner;
+        float duration, elapsed = 0, delay = 0;
+        Ease ease;
+        std::function<void(float)> apply;  // eased progress 0..1
+        std::function<void()> done;
+        bool killed = false;
+    };
+    std::vector<TweenEntry> tweens;
+    long nextTweenId = 1;
+    TweenEntry* findTween(long id);
+
+private:
+    void completeLoad();
+    void runStarts();
+    void runUpdates();
+    void runScheduled();
+    void runTweens();
+    void runEndOfFrame();
+    void runDestructions();
+    void deliverInput(const InputBatch& batch);
+    void destroyNow(Object& object);
+    static std::shared_ptr<Object> copyTree(const Object& original, std::unordered_map<Node*, Node*>& map,
+                                            std::vector<std::pair<Object*, std::shared_ptr<Component>>>& components);
+    void forEachComponent(Object& object, bool onlyActive, const std::function<void(Component&)>& fn);
+
+    Host& host_;
+    EngineOptions options_;
+    std::unique_ptr<Scene> scene_;
+    int activeBuild_ = -1;
+    std::optional<int> pendingLoad_;
+    std::vector<std::shared_ptr<Object>> survivors_;
+    std::vector<Ref<Component>> components_;  // creation order
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Object>> pendingDestroy_;
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    struct SequenceEntry {
+        Ref<Component> owner;
+        Sequence::Handle handle;
+    };
+    std::vector<SequenceEntry> sequences_;
+    struct InvokeEntry {
+        Ref<Component> owner;
+        std::string name;
+        std::function<void()> fn;
+        double at, repeat;
+        bool cancelled = false;
+    };
+    std::vector<InvokeEntry> invokes_;
+    long serial_ = 0;
+    std::unique_ptr<StoreFile> store_;
+    std::mt19937_64 rng_;
+    std::vector<double> randomQueue_;
+    std::map<std::string, bool> clipReady_;
+    std::vector<std::string> scriptErrors_;
+    std::vector<std::string> plays_;
+    struct EventState {
+        Ref<Object> pressTarget, dragTarget, touched;
+        bool dragging = false;
+        Vec2 downAt;
+    } events_;
+    friend class Object;
+    friend class Scene;
+};
+
+}  // namespace mm

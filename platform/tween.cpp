@@ -1,0 +1,184 @@
+#include "platform/tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace mm {
+
+namespace {
+float eased(Ease e, float t) {
+    switch (e) {
+    case Ease::Linear: return t;
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+    case Ease::OutQuad: break;
+    }
+    return 1 - (1 - t) * (1 - t);
+}
+
+template <class T>
+T lerp(T a, T b, float t) {
+    return a + (b - a) * t;
+}
+Color lerp(Color a, Color b, float t) {
+    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
+// Starts a tween; `begin` runs when it first advances and returns the apply step,
+// so the start value is read after any delay.
+Tween start(Object& owner, float duration, std::function<std::function<void(float)>()> begin) {
+    auto& engine = Engine::current();
+    long id = engine.nextTweenId++;
+    Engine::TweenEntry e{id, Ref<Object>(owner), std::max(duration, 0.0f), 0, 0, Ease::OutQuad, {}, {}, false};
+    e.apply = [begin = std::move(begin), step = std::function<void(float)>()](float t) mutable {
+        if (!step) step = begin();
+        step(t);
+    };
+    engine.tweens.push_back(std::move(e));
+    return Tween(id);
+}
+}  // namespace
+
+Engine::TweenEntry* Engine::findTween(long id) {
+    for (auto& t : tweens)
+        if (t.id == id && !t.killed) return &t;
+    return nullptr;
+}
+
+void Engine::runTweens() {
+    std::size_t n = tweens.size();  // tweens started by a completion run next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        auto& e = tweens[i];
+        if (e.killed) continue;
+        Object* o = e.owner.get();
+        if (!o || o->destroyed()) {
+            e.killed = true;
+            continue;
+        }
+        float step = clock.delta;
+        if (e.delay > 0) {
+            e.delay -= step;
+            if (e.delay > 0) continue;
+            step = -e.delay;
+            e.delay = 0;
+        }
+        e.elapsed += step;
+        float t = e.duration > 0 ? std::min(e.elapsed / e.duration, 1.0f) : 1.0f;
+        auto apply = e.apply;
+        Ease ease = e.ease;
+        apply(t >= 1 ? 1 : eased(ease, t));
+        if (t >= 1 && !tweens[i].killed) {
+            tweens[i].killed = true;
+            if (auto done = tweens[i].done) done();
+        }
+    }
+    std::erase_if(tweens, [](const TweenEntry& e) { return e.killed; });
+}
+
+Tween& Tween::onComplete(std::function<void()> fn) {
+    if (auto* e = Engine::current().findTween(id_)) e->done = std::move(fn);
+    return *this;
+}
+Tween& Tween::ease(Ease ease) {
+    if (auto* e = Engine::current().findTween(id_)) e->ease = ease;
+    return *this;
+}
+Tween& Tween::delay(float seconds) {
+    if (auto* e = Engine::current().findTween(id_)) e->delay = seconds;
+    return *this;
+}
+void Tween::kill() {
+    if (auto* e = Engine::current().findTween(id_)) e->killed = true;
+}
+bool Tween::active() const { return Engine::current().findTween(id_) != nullptr; }
+
+namespace tween {
+
+Tween move(Object& o, Vec2 target, float duration) {
+    Ref<Object> ref(o);
+    return start(o, duration, [ref, target] {
+        Vec2 from = ref->position();
+        return std::function<void(float)>([ref, from, target](float t) { ref->setPosition(lerp(from, target, t)); });
+    });
+}
+
+Tween moveLocal(Object& o, Vec2 target, float duration) {
+    Ref<Object> ref(o);
+    return start(o, duration, [ref, target] {
+        Vec2 from = ref->localPosition;
+        return std::function<void(float)>([ref, from, target](float t) { ref->localPosition = lerp(from, target, t); });
+    });
+}
+
+Tween scale(Object& o, Vec2 target, float duration) {
+    Ref<Object> ref(o);
+    return start(o, duration, [ref, target] {
+        Vec2 from = ref->localScale;
+        return std::function<void(float)>([ref, from, target](float t) { ref->localScale = lerp(from, target, t); });
+    });
+}
+
+Tween rotate(Object& o, float degrees, float duration) {
+    Ref<Object> ref(o);
+    return start(o, duration, [ref, degrees] {
+        float from = ref->localRotation;
+        return std::function<void(float)>([ref, from, degrees](float t) { ref->localRotation = lerp(from, degrees, t); });
+    });
+}
+
+Tween orthoSize(Camera& camera, float target, float duration) {
+    Ref<Camera> ref(camera);
+    return start(camera.object(), duration, [ref, target] {
+        float from = ref->orthographicSize;
+        return std::function<void(float)>([ref, from, target](float t) {
+            if (ref) ref->orthographicSize = lerp(from, target, t);
+        });
+    });
+}
+
+Tween color(Image& image, Color target, float duration) {
+    Ref<Image> ref(image);
+    return start(image.object(), duration, [ref, target] {
+        Color from = ref->color;
+        return std::function<void(float)>([ref, from, target](float t) {
+            if (ref) ref->color = lerp(from, target, t);
+        });
+    });
+}
+
+Tween fill(Image& image, float target, float duration) {
+    Ref<Image> ref(image);
+    return start(image.object(), duration, [ref, target] {
+        float from = ref->fillAmount;
+        return std::function<void(float)>([ref, from, target](float t) {
+            if (ref) ref->fillAmount = lerp(from, target, t);
+        });
+    });
+}
+
+Tween jump(Object& o, Vec2 target, float power, int jumps, float duration) {
+    Ref<Object> ref(o);
+    int hops = std::max(jumps, 1);
+    Tween t = start(o, duration, [ref, target, power, hops] {
+        Vec2 from = ref->position();
+        return std::function<void(float)>([ref, from, target, power, hops](float t) {
+            float hop = std::fmod(t * hops, 1.0f);
+            if (t >= 1) hop = 0;
+            Vec2 p = lerp(from, target, t);
+            p.y += power * 4 * hop * (1 - hop);
+            ref->setPosition(p);
+        });
+    });
+    return t.ease(Ease::Linear);
+}
+
+void killAll(Object& o) {
+    for (auto& t : Engine::current().tweens)
+        if (t.owner.get() == &o) t.killed = true;
+}
+
+}  // namespace tween
+}  // namespace mm

@@ -1,0 +1,17 @@
+// Every scene of the app, and the build list that numbers them.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace mm::scenes {
+
+void launcher(Scene& scene);
+void topicsScreen(Scene& scene);
+void addition(Scene& scene);
+
+// Build number 0 opens first.
+std::vector<SceneEntry> buildList();
+
+}  // namespace mm::scenes

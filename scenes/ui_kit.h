@@ -1,0 +1,52 @@
+// Building blocks the scene files compose: canvases, pictures, texts, buttons
+// and panels, laid out in reference pixels from the canvas centre (y up).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+#include "scenes/palette.h"
+
+namespace mm::kit {
+
+// A binding for a button: calls the method on the component while it lives.
+template <class C, class... Args>
+std::function<void()> bind(C& component, void (C::*method)(Args...), std::decay_t<Args>... args) {
+    Ref<C> ref(component);
+    return [ref, method, args...] {
+        if (ref) (ref.get()->*method)(args...);
+    };
+}
+
+Object& canvas(Scene& scene, const std::string& name, int sortingOrder = 0);
+Object& camera(Scene& scene);
+// A full-screen world picture behind everything.
+Object& backdrop(Scene& scene, const std::string& sprite);
+// The object tagged "Music" with its looping tune and the music keeper.
+Object& music(Scene& scene, const std::string& clip = "music_meadow");
+Object& audio(Scene& scene, const std::string& name, const std::string& clip);
+
+Object& node(Object& parent, const std::string& name, Vec2 at, Vec2 size = {100, 100});
+Image& image(Object& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+             Color color = {});
+Text& text(Object& parent, const std::string& name, const std::string& words, Vec2 at, Vec2 size,
+           float fontSize, Color color = palette::text);
+
+enum class Style { Primary, Secondary, Round, RoundPrimary };
+struct ButtonDef {
+    std::string name;
+    Vec2 at;
+    Vec2 size{240, 160};
+    Style style = Style::Primary;
+    std::string label;  // big white words, or empty
+    std::string icon;   // an icon_ picture, or empty
+    float fontSize = 72;
+};
+Button& button(Object& parent, const ButtonDef& def, std::function<void()> onClick);
+// A centred panel over a dark veil that blocks the screen below; built hidden.
+Object& panel(Object& parent, const std::string& name, const std::string& title, Vec2 size = {1100, 700});
+
+}  // namespace mm::kit

@@ -1,0 +1,32 @@
+#include "shell/menu.h"
+
+#include "platform/os.h"
+#include "platform/scene.h"
+
+namespace mm {
+
+void Menu::start() {
+    if (closePanel) closePanel->setActive(false);
+}
+
+void Menu::Play() { scene::load("TopicsScreen"); }
+
+void Menu::LoadLvlMenu(const std::string& lvl) {
+    scene::load(lvl);
+    // Gone at the end of this frame, before the entered scene's music keeper runs.
+    if (Object* music = findWithTag("Music")) destroy(*music);
+}
+
+void Menu::Close() {
+    if (closePanel) closePanel->setActive(true);
+}
+
+void Menu::yes() { os::quit(); }
+
+void Menu::no() {
+    if (closePanel) closePanel->setActive(false);
+}
+
+void Menu::quorelSite() { os::openWebsite(); }
+
+}  // namespace mm
