@@ -383,18 +383,12 @@ def cloud():
     return svg(360, 200, cloud_shapes(0, 0, 360))
 
 
-def heart_parts(cx, cy, w):
-    """Rounded heart centred at (cx, cy), w wide (about 0.9 w high)."""
-    s = w / 120
+def heart():
     d = ("M60 104 C52 98 8 70 8 38 C8 18 22 6 38 6 C48 6 56 12 60 22 C64 12 72 6 82 6 "
          "C98 6 112 18 112 38 C112 70 68 98 60 104 Z")
-    return [place([path(d, P["heart"]),
-                   ellipse(34, 34, 12, 8, P["white"], fill_opacity=0.35, transform="rotate(-35 34 34)")],
-                  cx - 60 * s, cy - 55 * s, scale=s)]
-
-
-def heart():
-    return svg(120, 110, heart_parts(60, 55, 120))
+    return svg(120, 110, [path(d, P["heart"]),
+                          ellipse(34, 34, 12, 8, P["white"], fill_opacity=0.35,
+                                  transform="rotate(-35 34 34)")])
 
 
 # ---------------------------------------------------------------- buttons and panels
@@ -467,6 +461,15 @@ def icon(parts):
     return svg(96, 96, parts)
 
 
+def arc(cx, cy, r, start, end, width):
+    """A round-capped arc drawn clockwise from angle start to angle end (degrees)."""
+    sx, sy = polar(cx, cy, r, start)
+    ex, ey = polar(cx, cy, r, end)
+    large = 1 if (end - start) % 360 > 180 else 0
+    return stroke(f"M{num(sx)} {num(sy)} A{num(r)} {num(r)} 0 {large} 1 {num(ex)} {num(ey)}",
+                  ICON, width)
+
+
 def arrow_head(x, y, degrees, size=20, width=14):
     """A chevron whose point is at (x, y) pointing along degrees."""
     ax, ay = polar(x, y, size, degrees + 180 - 45)
@@ -493,11 +496,9 @@ def icon_home():
 
 
 def icon_restart():
-    cx, cy, r = 48, 50, 28
-    sx, sy = polar(cx, cy, r, -60)
-    ex, ey = polar(cx, cy, r, -110)
-    arc = stroke(f"M{num(sx)} {num(sy)} A{r} {r} 0 1 1 {num(ex)} {num(ey)}", ICON, 12)
-    return icon([arc, arrow_head(ex, ey, -110 + 90, 18, 12)])
+    end = 250
+    return icon([arc(48, 50, 28, -60, end, 12),
+                 arrow_head(*polar(48, 50, 28, end), end + 90, 18, 12)])
 
 
 def icon_retry():
@@ -524,13 +525,7 @@ def icon_close():
 
 
 def icon_sound_on():
-    return icon([speaker(),
-                 stroke(f"M{num(polar(50, 48, 16, -45)[0])} {num(polar(50, 48, 16, -45)[1])} "
-                        f"A16 16 0 0 1 {num(polar(50, 48, 16, 45)[0])} {num(polar(50, 48, 16, 45)[1])}",
-                        ICON, 8),
-                 stroke(f"M{num(polar(50, 48, 32, -45)[0])} {num(polar(50, 48, 32, -45)[1])} "
-                        f"A32 32 0 0 1 {num(polar(50, 48, 32, 45)[0])} {num(polar(50, 48, 32, 45)[1])}",
-                        ICON, 8)])
+    return icon([speaker(), arc(50, 48, 16, -45, 45, 8), arc(50, 48, 32, -45, 45, 8)])
 
 
 def icon_sound_off():
