@@ -69,9 +69,9 @@ mix() {
 # Vorbis can overshoot a peak a little, so the encoded file is measured and, if
 # it lands above the peak, written again a little quieter.
 finish() {
-  local name=$1 peak=$2 src=$3 gain=-0.2 over attempt; shift 3
+  local name=$1 peak=$2 src=$3 gain=-0.2 over; shift 3
   "${SOX[@]}" "$src" "${NEW[@]}" "$WORK/$name.final.wav" "$@" norm "$peak"
-  for attempt in 1 2 3; do
+  for _ in 1 2 3; do
     "${SOX[@]}" "$WORK/$name.final.wav" -r "$RATE" -c 1 -C "$QUALITY" "$OUT/$name.ogg" gain "$gain"
     over=$("${SOX[@]}" "$OUT/$name.ogg" -n stats 2>&1 | awk -v t="$peak" '/Pk lev dB/ { print $4 - t }')
     awk "BEGIN { exit !($over > 0) }" || return 0
@@ -279,4 +279,5 @@ make_crawl
 make_waves
 make_voices
 make_music
-echo "wrote $(ls "$OUT" | wc -l) clips to $OUT"
+clips=("$OUT"/*.ogg)
+echo "wrote ${#clips[@]} clips to $OUT"
