@@ -18,6 +18,8 @@ float Slider::valueAt(Vec2 screen) const {
     return minValue + std::clamp(t, 0.0f, 1.0f) * (maxValue - minValue);
 }
 
+void Slider::onPointer(Pointer, const PointerData& data) { value = valueAt(data.position); }
+
 namespace ui {
 
 Rect screenRect(const Object& element) {

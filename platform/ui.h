@@ -96,6 +96,10 @@ public:
     float maxValue = 1;
     // The value at a screen point, from the slider's rect.
     float valueAt(Vec2 screen) const;
+    // A press or drag moves the value to the pointer; the slider's other
+    // components hear the same event after it.
+    bool handles(Pointer p) const override { return p == Pointer::Down || p == Pointer::Drag || p == Pointer::BeginDrag; }
+    void onPointer(Pointer p, const PointerData& data) override;
     void fields(FieldVisitor& f) override {
         f("value", value);
         f("minValue", minValue);

@@ -1,0 +1,50 @@
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "scenes/scenes.h"
+
+namespace mm::test {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mm-test-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+App::App(std::vector<SceneEntry> buildList) : host_(MM_ASSET_DIR) {
+    EngineOptions options;
+    options.buildList = buildList.empty() ? scenes::buildList() : std::move(buildList);
+    options.dataDir = data_.path() + "/data";
+    options.assetDir = MM_ASSET_DIR;
+    options.website = "https://example.org/maker";
+    options.seed = 1;
+    engine_ = std::make_unique<Engine>(host_, std::move(options));
+    engine_->frame(false);
+}
+
+App::~App() = default;
+
+std::string App::script(const std::string& lines) {
+    std::istringstream in(lines);
+    std::ostringstream out, err;
+    int status = headless::runScript(in, *engine_, host_, out, err);
+    EXPECT_EQ(status, 0) << err.str();
+    return out.str();
+}
+
+std::string App::failingScript(const std::string& lines) {
+    std::istringstream in(lines);
+    std::ostringstream out, err;
+    int status = headless::runScript(in, *engine_, host_, out, err);
+    EXPECT_EQ(status, 1) << "the script was expected to fail";
+    return err.str();
+}
+
+}  // namespace mm::test

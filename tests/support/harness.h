@@ -1,0 +1,48 @@
+// The app on the headless host for tests: a fresh data directory, the real
+// build list, and the automation driver for scripted steps.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "frontend/headless/driver.h"
+#include "frontend/headless/headless_host.h"
+#include "platform/engine.h"
+
+namespace mm::test {
+
+// A temporary directory removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+class App {
+public:
+    // Opens the app on build number 0 (or the given scenes) and runs its first frame.
+    explicit App(std::vector<SceneEntry> buildList = {});
+    ~App();
+
+    // Runs driver lines; returns what the queries printed. A failing line fails the test.
+    std::string script(const std::string& lines);
+    // The same, for a script expected to fail: returns its error line.
+    std::string failingScript(const std::string& lines);
+
+    Engine& engine() { return *engine_; }
+    headless::HeadlessHost& host() { return host_; }
+    const std::string& dataDir() const { return data_.path(); }
+
+private:
+    TempDir data_;
+    headless::HeadlessHost host_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace mm::test
