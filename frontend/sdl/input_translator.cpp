@@ -1,0 +1,90 @@
+#include "frontend/sdl/input_translator.h"
+
+#include <algorithm>
+
+namespace mm::sdl {
+namespace {
+
+std::optional<Key> keyFor(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A: return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D: return Key::Right;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void InputTranslator::setGeometry(int windowWidth, int windowHeight, int outputWidth, int outputHeight) {
+    windowWidth_ = std::max(1, windowWidth);
+    windowHeight_ = std::max(1, windowHeight);
+    outputWidth_ = std::max(1, outputWidth);
+    outputHeight_ = std::max(1, outputHeight);
+    viewport_ = letterbox(outputWidth_, outputHeight_);
+}
+
+Vec2 InputTranslator::fromWindow(float x, float y) const {
+    return toReference(viewport_, x * outputWidth_ / windowWidth_, y * outputHeight_ / windowHeight_);
+}
+
+Vec2 InputTranslator::fromTouch(float x, float y) const {
+    return toReference(viewport_, x * outputWidth_, y * outputHeight_);
+}
+
+bool InputTranslator::pointer(PointerEvent::Type type, Vec2 position, InputBatch& batch) {
+    last_ = position;
+    batch.pointer.push_back({type, position});
+    return true;
+}
+
+bool InputTranslator::translate(const SDL_Event& event, InputBatch& batch) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            if (mouseHeld_ || finger_) return false;
+            mouseHeld_ = true;
+            return pointer(PointerEvent::Type::Down, fromWindow(float(event.button.x), float(event.button.y)), batch);
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return false;
+            return pointer(PointerEvent::Type::Move, fromWindow(float(event.motion.x), float(event.motion.y)), batch);
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            if (!mouseHeld_) return false;
+            mouseHeld_ = false;
+            return pointer(PointerEvent::Type::Up, fromWindow(float(event.button.x), float(event.button.y)), batch);
+        case SDL_FINGERDOWN:
+            if (mouseHeld_ || finger_) return false;
+            finger_ = event.tfinger.fingerId;
+            return pointer(PointerEvent::Type::Down, fromTouch(event.tfinger.x, event.tfinger.y), batch);
+        case SDL_FINGERMOTION:
+            if (finger_ != event.tfinger.fingerId) return false;
+            return pointer(PointerEvent::Type::Move, fromTouch(event.tfinger.x, event.tfinger.y), batch);
+        case SDL_FINGERUP:
+            if (finger_ != event.tfinger.fingerId) return false;
+            finger_.reset();
+            return pointer(PointerEvent::Type::Up, fromTouch(event.tfinger.x, event.tfinger.y), batch);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) return false;
+            const auto key = keyFor(event.key.keysym.scancode);
+            if (!key) return false;
+            batch.keys.push_back({*key, event.type == SDL_KEYDOWN});
+            return true;
+        }
+        default: return false;
+    }
+}
+
+bool InputTranslator::release(InputBatch& batch) {
+    if (!mouseHeld_ && !finger_) return false;
+    mouseHeld_ = false;
+    finger_.reset();
+    return pointer(PointerEvent::Type::Up, last_, batch);
+}
+
+}  // namespace mm::sdl

@@ -1,0 +1,243 @@
+#include "frontend/sdl/painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "frontend/sdl/window_setup.h"
+
+namespace mm::sdl {
+namespace {
+
+constexpr std::uint64_t kImageFramesKept = 60;
+
+// A box in output pixels, its edges on whole pixels so art lands 1:1 and stays sharp.
+struct PixelBox {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+PixelBox toPixels(const Rect& rect, const Viewport& viewport) {
+    const float s = viewport.scale();
+    const float halfW = std::fabs(rect.size.x) / 2, halfH = std::fabs(rect.size.y) / 2;
+    const float left = std::round(viewport.x + (rect.center.x - halfW) * s);
+    const float right = std::round(viewport.x + (rect.center.x + halfW) * s);
+    const float top = std::round(viewport.y + (rect.center.y - halfH) * s);
+    const float bottom = std::round(viewport.y + (rect.center.y + halfH) * s);
+    return {left, top, right - left, bottom - top};
+}
+
+Uint8 channel(float value) { return Uint8(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+void modulate(SDL_Texture* texture, SDL_Color c) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+bool isTurned(float degrees) { return std::fmod(degrees, 360.0f) != 0; }
+
+// The part of a box a radial fill shows, clockwise from 12 o'clock, as a fan of
+// triangles over the texture. Angles are taken in the box's own unit square, so
+// a stretched box fills like its art.
+void paintRadial(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& box, float rotation, bool flipX,
+                 float amount, SDL_Color color) {
+    const float turn = rotation * std::numbers::pi_v<float> / 180;
+    const float cosT = std::cos(turn), sinT = std::sin(turn);
+    const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    auto vertex = [&](float u, float v) {
+        const float lx = (u - 0.5f) * box.w, ly = (v - 0.5f) * box.h;
+        // Counter-clockwise on screen, where y points down.
+        return SDL_Vertex{{cx + lx * cosT + ly * sinT, cy - lx * sinT + ly * cosT}, color, {flipX ? 1 - u : u, v}};
+    };
+
+    std::array<SDL_FPoint, 6> rim{};
+    int count = 0;
+    rim[count++] = {0.5f, 0};
+    constexpr std::array<SDL_FPoint, 4> corners{{{1, 0}, {1, 1}, {0, 1}, {0, 0}}};
+    for (int i = 0; i < 4 && amount > (2 * i + 1) / 8.0f; ++i) rim[count++] = corners[i];
+    const float angle = amount * 2 * std::numbers::pi_v<float>;
+    const float dx = std::sin(angle), dy = -std::cos(angle);
+    const float reach = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+    rim[count++] = {0.5f + dx * reach, 0.5f + dy * reach};
+
+    std::array<SDL_Vertex, 15> fan{};
+    int n = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+        fan[n++] = vertex(0.5f, 0.5f);
+        fan[n++] = vertex(rim[i].x, rim[i].y);
+        fan[n++] = vertex(rim[i + 1].x, rim[i + 1].y);
+    }
+    SDL_RenderGeometry(renderer, texture, fan.data(), n, nullptr, 0);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log)
+    : renderer_(renderer),
+      log_(std::move(log)),
+      art_(renderer, assetDir + "/art", [this](const std::string& line) { if (log_) log_(line); }),
+      text_(renderer, [this](const std::string& line) { if (log_) log_(line); }) {}
+
+void Painter::setLog(Log log) { log_ = std::move(log); }
+
+void Painter::dropTextures() {
+    art_.dropTextures();
+    text_.dropTextures();
+    images_.clear();
+    white_.reset();
+}
+
+void Painter::paint(const DrawList& list, const Viewport& viewport) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    const bool bars = area.x != 0 || area.y != 0 || area.w != outW || area.h != outH;
+    const SDL_Color clear = toSdl(list.clear);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, &area);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    for (const DrawItem& item : list.items) {
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite: paintSprite(item.sprite, viewport); break;
+            case DrawItem::Kind::Text: paintText(item.text, viewport); break;
+            case DrawItem::Kind::Image: paintImage(item.image, viewport); break;
+        }
+    }
+    endFrame();
+}
+
+void Painter::paintSprite(const DrawSprite& sprite, const Viewport& viewport) {
+    const float amount = sprite.fill == FillMethod::None ? 1 : std::clamp(sprite.fillAmount, 0.0f, 1.0f);
+    if (sprite.color.a <= 0 || amount <= 0) return;
+    const PixelBox box = toPixels(sprite.rect, viewport);
+    if (box.w <= 0 || box.h <= 0) return;
+
+    const bool flat = sprite.sprite.empty();
+    SDL_Texture* texture = flat ? nullptr : art_.texture(sprite.sprite, int(box.w), int(box.h));
+    if (!flat && !texture) return;
+    const SDL_Color color = toSdl(sprite.color);
+
+    if (sprite.fill == FillMethod::Radial && amount < 1) {
+        paintRadial(renderer_, texture, box, sprite.rotation, sprite.flipX, amount, color);
+        return;
+    }
+
+    // The shown part of the box: from the left (horizontal) or from the bottom (vertical).
+    const float shownU = sprite.fill == FillMethod::Horizontal ? amount : 1;
+    const float hiddenV = sprite.fill == FillMethod::Vertical ? 1 - amount : 0;
+    SDL_FRect dst{box.x, box.y + box.h * hiddenV, box.w * shownU, box.h * (1 - hiddenV)};
+    const bool turned = isTurned(sprite.rotation);
+
+    if (flat && !turned) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    if (flat) {
+        if (!white_) {
+            white_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+            if (!white_) return;
+            const Uint32 pixel = 0xFFFFFFFF;
+            SDL_UpdateTexture(white_.get(), nullptr, &pixel, 4);
+            SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+        }
+        texture = white_.get();
+    }
+
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    SDL_Rect src{0, 0, texW, texH};
+    if (!flat) {
+        src.w = std::max(1, int(std::lround(texW * shownU)));
+        src.h = std::max(1, int(std::lround(texH * (1 - hiddenV))));
+        src.x = sprite.flipX ? texW - src.w : 0;
+        src.y = texH - src.h;
+    }
+    if (sprite.fill == FillMethod::None && !turned && std::fabs(texW - dst.w) <= 1 && std::fabs(texH - dst.h) <= 1) {
+        // A raster within a pixel of the box is copied 1:1, which is sharper and faster than stretching.
+        dst.w = float(texW);
+        dst.h = float(texH);
+    }
+
+    modulate(texture, color);
+    if (!turned && !sprite.flipX) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
+    // Turn about the whole box's centre, also when only part of it is shown.
+    const SDL_FPoint centre{box.w / 2, box.h / 2 - box.h * hiddenV};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -sprite.rotation, &centre,
+                      sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Painter::paintText(const DrawText& text, const Viewport& viewport) {
+    if (text.text.empty() || text.color.a <= 0) return;
+    const PixelBox box = toPixels(text.rect, viewport);
+    const int pixelSize = std::max(1, int(std::lround(text.fontSize * viewport.scale())));
+    const int wrapWidth = text.wrap && box.w >= 1 ? int(box.w) : 0;
+    const auto layout = text_.layout(text.text, pixelSize, text.fontSize >= kBoldFromSize, wrapWidth, text.align);
+    if (!layout.texture) return;
+
+    float x = box.x + (box.w - layout.width) / 2;
+    if (text.align == TextAlign::Left) x = box.x;
+    if (text.align == TextAlign::Right) x = box.x + box.w - layout.width;
+    const SDL_FRect dst{std::round(x), std::round(box.y + (box.h - layout.height) / 2), float(layout.width),
+                        float(layout.height)};
+    modulate(layout.texture, toSdl(text.color));
+    SDL_RenderCopyF(renderer_, layout.texture, nullptr, &dst);
+}
+
+void Painter::paintImage(const DrawImage& image, const Viewport& viewport) {
+    if (!image.pixels || image.width <= 0 || image.height <= 0 || image.color.a <= 0) return;
+    if (image.pixels->size() < std::size_t(image.width) * std::size_t(image.height) * 4) return;
+    const PixelBox box = toPixels(image.rect, viewport);
+    if (box.w <= 0 || box.h <= 0) return;
+
+    ImageTexture& entry = images_[image.pixels];
+    bool stale = entry.serial != image.serial;
+    if (!entry.texture || entry.width != image.width || entry.height != image.height) {
+        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                              image.width, image.height));
+        if (!entry.texture) {
+            images_.erase(image.pixels);
+            return;
+        }
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        entry.width = image.width;
+        entry.height = image.height;
+        stale = true;
+    }
+    if (stale) {
+        SDL_UpdateTexture(entry.texture.get(), nullptr, image.pixels->data(), image.width * 4);
+        entry.serial = image.serial;
+    }
+    entry.lastUsed = frame_;
+
+    modulate(entry.texture.get(), toSdl(image.color));
+    const SDL_FRect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopyF(renderer_, entry.texture.get(), nullptr, &dst);
+}
+
+void Painter::endFrame() {
+    art_.endFrame();
+    text_.endFrame();
+    ++frame_;
+    std::erase_if(images_, [&](const auto& item) { return frame_ - item.second.lastUsed > kImageFramesKept; });
+}
+
+}  // namespace mm::sdl

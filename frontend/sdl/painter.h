@@ -1,0 +1,54 @@
+// Paints a frame's DrawList onto any SDL renderer: the window's, or a software
+// one over a surface for screenshots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "frontend/sdl/art_cache.h"
+#include "frontend/sdl/sdl_ptr.h"
+#include "frontend/sdl/text_cache.h"
+#include "frontend/sdl/viewport.h"
+#include "platform/draw.h"
+
+namespace mm::sdl {
+
+class Painter {
+public:
+    // Art is read from assetDir/art on first use; diagnostics (one per missing
+    // art name, font trouble) go to log.
+    Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log);
+
+    // Clears the output (black bars around the viewport) and paints the list
+    // into the viewport, back to front. Does not present.
+    void paint(const DrawList& list, const Viewport& viewport);
+
+    // Routes later diagnostics elsewhere.
+    void setLog(Log log);
+    // Forgets every texture: the renderer lost them (device reset).
+    void dropTextures();
+
+private:
+    struct ImageTexture {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        long serial = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    void paintSprite(const DrawSprite& sprite, const Viewport& viewport);
+    void paintText(const DrawText& text, const Viewport& viewport);
+    void paintImage(const DrawImage& image, const Viewport& viewport);
+    void endFrame();
+
+    SDL_Renderer* renderer_;
+    Log log_;
+    ArtCache art_;
+    TextCache text_;
+    TexturePtr white_;  // a flat sprite that must rotate
+    std::unordered_map<const void*, ImageTexture> images_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace mm::sdl

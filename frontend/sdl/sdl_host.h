@@ -1,0 +1,24 @@
+// The desktop host: an SDL window with its input, painting, sound and browser.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+
+namespace mm::sdl {
+
+struct SdlHostOptions {
+    std::string assetDir;              // holds art/ and sounds/
+    bool quitAfterFirstFrame = false;  // closing() turns true after the first present (start-up timing)
+    // Diagnostic lines; when empty they go to standard error as "log: LINE".
+    std::function<void(const std::string&)> log;
+};
+
+// Opens the window "Math Meadow" (1280 x 720, resizable, F11 for full screen), its
+// renderer and the sound device (silent when none). Null, with a one-line reason
+// in whyNot, when no display can be opened.
+std::unique_ptr<Host> makeSdlHost(const SdlHostOptions& options, std::string& whyNot);
+
+}  // namespace mm::sdl

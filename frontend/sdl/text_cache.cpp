@@ -1,0 +1,126 @@
+#include "frontend/sdl/text_cache.h"
+
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "frontend/sdl/window_setup.h"
+
+namespace mm::sdl {
+namespace {
+
+constexpr std::uint64_t kFramesKept = 120;
+constexpr std::uint64_t kSweepEvery = 60;
+
+int wrappedAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Center: break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+// The text with a newline wherever a line would grow wider than width pixels. Lines
+// break only between words: a word wider than the box stands alone on its line
+// rather than being cut.
+std::string breakLines(TTF_Font* font, const std::string& text, int width) {
+    std::string out;
+    std::size_t paragraphStart = 0;
+    while (paragraphStart <= text.size()) {
+        std::size_t paragraphEnd = text.find('\n', paragraphStart);
+        if (paragraphEnd == std::string::npos) paragraphEnd = text.size();
+        std::string line;
+        for (std::size_t at = paragraphStart; at < paragraphEnd;) {
+            std::size_t wordEnd = text.find(' ', at);
+            if (wordEnd == std::string::npos || wordEnd > paragraphEnd) wordEnd = paragraphEnd;
+            const std::string word = text.substr(at, wordEnd - at);
+            std::string longer = line.empty() ? word : line + " " + word;
+            int w = 0;
+            if (!line.empty() && TTF_SizeUTF8(font, longer.c_str(), &w, nullptr) == 0 && w > width) {
+                out += line + "\n";
+                longer = word;
+            }
+            line = std::move(longer);
+            at = wordEnd + 1;
+        }
+        out += line;
+        if (paragraphEnd < text.size()) out += "\n";
+        paragraphStart = paragraphEnd + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, Log log) : renderer_(renderer), log_(std::move(log)) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) log_(std::string("text: cannot start the font engine: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    entries_.clear();
+    for (Face& face : faces_) {
+        for (auto& [size, font] : face.sizes) TTF_CloseFont(font);
+    }
+    if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(bool bold, int pixelSize) {
+    Face& face = faces_[bold ? 1 : 0];
+    if (!ttfReady_ || face.failed) return nullptr;
+    if (auto found = face.sizes.find(pixelSize); found != face.sizes.end()) return found->second;
+
+    const char* path = bold ? kFontBold : kFontRegular;
+    if (face.bytes.empty()) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        face.bytes = std::move(bytes).str();
+    }
+    SDL_RWops* source = face.bytes.empty() ? nullptr : SDL_RWFromConstMem(face.bytes.data(), int(face.bytes.size()));
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
+    if (!font) {
+        face.failed = true;
+        log_(std::string("text: cannot open the font ") + path);
+        return nullptr;
+    }
+    face.sizes.emplace(pixelSize, font);
+    return font;
+}
+
+TextCache::Layout TextCache::layout(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
+    if (text.empty() || pixelSize <= 0) return {};
+    std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
+                      std::to_string(int(align)) + "/" + text;
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        TTF_Font* f = font(bold, pixelSize);
+        if (!f) return {};
+        TTF_SetFontWrappedAlign(f, wrappedAlign(align));
+        const std::string lines = wrapWidth > 0 ? breakLines(f, text, wrapWidth) : text;
+        SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+        Entry entry;
+        if (surface) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            entry.width = surface->w;
+            entry.height = surface->h;
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+        // A text that cannot be laid out is remembered as empty rather than retried each frame.
+        found = entries_.emplace(std::move(key), std::move(entry)).first;
+    }
+    found->second.lastUsed = frame_;
+    return {found->second.texture.get(), found->second.width, found->second.height};
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    if (frame_ % kSweepEvery != 0) return;
+    std::erase_if(entries_, [&](const auto& item) { return frame_ - item.second.lastUsed > kFramesKept; });
+}
+
+void TextCache::dropTextures() { entries_.clear(); }
+
+}  // namespace mm::sdl

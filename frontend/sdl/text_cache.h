@@ -1,0 +1,60 @@
+// Texts laid out with Andika and kept as white textures (colour is applied when drawn).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "frontend/sdl/sdl_ptr.h"
+#include "platform/draw.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace mm::sdl {
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, Log log);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    struct Layout {
+        SDL_Texture* texture = nullptr;  // null: nothing to draw
+        int width = 0, height = 0;
+    };
+    // The text at pixelSize, in the bold face or not, broken between words into
+    // lines no wider than wrapWidth pixels (0: only at its newlines), each line
+    // aligned within the block.
+    Layout layout(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
+
+    // Counts a painted frame; texts unused for a while are freed.
+    void endFrame();
+    // Drops every texture (the renderer lost them); fonts stay open.
+    void dropTextures();
+
+private:
+    struct Face {
+        std::string bytes;  // the font file, read once; every size opens from it
+        bool failed = false;
+        std::map<int, TTF_Font*> sizes;
+    };
+    struct Entry {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    TTF_Font* font(bool bold, int pixelSize);
+
+    SDL_Renderer* renderer_;
+    Log log_;
+    bool ttfReady_ = false;
+    Face faces_[2];  // regular, bold
+    std::unordered_map<std::string, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace mm::sdl
