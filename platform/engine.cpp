@@ -112,11 +112,13 @@ void Engine::registerComponent(Component& component) {
 }
 
 void Engine::forEachComponent(Object& object, bool onlyActive, const std::function<void(Component&)>& fn) {
-    if (onlyActive && !object.active_) return;
+    // The object itself always counts (it may just have been switched off); below
+    // it, `onlyActive` skips the subtrees that are switched off on their own.
     auto components = object.components_;
     for (auto& c : components) fn(*c);
     auto children = object.children_;
-    for (auto& child : children) forEachComponent(*child, onlyActive, fn);
+    for (auto& child : children)
+        if (!onlyActive || child->active_) forEachComponent(*child, onlyActive, fn);
 }
 
 void Engine::goLive(Object& root) {

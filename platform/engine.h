@@ -112,7 +112,8 @@ public:
         Ref<Object> owner;
         float duration, elapsed = 0, delay = 0;
         Ease ease;
-        std::function<void(float)> apply;  // eased progress 0..1
+        std::function<std::function<void(float)>()> begin;  // reads the start value, gives the step
+        std::function<void(float)> apply;                   // eased progress 0..1
         std::function<void()> done;
         bool killed = false;
     };

@@ -32,12 +32,8 @@ Color lerp(Color a, Color b, float t) {
 Tween start(Object& owner, float duration, std::function<std::function<void(float)>()> begin) {
     auto& engine = Engine::current();
     long id = engine.nextTweenId++;
-    Engine::TweenEntry e{id, Ref<Object>(owner), std::max(duration, 0.0f), 0, 0, Ease::OutQuad, {}, {}, false};
-    e.apply = [begin = std::move(begin), step = std::function<void(float)>()](float t) mutable {
-        if (!step) step = begin();
-        step(t);
-    };
-    engine.tweens.push_back(std::move(e));
+    engine.tweens.push_back({id, Ref<Object>(owner), std::max(duration, 0.0f), 0, 0, Ease::OutQuad, std::move(begin),
+                             {}, {}, false});
     return Tween(id);
 }
 }  // namespace
@@ -67,7 +63,8 @@ void Engine::runTweens() {
         }
         e.elapsed += step;
         float t = e.duration > 0 ? std::min(e.elapsed / e.duration, 1.0f) : 1.0f;
-        auto apply = e.apply;
+        if (!e.apply) e.apply = e.begin();
+        auto apply = e.apply;  // a copy: the step may start tweens and move the list
         Ease ease = e.ease;
         apply(t >= 1 ? 1 : eased(ease, t));
         if (t >= 1 && !tweens[i].killed) {

@@ -48,7 +48,7 @@ Menu& launcherBase(Scene& scene, Object*& ui) {
 void launcher(Scene& scene) {
     Object* ui = nullptr;
     Menu& menu = launcherBase(scene, ui);
-    kit::text(*ui, "Title", "Math Meadow", {0, 260}, {1400, 200}, 160);
+    kit::text(*ui, "Heading", "Math Meadow", {0, 260}, {1400, 200}, 160);
     kit::text(*ui, "Subtitle", "Little games with numbers", {0, 120}, {1400, 90}, 60);
     kit::button(*ui, {"Play", {0, -120}, {520, 220}, Style::Primary, "Play", "icon_play", 110},
                 kit::bind(menu, &Menu::Play));
@@ -60,7 +60,7 @@ void launcher(Scene& scene) {
 void topicsScreen(Scene& scene) {
     Object* ui = nullptr;
     Menu& menu = launcherBase(scene, ui);
-    kit::text(*ui, "Title", "Pick a game", {0, 380}, {1400, 140}, 110);
+    kit::text(*ui, "Heading", "Pick a game", {0, 380}, {1400, 140}, 110);
     auto& back = scene.create("LoadSceneScript").add<LoadSceneScript>();
     kit::button(*ui, {"LoadScene", {-820, 420}, {140, 140}, Style::Round, "", "icon_back"},
                 kit::bind<BuildNumberNavigation, int>(back, &BuildNumberNavigation::LoadScene, 0));

@@ -442,8 +442,11 @@ private:
         std::string actual = joined(query(q));
         const std::string& o = t[op].text;
         if (o == "~") {
-            if (t.size() != op + 3) fail("~ takes VALUE and TOL");
-            near(actual, t[op + 1].text, toNumber(t[op + 2].text));
+            // VALUE may be several numbers (a vector), quoted or not; TOL comes last.
+            if (t.size() < op + 3) fail("~ takes VALUE and TOL");
+            std::string value;
+            for (std::size_t i = op + 1; i + 1 < t.size(); ++i) value += (value.empty() ? "" : " ") + t[i].text;
+            near(actual, value, toNumber(t.back().text));
             return;
         }
         if (t.size() != op + 2) fail(o + " takes one VALUE (quote a value with blanks)");
