@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes every SVG picture of Math Meadow into assets/art/, and palette.txt.
+"""Writes every SVG picture of Math Meadow into assets/art/, palette.txt, and the
+same palette for the code (scenes/palette.h), so every colour lives here once.
 
 Run from anywhere: python3 tools/make_art.py
 The pictures use only what the app's SVG rasteriser draws: rect (with rx),
@@ -47,7 +48,10 @@ PALETTE = {
 P = PALETTE
 BIRD_COLOURS = ("blue", "brown", "green", "yellow", "violet")
 
-ART_DIR = pathlib.Path(__file__).resolve().parent.parent / "assets" / "art"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ART_DIR = ROOT / "assets" / "art"
+PALETTE_HEADER = ROOT / "scenes" / "palette.h"
+VEIL_ALPHA = 0.4  # the dark veil behind panels
 
 
 # ---------------------------------------------------------------- primitives
@@ -735,7 +739,17 @@ def main():
         (ART_DIR / f"{name}.svg").write_text(make(), encoding="utf-8")
     lines = [f"{role} = {colour}" for role, colour in PALETTE.items()]
     (ART_DIR / "palette.txt").write_text("\n".join(lines) + "\n", encoding="utf-8")
-    print(f"wrote {len(PICTURES)} pictures and palette.txt to {ART_DIR}")
+    PALETTE_HEADER.write_text(palette_header(), encoding="utf-8")
+    print(f"wrote {len(PICTURES)} pictures and palette.txt to {ART_DIR}, and {PALETTE_HEADER}")
+
+
+def palette_header():
+    """The palette as C++ constants for the scenes' texts and flat shapes."""
+    rows = [f"inline constexpr Color {role} = rgb(0x{colour[1:]});" for role, colour in PALETTE.items()]
+    rows.append(f"inline constexpr Color veil = rgb(0x000000, {VEIL_ALPHA}f);")
+    return ("// The colours of the app. Written by tools/make_art.py from its palette: edit it there.\n"
+            "#pragma once\n\n#include \"platform/geometry.h\"\n\nnamespace mm::palette {\n\n"
+            + "\n".join(rows) + "\n\n}  // namespace mm::palette\n")
 
 
 if __name__ == "__main__":
