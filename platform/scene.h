@@ -21,6 +21,7 @@ public:
     Object& createTemplate(const std::string& objectName);
 
     const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+    const std::vector<std::shared_ptr<Object>>& templates() const { return templates_; }
 
 private:
     friend class Engine;

@@ -1,0 +1,81 @@
+// Every scene of the build list, loaded for real: the art and sounds it names
+// exist, and what a child touches or reads is big enough.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/audio.h"
+#include "platform/scene.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+#include "scenes/scenes.h"
+#include "tests/support/harness.h"
+
+namespace mm {
+namespace {
+
+constexpr float kSmallestTouch = 120;  // reference pixels
+constexpr float kSmallestText = 36;
+
+void walk(Object& o, const std::function<void(Object&)>& fn) {
+    fn(o);
+    for (auto& child : o.children()) walk(*child, fn);
+}
+
+void walkScene(Engine& engine, const std::function<void(Object&)>& fn) {
+    for (Object* root : engine.liveRoots()) walk(*root, fn);
+    for (auto& t : engine.activeScene()->templates()) walk(*t, fn);
+}
+
+bool exists(const std::string& file) { return std::filesystem::exists(std::string(MM_ASSET_DIR) + "/" + file); }
+
+class EveryScene : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScene, NamesOnlyArtAndSoundsThatExist) {
+    test::App app;
+    scene::load(GetParam());
+    app.engine().frame(false);
+    ASSERT_EQ(scene::activeName(), GetParam());
+    walkScene(app.engine(), [](Object& o) {
+        auto art = [&](const std::string& sprite) {
+            if (!sprite.empty()) {
+                EXPECT_TRUE(exists("art/" + sprite + ".svg")) << o.path() << ": " << sprite;
+            }
+        };
+        if (auto* img = o.get<Image>()) art(img->sprite);
+        if (auto* b = o.get<Button>()) art(b->pressedSprite);
+        if (auto* sr = o.get<SpriteRenderer>()) art(sr->sprite);
+        if (auto* a = o.get<AudioSource>(); a && !a->clip.empty()) {
+            EXPECT_TRUE(exists("sounds/" + a->clip + ".ogg")) << o.path() << ": " << a->clip;
+        }
+    });
+    EXPECT_EQ(app.host().takeLog(), std::vector<std::string>{});
+}
+
+TEST_P(EveryScene, HasNoTinyButtonsOrTexts) {
+    test::App app;
+    scene::load(GetParam());
+    app.engine().frame(false);
+    walkScene(app.engine(), [](Object& o) {
+        if (o.get<Button>()) {
+            Rect r = ui::screenRect(o);
+            EXPECT_GE(std::min(r.size.x, r.size.y), kSmallestTouch) << o.path();
+        }
+        if (auto* t = o.get<Text>()) {
+            EXPECT_GE(t->fontSize * o.lossyScale().y, kSmallestText) << o.path();
+        }
+    });
+}
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (auto& entry : scenes::buildList()) names.push_back(entry.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildList, EveryScene, ::testing::ValuesIn(sceneNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace mm
