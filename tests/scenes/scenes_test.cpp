@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
@@ -45,7 +46,10 @@ TEST_P(EveryScene, NamesOnlyArtAndSoundsThatExist) {
         };
         if (auto* img = o.get<Image>()) art(img->sprite);
         if (auto* b = o.get<Button>()) art(b->pressedSprite);
-        if (auto* sr = o.get<SpriteRenderer>()) art(sr->sprite);
+        if (auto* sr = o.get<SpriteRenderer>()) {
+            art(sr->sprite);
+            if (auto* anim = o.get<Animator>(); anim && anim->motion == Animator::Motion::Flap) art(sr->sprite + "_flap");
+        }
         if (auto* a = o.get<AudioSource>(); a && !a->clip.empty()) {
             EXPECT_TRUE(exists("sounds/" + a->clip + ".ogg")) << o.path() << ": " << a->clip;
         }
