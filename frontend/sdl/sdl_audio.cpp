@@ -13,79 +13,144 @@ int mixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::string soundDir, Log log) : soundDir_(std::move(soundDir)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log(std::string("audio: no sound device (") + SDL_GetError() + "); running silent");
-        return;
-    }
+std::string openSoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log(std::string("audio: no sound device (") + Mix_GetError() + "); running silent");
+        std::string why = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return why;
     }
-    Mix_AllocateChannels(kChannels);
-    open_ = true;
+    Mix_AllocateChannels(SdlAudio::kChannels);
+    return {};
+}
+
+SdlAudio::SdlAudio(std::string soundDir, Log log)
+    : SdlAudio(std::move(soundDir), std::move(log), std::async(std::launch::async, openSoundDevice)) {}
+
+SdlAudio::SdlAudio(std::string soundDir, Log log, std::future<std::string> opening)
+    : soundDir_(std::move(soundDir)), log_(std::move(log)), opening_(std::move(opening)) {
+    channelVoice_.fill(-1);
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
+    if (device_ == Device::Opening) {
+        device_ = opening_.get().empty() ? Device::Open : Device::Silent;
+    }
+    if (device_ != Device::Open) return;
     Mix_HaltChannel(-1);
-    for (auto& [clip, chunk] : chunks_) {
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [clip, c] : chunks_) {
+        if (c) Mix_FreeChunk(c);
     }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string SdlAudio::pathOf(const std::string& clip) const { return soundDir_ + "/" + clip + ".ogg"; }
-
-bool SdlAudio::load(const std::string& clip) {
-    if (!open_) {
-        std::error_code ignored;
-        return std::filesystem::is_regular_file(pathOf(clip), ignored);
+void SdlAudio::poll() {
+    if (device_ != Device::Opening || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::string why = opening_.get();
+    if (!why.empty()) {
+        device_ = Device::Silent;
+        waiting_.clear();
+        log_("audio: no sound device (" + why + "); running silent");
+        return;
     }
-    auto found = chunks_.find(clip);
-    if (found == chunks_.end()) found = chunks_.emplace(clip, Mix_LoadWAV(pathOf(clip).c_str())).first;
-    return found->second != nullptr;
+    device_ = Device::Open;
+    for (const Waiting& w : waiting_) {
+        if (start(w.voice, w.clip, w.volume, w.loop) && w.paused) Mix_Pause(channelOf(w.voice));
+    }
+    waiting_.clear();
 }
 
-int SdlAudio::play(const std::string& clip, float volume, bool loop) {
-    if (!open_ || !load(clip)) return -1;
+bool SdlAudio::fileExists(const std::string& clip) const {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(soundDir_ + "/" + clip + ".ogg", ignored);
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
+    auto found = chunks_.find(clip);
+    if (found == chunks_.end()) {
+        found = chunks_.emplace(clip, Mix_LoadWAV((soundDir_ + "/" + clip + ".ogg").c_str())).first;
+    }
+    return found->second;
+}
+
+bool SdlAudio::start(int voice, const std::string& clip, float volume, bool loop) {
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return false;
     int channel = 0;
     while (channel < kChannels && (Mix_Playing(channel) || Mix_Paused(channel))) ++channel;
-    if (channel == kChannels) return -1;
+    if (channel == kChannels) return false;
     // The volume is set before the start so the first samples are not too loud.
     Mix_Volume(channel, mixVolume(volume));
-    if (Mix_PlayChannel(channel, chunks_[clip], loop ? -1 : 0) < 0) return -1;
-    return ++generation_[channel] * kChannels + channel;
+    if (Mix_PlayChannel(channel, c, loop ? -1 : 0) < 0) return false;
+    channelVoice_[channel] = voice;
+    return true;
 }
 
 int SdlAudio::channelOf(int voice) const {
-    if (!open_ || voice < 0) return -1;
-    const int channel = voice % kChannels;
-    return generation_[channel] == voice / kChannels ? channel : -1;
+    if (device_ != Device::Open || voice < 0) return -1;
+    const auto found = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
+    return found == channelVoice_.end() ? -1 : int(found - channelVoice_.begin());
+}
+
+SdlAudio::Waiting* SdlAudio::waiting(int voice) {
+    const auto found = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.voice == voice; });
+    return found == waiting_.end() ? nullptr : &*found;
+}
+
+bool SdlAudio::load(const std::string& clip) {
+    poll();
+    if (device_ != Device::Open) return fileExists(clip);
+    return chunk(clip) != nullptr;
+}
+
+int SdlAudio::play(const std::string& clip, float volume, bool loop) {
+    poll();
+    switch (device_) {
+        case Device::Silent: return -1;
+        case Device::Opening:
+            if (!fileExists(clip)) return -1;
+            waiting_.push_back({nextVoice_, clip, volume, loop});
+            return nextVoice_++;
+        case Device::Open: break;
+    }
+    if (!start(nextVoice_, clip, volume, loop)) return -1;
+    return nextVoice_++;
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
+    poll();
+    if (Waiting* w = waiting(voice)) w->volume = volume;
     if (const int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, mixVolume(volume));
 }
 
 void SdlAudio::pause(int voice) {
+    poll();
+    if (Waiting* w = waiting(voice)) w->paused = true;
     if (const int channel = channelOf(voice); channel >= 0) Mix_Pause(channel);
 }
 
 void SdlAudio::resume(int voice) {
+    poll();
+    if (Waiting* w = waiting(voice)) w->paused = false;
     if (const int channel = channelOf(voice); channel >= 0) Mix_Resume(channel);
 }
 
 void SdlAudio::stop(int voice) {
-    if (const int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    poll();
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.voice == voice; });
+    if (const int channel = channelOf(voice); channel >= 0) {
+        Mix_HaltChannel(channel);
+        channelVoice_[channel] = -1;
+    }
 }
 
 bool SdlAudio::isActive(int voice) {
+    poll();
+    if (waiting(voice)) return true;
     const int channel = channelOf(voice);
     return channel >= 0 && (Mix_Playing(channel) || Mix_Paused(channel));
 }

@@ -1,11 +1,14 @@
-// Sound through SDL_mixer: clips from assetDir/sounds/NAME.ogg, one voice per channel.
-// With no sound device it runs silent: every call does nothing, and load still
-// says whether the clip's file exists.
+// Sound through SDL_mixer: clips from soundDir/NAME.ogg, one voice per channel.
+// The device opens on a helper thread so start-up never waits for it; sounds
+// asked for meanwhile start as soon as it is open. With no sound device it runs
+// silent: every call does nothing, and load still says whether the clip's file exists.
 #pragma once
 
 #include <array>
+#include <future>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "frontend/sdl/sdl_ptr.h"
 #include "platform/host.h"
@@ -14,15 +17,22 @@ struct Mix_Chunk;
 
 namespace mm::sdl {
 
+// Opens SDL's sound device with SDL_mixer; empty on success, else why it failed.
+std::string openSoundDevice();
+
 class SdlAudio final : public AudioOutput {
 public:
-    // Opens the sound device; when none opens, one diagnostic line goes to log.
+    // Starts opening the sound device in the background.
     SdlAudio(std::string soundDir, Log log);
+    // Takes the outcome of an openSoundDevice() call made elsewhere, whenever it comes.
+    SdlAudio(std::string soundDir, Log log, std::future<std::string> opening);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool silent() const { return !open_; }
+    // Takes the device once it has opened and starts the sounds asked for meanwhile;
+    // never waits. On failure writes one diagnostic line and goes silent.
+    void poll();
 
     bool load(const std::string& clip) override;
     int play(const std::string& clip, float volume, bool loop) override;
@@ -35,15 +45,29 @@ public:
     static constexpr int kChannels = 32;
 
 private:
-    std::string pathOf(const std::string& clip) const;
-    // The channel a voice still owns, or -1 once the channel went to a newer voice.
-    int channelOf(int voice) const;
+    enum class Device { Opening, Open, Silent };
+    struct Waiting {  // a voice asked for before the device opened
+        int voice;
+        std::string clip;
+        float volume;
+        bool loop;
+        bool paused = false;
+    };
+
+    bool fileExists(const std::string& clip) const;
+    Mix_Chunk* chunk(const std::string& clip);
+    bool start(int voice, const std::string& clip, float volume, bool loop);
+    int channelOf(int voice) const;  // -1 once the voice's channel went to a newer one
+    Waiting* waiting(int voice);
 
     std::string soundDir_;
-    bool open_ = false;
+    Log log_;
+    Device device_ = Device::Opening;
+    std::future<std::string> opening_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: the clip cannot be read
-    // A voice is generation * kChannels + channel; a channel's generation grows with every play.
-    std::array<int, kChannels> generation_{};
+    std::array<int, kChannels> channelVoice_;             // the voice each channel last played
+    std::vector<Waiting> waiting_;
+    int nextVoice_ = 0;
 };
 
 }  // namespace mm::sdl

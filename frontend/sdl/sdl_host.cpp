@@ -44,18 +44,21 @@ public:
     double beginFrame(InputBatch& input) override {
         input.pointer.clear();
         input.keys.clear();
-        updateGeometry();
+        audio_.poll();
 
         // A painted frame with vsync has already waited for the display in present();
         // the slack keeps that rhythm instead of sleeping past the next refresh.
         const Uint64 slack = vsync_ && paintedLast_ ? frequency_ / 500 : 0;
         SDL_Event event;
+        bool pumped = false;  // waiting reads the device; then the queue only needs draining
         for (Uint64 now = SDL_GetPerformanceCounter(); now + slack < nextFrame_; now = SDL_GetPerformanceCounter()) {
             const int ms = int((nextFrame_ - slack - now) * 1000 / frequency_) + 1;
+            pumped = true;
             // A still screen answers input at once; a moving one keeps its pace.
             if (SDL_WaitEventTimeout(&event, ms) && handle(event, input) && !paintedLast_) break;
         }
-        while (SDL_PollEvent(&event)) handle(event, input);
+        if (!pumped) SDL_PumpEvents();
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event, input);
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = started_ ? double(now - lastFrame_) / double(frequency_) : double(period_) / double(frequency_);

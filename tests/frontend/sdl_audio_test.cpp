@@ -1,0 +1,108 @@
+#include "frontend/sdl/sdl_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace mm::sdl {
+namespace {
+
+const std::string kSounds = std::string(MM_ASSET_DIR) + "/sounds";
+constexpr const char* kClip = "click";
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void TearDown() override { deliver("the test is over"); }
+    // Hands the audio the outcome of opening the device (once; later calls do nothing).
+    void deliver(const std::string& outcome) {
+        if (delivered) return;
+        delivered = true;
+        device.set_value(outcome);
+    }
+    bool delivered = false;
+    std::promise<std::string> device;
+    std::vector<std::string> log;
+    SdlAudio audio{kSounds, [this](const std::string& line) { log.push_back(line); }, device.get_future()};
+};
+
+TEST_F(SdlAudioTest, WithNoSoundDeviceEveryCallIsQuietAndLoadStillChecksTheFile) {
+    deliver("no device here");
+    EXPECT_TRUE(audio.load(kClip));
+    EXPECT_FALSE(audio.load("no_such_clip"));
+    EXPECT_EQ(audio.play(kClip, 1, true), -1);
+    audio.stop(0);
+    EXPECT_FALSE(audio.isActive(0));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("no device here"), std::string::npos) << log[0];
+}
+
+TEST_F(SdlAudioTest, VoicesAskedForBeforeTheDeviceOpensWaitAndCanBeStopped) {
+    EXPECT_TRUE(audio.load(kClip));
+    EXPECT_EQ(audio.play("no_such_clip", 1, false), -1);
+    const int kept = audio.play(kClip, 0.5f, true);
+    const int dropped = audio.play(kClip, 0.5f, true);
+    ASSERT_GE(kept, 0);
+    ASSERT_GE(dropped, 0);
+    EXPECT_NE(kept, dropped);
+    audio.stop(dropped);
+    EXPECT_TRUE(audio.isActive(kept));
+    EXPECT_FALSE(audio.isActive(dropped));
+    EXPECT_TRUE(log.empty());
+}
+
+// Runs on SDL's dummy sound device, which plays nothing audible.
+class SdlAudioDeviceTest : public SdlAudioTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        opened = openSoundDevice();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    std::string opened;
+};
+
+TEST_F(SdlAudioDeviceTest, AWaitingVoiceStartsWhenTheDeviceOpensAsItWasLeft) {
+    ASSERT_EQ(opened, "");
+    const int paused = audio.play(kClip, 1, true);
+    audio.pause(paused);
+    const int stopped = audio.play(kClip, 1, true);
+    audio.stop(stopped);
+    deliver(opened);
+    audio.poll();
+
+    EXPECT_TRUE(audio.isActive(paused));
+    EXPECT_FALSE(audio.isActive(stopped));
+    audio.resume(paused);
+    EXPECT_TRUE(audio.isActive(paused));
+    audio.stop(paused);
+    EXPECT_FALSE(audio.isActive(paused));
+}
+
+TEST_F(SdlAudioDeviceTest, AVoiceWhoseChannelWentToANewerOneAnswersForNothing) {
+    ASSERT_EQ(opened, "");
+    deliver(opened);
+    const int old = audio.play(kClip, 1, true);
+    ASSERT_GE(old, 0);
+    audio.stop(old);
+    const int current = audio.play(kClip, 1, true);  // takes the channel the old voice had
+    ASSERT_GE(current, 0);
+
+    EXPECT_FALSE(audio.isActive(old));
+    audio.stop(old);
+    audio.pause(old);
+    EXPECT_TRUE(audio.isActive(current));
+    audio.pause(current);
+    EXPECT_TRUE(audio.isActive(current));
+    audio.stop(current);
+    EXPECT_FALSE(audio.isActive(current));
+}
+
+TEST_F(SdlAudioDeviceTest, EveryChannelBusyMeansNoVoice) {
+    ASSERT_EQ(opened, "");
+    deliver(opened);
+    for (int i = 0; i < SdlAudio::kChannels; ++i) ASSERT_GE(audio.play(kClip, 1, true), 0);
+    EXPECT_EQ(audio.play(kClip, 1, true), -1);
+}
+
+}  // namespace
+}  // namespace mm::sdl
