@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio.h"
@@ -24,25 +26,34 @@ public:
     std::string source;        // path of the video file; set it before prepare()
     AudioOutput audioOutputMode = AudioOutput::Direct;
 
+    // Sound routing. Videos carry one sound track, 0; other track numbers are ignored.
+    // AudioSource mode with a target follows the target's volume and mute and the
+    // master volume; otherwise the master volume, silenced by the direct mute.
+    // A disabled track and the None mode are silent.
     void enableAudioTrack(int track, bool enabled);
     void setTargetAudioSource(int track, AudioSource* target);
     void setDirectAudioMute(int track, bool mute);
     bool directAudioMute(int track) const;
 
-    void prepare();            // starts loading the file in the background
+    // Starts loading the file in the background; a file that cannot be opened
+    // writes one diagnostic line and leaves the player without a video.
+    void prepare();
     bool isPrepared() const;   // true once the first picture can be shown
-    void play();               // prepares first when needed
-    void stop();
+    void play();               // prepares first when this source has not been tried yet
+    void stop();               // ends playback and lets the file go
     bool isPlaying() const;    // true while the video plays; false once it has ended
     std::int64_t frame() const;            // the picture now shown
     void setFrame(std::int64_t frame);     // seeks
     std::uint64_t frameCount() const;      // 0 until known
     // The picture, for RawImage::texture; empty until the first picture.
     DrawImage texture() const;
+    // The volume the sound goes out at now (0..1), from the routing above.
+    float outputVolume() const;
 
-    void onEnable() override;
+    void onEnable() override;  // plays when playOnAwake and a source is set
     void onDisable() override;
-    void update() override;
+    void onDestroy() override;
+    void update() override;    // follows the routed volume
     void fields(FieldVisitor& f) override {
         f("playOnAwake", playOnAwake);
         f("source", source);
@@ -51,7 +62,9 @@ public:
     VideoPlayer(const VideoPlayer& other);  // a copy has no decoder yet
 
 private:
+    void release();
     std::shared_ptr<VideoDecoder> decoder_;
+    std::optional<std::string> tried_;  // the source last prepared, until the player lets go
     bool trackEnabled_ = true;
     bool directMute_ = false;
     Ref<AudioSource> target_;
@@ -60,6 +73,9 @@ private:
 namespace video {
 // The path of a file in the app's read-only media folder.
 std::string mediaPath(const std::string& file);
+// A picture source for RawImage::texture that shows the player's current picture
+// while the player lives, and nothing after.
+std::function<DrawImage()> textureOf(VideoPlayer& player);
 }  // namespace video
 
 }  // namespace mm

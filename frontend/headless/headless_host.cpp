@@ -1,7 +1,10 @@
 #include "frontend/headless/headless_host.h"
 
 #include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -67,9 +70,79 @@ double HeadlessHost::beginFrame(InputBatch& input) {
     input = std::exchange(pending_, {});
     double dt = 1.0 / fps_;
     audio_.advance(dt);
+    *realNow_ += dt;
     return dt;
 }
 
-std::unique_ptr<VideoDecoder> HeadlessHost::openVideo(const std::string&) { return nullptr; }
+std::unique_ptr<VideoDecoder> HeadlessHost::openVideo(const std::string& path) {
+    std::error_code ec;
+    if (video.missing || !std::filesystem::is_regular_file(path, ec)) return nullptr;
+    return std::make_unique<FakeVideoDecoder>(video, realNow_);
+}
+
+FakeVideoDecoder::FakeVideoDecoder(FakeVideo spec, std::shared_ptr<const double> clock)
+    : spec_(spec), clock_(std::move(clock)), openedAt_(*clock_), seen_(*clock_) {}
+
+void FakeVideoDecoder::catchUp() {
+    double now = *clock_;
+    double readyAt = openedAt_ + spec_.prepareSeconds;
+    if (playAsked_ && !ended()) position_ += std::max(0.0, now - std::max(seen_, readyAt));
+    seen_ = now;
+}
+
+bool FakeVideoDecoder::ended() const { return spec_.fps <= 0 || position_ * spec_.fps >= double(spec_.frames); }
+
+bool FakeVideoDecoder::prepared() {
+    catchUp();
+    return seen_ >= openedAt_ + spec_.prepareSeconds;
+}
+
+long long FakeVideoDecoder::frameCount() { return prepared() ? spec_.frames : 0; }
+
+long long FakeVideoDecoder::frame() {
+    catchUp();
+    long long f = static_cast<long long>(std::floor(position_ * spec_.fps + 1e-6));
+    return std::clamp(f, 0LL, std::max(0LL, spec_.frames - 1));
+}
+
+void FakeVideoDecoder::seek(long long frame) {
+    catchUp();
+    frame = std::clamp(frame, 0LL, std::max(0LL, spec_.frames - 1));
+    position_ = spec_.fps > 0 ? double(frame) / spec_.fps : 0;
+}
+
+void FakeVideoDecoder::play() {
+    catchUp();
+    playAsked_ = true;
+}
+
+bool FakeVideoDecoder::playing() {
+    catchUp();
+    return playAsked_ && !ended();
+}
+
+const std::vector<unsigned char>& FakeVideoDecoder::picture(int& width, int& height, long& serial) {
+    if (!prepared()) {
+        width = height = 0;
+        serial = 0;
+        pixels_.clear();
+        return pixels_;
+    }
+    constexpr int kWidth = 16, kHeight = 9;
+    long f = static_cast<long>(frame());
+    if (f != shown_) {
+        // A slow sweep from meadow green to sky blue over the video's length.
+        double t = spec_.frames > 1 ? double(f) / double(spec_.frames - 1) : 0;
+        unsigned char rgba[4] = {static_cast<unsigned char>(90 - 40 * t), static_cast<unsigned char>(190 - 40 * t),
+                                 static_cast<unsigned char>(90 + 150 * t), 255};
+        pixels_.resize(std::size_t(kWidth) * kHeight * 4);
+        for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = rgba[i % 4];
+        shown_ = f;
+    }
+    width = kWidth;
+    height = kHeight;
+    serial = shown_ + 1;
+    return pixels_;
+}
 
 }  // namespace mm::headless

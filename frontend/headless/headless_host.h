@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -36,6 +37,43 @@ private:
     int next_ = 1;
 };
 
+// What every video the test host opens looks like. A file that is not on disk,
+// or any file while `missing` is set, cannot be opened.
+struct FakeVideo {
+    double prepareSeconds = 0.5;  // real seconds from opening to the first picture
+    long long frames = 300;
+    double fps = 30;
+    bool missing = false;
+};
+
+// A video without contents, on the host's simulated real-time clock: prepared
+// after prepareSeconds, then one frame every 1/fps seconds once played (a play
+// asked for earlier starts when prepared). Each picture is a small flat colour
+// that changes with the frame.
+class FakeVideoDecoder final : public VideoDecoder {
+public:
+    FakeVideoDecoder(FakeVideo spec, std::shared_ptr<const double> clock);
+    bool prepared() override;
+    long long frameCount() override;
+    long long frame() override;
+    void seek(long long frame) override;
+    void play() override;
+    bool playing() override;
+    void setVolume(float) override {}  // no sound device
+    const std::vector<unsigned char>& picture(int& width, int& height, long& serial) override;
+
+private:
+    void catchUp();
+    bool ended() const;
+    FakeVideo spec_;
+    std::shared_ptr<const double> clock_;  // real seconds, advanced by the host
+    double openedAt_, seen_;
+    double position_ = 0;  // seconds into the video
+    bool playAsked_ = false;
+    std::vector<unsigned char> pixels_;
+    long shown_ = -1;  // the frame the pixels show
+};
+
 class HeadlessHost : public Host {
 public:
     explicit HeadlessHost(std::string assetDir);
@@ -56,6 +94,9 @@ public:
     void setFps(double fps) { fps_ = fps > 0 ? fps : fps_; }
     double fps() const { return fps_; }
 
+    // How the videos opened from now on behave.
+    FakeVideo video;
+
     bool quitAsked() const { return quitAsked_; }
     const std::string& lastUrl() const { return url_; }
     std::vector<std::string> takeLog() { return std::exchange(log_, {}); }
@@ -71,6 +112,7 @@ private:
     std::string url_;
     std::vector<std::string> log_;
     DrawList last_;
+    std::shared_ptr<double> realNow_ = std::make_shared<double>(0);
 };
 
 // Length in seconds of an Ogg Vorbis file, or a negative number when it cannot be read.
