@@ -74,13 +74,15 @@ void paintRadial(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& b
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log)
+Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log, ArtCache::Sharpness sharpness)
     : renderer_(renderer),
       log_(std::move(log)),
-      art_(renderer, assetDir + "/art", [this](const std::string& line) { if (log_) log_(line); }),
+      art_(renderer, assetDir + "/art", [this](const std::string& line) { if (log_) log_(line); }, sharpness),
       text_(renderer, [this](const std::string& line) { if (log_) log_(line); }) {}
 
 void Painter::setLog(Log log) { log_ = std::move(log); }
+
+bool Painter::sharpen() { return art_.sharpen(); }
 
 void Painter::dropTextures() {
     art_.dropTextures();
@@ -90,6 +92,7 @@ void Painter::dropTextures() {
 }
 
 void Painter::paint(const DrawList& list, const Viewport& viewport) {
+    art_.sharpen();
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};

@@ -17,13 +17,18 @@ namespace mm::sdl {
 class Painter {
 public:
     // Art is read from assetDir/art on first use; diagnostics (one per missing
-    // art name, font trouble) go to log.
-    Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log);
+    // art name, font trouble) go to log. Sharpness::Background shows large art
+    // soft at first and sharpens it aside, so a first frame comes sooner.
+    Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log,
+            ArtCache::Sharpness sharpness = ArtCache::Sharpness::Now);
 
     // Clears the output (black bars around the viewport) and paints the list
     // into the viewport, back to front. Does not present.
     void paint(const DrawList& list, const Viewport& viewport);
 
+    // True when sharper art has arrived since the last paint, so painting the
+    // same list again would look better. Never waits.
+    bool sharpen();
     // Routes later diagnostics elsewhere.
     void setLog(Log log);
     // Forgets every texture: the renderer lost them (device reset).

@@ -30,7 +30,7 @@ public:
           window_(std::move(window)),
           renderer_(std::move(renderer)),
           log_(std::move(log)),
-          painter_(renderer_.get(), options.assetDir, log_),
+          painter_(renderer_.get(), options.assetDir, log_, ArtCache::Sharpness::Background),
           audio_(options.assetDir + "/sounds", log_),
           quitAfterFirstFrame_(options.quitAfterFirstFrame) {
         SDL_RendererInfo info;
@@ -70,7 +70,7 @@ public:
 
     void present(const DrawList& frame) override {
         if (quitAfterFirstFrame_) closing_ = true;
-        if (hasLast_ && !dirty_ && frame == last_) {
+        if (hasLast_ && !dirty_ && frame == last_ && !painter_.sharpen()) {
             paintedLast_ = false;
             return;
         }
@@ -138,7 +138,11 @@ private:
                 updateGeometry();
                 return true;
             case SDL_WINDOWEVENT_FOCUS_LOST: return input_.release(input);
-            case SDL_WINDOWEVENT_DISPLAY_CHANGED: readFramePeriod(); return false;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // another refresh rate, maybe another pixel density
+                readFramePeriod();
+                updateGeometry();
+                dirty_ = true;
+                return true;
             default: return false;
         }
     }
