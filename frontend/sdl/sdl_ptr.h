@@ -1,4 +1,4 @@
-// Owning pointers for SDL objects, so every early return frees what it made.
+// Owning pointers for SDL objects (so every early return frees what it made), and the diagnostic sink.
 #pragma once
 
 #include <SDL.h>
