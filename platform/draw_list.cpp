@@ -22,7 +22,12 @@ void collectSprites(Object& o, std::vector<SpriteRenderer*>& out) {
     for (auto& child : o.children()) collectSprites(*child, out);
 }
 
-void addSprite(DrawList& list, SpriteRenderer& sr) {
+// The view when the scene has no camera: size 5 at the origin.
+Vec2 toScreen(const Camera* cam, Vec2 world) {
+    return cam ? cam->worldToScreen(world) : camera::worldToScreen(world);
+}
+
+void addSprite(DrawList& list, SpriteRenderer& sr, const Camera* cam) {
     Object& o = sr.object();
     Vec2 pos = o.position();
     Vec2 s = o.lossyScale();
@@ -33,11 +38,10 @@ void addSprite(DrawList& list, SpriteRenderer& sr) {
         pos.y += anim->motionOffset();
         if (anim->showFlapFrame()) sprite += "_flap";
     }
-    Camera* cam = Camera::main();
     float ppu = cam ? cam->pixelsPerUnit() : kReferenceHeight / 10;
     DrawItem item;
     item.sprite.sprite = std::move(sprite);
-    item.sprite.rect = {flip(camera::worldToScreen(pos)), {o.size.x * std::abs(s.x) * ppu, o.size.y * std::abs(s.y) * ppu}};
+    item.sprite.rect = {flip(toScreen(cam, pos)), {o.size.x * std::abs(s.x) * ppu, o.size.y * std::abs(s.y) * ppu}};
     item.sprite.rotation = o.rotation();
     item.sprite.color = sr.color;
     item.sprite.flipX = sr.flipX != (s.x < 0);
@@ -90,7 +94,8 @@ void addElement(DrawList& list, Object& o, float alpha) {
 
 DrawList Engine::drawList() const {
     DrawList list;
-    if (Camera* cam = Camera::main()) list.clear = cam->background;
+    Camera* cam = Camera::main();
+    if (cam) list.clear = cam->background;
     std::vector<SpriteRenderer*> sprites;
     std::vector<Canvas*> canvases;
     for (Object* root : liveRoots()) {
@@ -104,7 +109,7 @@ DrawList Engine::drawList() const {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->object().serial() < b->object().serial();
     });
-    for (auto* sr : sprites) addSprite(list, *sr);
+    for (auto* sr : sprites) addSprite(list, *sr, cam);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (auto* c : canvases) addElement(list, c->object(), 1);

@@ -13,6 +13,9 @@ namespace mm::sdl {
 namespace {
 
 constexpr double kLongestFrame = 0.1;  // seconds; a stall must not fling the game forward
+// A screen that stayed still this many frames runs at the idle rate until input or change.
+constexpr int kStillBeforeIdle = 30;
+constexpr int kIdleFramesPerSecond = 10;
 constexpr int kFallbackRefreshRate = 60;
 
 // Ends SDL's video once everything made with it is gone (declared first, destroyed last).
@@ -55,7 +58,10 @@ public:
             const int ms = int((nextFrame_ - slack - now) * 1000 / frequency_) + 1;
             pumped = true;
             // A still screen answers input at once; a moving one keeps its pace.
-            if (SDL_WaitEventTimeout(&event, ms) && handle(event, input) && !paintedLast_) break;
+            if (SDL_WaitEventTimeout(&event, ms) && handle(event, input) && !paintedLast_) {
+                stillFrames_ = 0;
+                break;
+            }
         }
         if (!pumped) SDL_PumpEvents();
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event, input);
@@ -64,7 +70,8 @@ public:
         const double elapsed = started_ ? double(now - lastFrame_) / double(frequency_) : double(period_) / double(frequency_);
         started_ = true;
         lastFrame_ = now;
-        nextFrame_ = std::clamp(nextFrame_ + period_, now, now + period_);
+        const Uint64 period = stillFrames_ >= kStillBeforeIdle ? frequency_ / kIdleFramesPerSecond : period_;
+        nextFrame_ = std::clamp(nextFrame_ + period, now, now + period);
         return std::clamp(elapsed, 0.0, kLongestFrame);
     }
 
@@ -72,8 +79,10 @@ public:
         if (quitAfterFirstFrame_) closing_ = true;
         if (hasLast_ && !dirty_ && frame == last_ && !painter_.sharpen()) {
             paintedLast_ = false;
+            ++stillFrames_;
             return;
         }
+        stillFrames_ = 0;
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
         painter_.paint(frame, letterbox(width, height));
@@ -185,6 +194,7 @@ private:
     bool hasLast_ = false;
     bool dirty_ = true;        // the window needs painting whatever the list says
     bool paintedLast_ = false; // the last present painted (false: the screen is still)
+    int stillFrames_ = 0;      // presents in a row that had nothing new to show
     bool closing_ = false;
 
     const Uint64 frequency_ = SDL_GetPerformanceFrequency();
@@ -196,13 +206,30 @@ private:
 
 void toStandardError(const std::string& line) { std::fprintf(stderr, "log: %s\n", line.c_str()); }
 
+// SDL falls back to a window nobody sees when there is no display; that is no display to us.
+bool displayReachable(std::string& whyNot) {
+    bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        whyNot = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = SDL_GetError();
+        return false;
+    }
+    std::string driver = SDL_GetCurrentVideoDriver();
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        whyNot = "only the " + driver + " video driver is available";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Host> makeSdlHost(const SdlHostOptions& options, std::string& whyNot) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        whyNot = std::string("no display: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!displayReachable(whyNot)) return nullptr;
     auto video = std::make_unique<VideoSubsystem>();
     WindowPtr window(createAppWindow());
     if (!window) {
