@@ -17,6 +17,8 @@ inline constexpr float kBoldFromSize = 72;
 
 // A resizable window drawn at the real pixel size on high-density screens.
 inline SDL_Window* createAppWindow() {
+    // The software renderer paints the window's own pixels, without a GL context behind them.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     return SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                             kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
