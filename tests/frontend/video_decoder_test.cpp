@@ -1,0 +1,32 @@
+// The desktop host's video files: what opens, what does not, and why.
+#include <gtest/gtest.h>
+
+#include "frontend/sdl/video_decoder.h"
+
+namespace mm {
+namespace {
+
+TEST(FfmpegVideo, TheShippedVideoOpensWithItsLengthKnownAtOnce) {
+    std::string error;
+    auto video = sdl::openFfmpegVideo(MM_ASSET_DIR "/media/oppositekit.mp4", false, error);
+    ASSERT_NE(video, nullptr) << error;
+    EXPECT_EQ(video->frameCount(), 140);  // 14 s at 10 fps
+    EXPECT_FALSE(video->playing());       // until asked
+}
+
+TEST(FfmpegVideo, FilesThatAreNotVideosDoNotOpenAndSayWhy) {
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    for (Case c : {Case{MM_ASSET_DIR "/media/none.mp4", "No such file"},
+                   Case{MM_ASSET_DIR "/sounds/click.ogg", "no video"}}) {
+        std::string error;
+        EXPECT_EQ(sdl::openFfmpegVideo(c.path, false, error), nullptr) << c.path;
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace mm
