@@ -237,13 +237,15 @@ void Engine::startSequence(Component& owner, Sequence sequence) {
 
 void Engine::resumeSequence(Sequence::Handle h) {
     h.promise().resume = Resume::Now;
+    running_.push_back(h);
     h.resume();
-    if (h.done()) {
-        auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == h; });
-        if (it != sequences_.end()) {
-            sequences_.erase(it);
-            h.destroy();
-        }
+    running_.pop_back();
+    auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == h; });
+    bool owned = it != sequences_.end();
+    // A sequence stopped while it ran (it switched its own object off) is freed only now.
+    if (h.done() || !owned) {
+        if (owned) sequences_.erase(it);
+        h.destroy();
     }
 }
 
@@ -252,7 +254,8 @@ void Engine::stopSequences(Component& owner) {
         if (it->owner.get() == &owner) {
             auto h = it->handle;
             it = sequences_.erase(it);
-            h.destroy();
+            bool running = std::find(running_.begin(), running_.end(), h) != running_.end();
+            if (!running) h.destroy();
         } else {
             ++it;
         }

@@ -154,6 +154,7 @@ private:
         Sequence::Handle handle;
     };
     std::vector<SequenceEntry> sequences_;
+    std::vector<Sequence::Handle> running_;  // sequences being resumed now, innermost last
     struct InvokeEntry {
         Ref<Component> owner;
         std::string name;

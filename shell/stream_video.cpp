@@ -35,8 +35,7 @@ Sequence TutorialVideo::playVideo() {
 
     while (p.isPlaying()) co_await nextFrame();
     os::log("Done Playing Video");
-    // Switching the panel off ends this sequence, so it happens once the sequence is over.
-    invoke("close", [this] { object().setActive(false); }, 0);
+    object().setActive(false);
 }
 
 }  // namespace mm

@@ -154,6 +154,29 @@ TEST_F(EngineTest, DeactivationEndsSequencesForGood) {
     EXPECT_EQ(o.get<Counter>()->ticks, before);
 }
 
+TEST_F(EngineTest, ASequenceMaySwitchItsOwnObjectOffAndIsNotResumedAgain) {
+    struct Closer : Component {
+        MM_COMPONENT(Closer)
+        int steps = 0;
+        void start() override { startSequence(run()); }
+        Sequence run() {
+            ++steps;
+            co_await nextFrame();
+            object().setActive(false);
+            ++steps;  // runs on to its next wait, then ends
+            co_await nextFrame();
+            ++steps;
+        }
+    };
+    test::App app({{"C", [](Scene& s) { s.create("c").add<Closer>(); }}});
+    Object& o = *find("c");
+    app.script("frames 3\n");
+    EXPECT_FALSE(o.activeSelf());
+    o.setActive(true);
+    app.script("frames 3\n");
+    EXPECT_EQ(o.get<Closer>()->steps, 2);
+}
+
 TEST_F(EngineTest, SpawnedCopiesRemapReferencesInsideTheOriginal) {
     Object* tmpl = nullptr;
     test::App app({{"T", [&](Scene& s) {
