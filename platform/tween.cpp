@@ -102,58 +102,31 @@ Tween move(Object& o, Vec2 target, float duration) {
     });
 }
 
-Tween moveLocal(Object& o, Vec2 target, float duration) {
-    Ref<Object> ref(o);
-    return start(o, duration, [ref, target] {
-        Vec2 from = ref->localPosition;
-        return std::function<void(float)>([ref, from, target](float t) { ref->localPosition = lerp(from, target, t); });
+namespace {
+// A tween of one plain field of the object or of one of its components.
+template <class Owner, class Value>
+Tween field(Owner& owner, Object& object, Value Owner::*member, Value target, float duration) {
+    Ref<Owner> ref(owner);
+    return start(object, duration, [ref, member, target] {
+        Value from = (*ref).*member;
+        return std::function<void(float)>([ref, member, from, target](float t) {
+            if (ref) (*ref).*member = lerp(from, target, t);
+        });
     });
 }
+}  // namespace
 
-Tween scale(Object& o, Vec2 target, float duration) {
-    Ref<Object> ref(o);
-    return start(o, duration, [ref, target] {
-        Vec2 from = ref->localScale;
-        return std::function<void(float)>([ref, from, target](float t) { ref->localScale = lerp(from, target, t); });
-    });
-}
-
-Tween rotate(Object& o, float degrees, float duration) {
-    Ref<Object> ref(o);
-    return start(o, duration, [ref, degrees] {
-        float from = ref->localRotation;
-        return std::function<void(float)>([ref, from, degrees](float t) { ref->localRotation = lerp(from, degrees, t); });
-    });
-}
-
+Tween moveLocal(Object& o, Vec2 target, float duration) { return field(o, o, &Object::localPosition, target, duration); }
+Tween scale(Object& o, Vec2 target, float duration) { return field(o, o, &Object::localScale, target, duration); }
+Tween rotate(Object& o, float degrees, float duration) { return field(o, o, &Object::localRotation, degrees, duration); }
 Tween orthoSize(Camera& camera, float target, float duration) {
-    Ref<Camera> ref(camera);
-    return start(camera.object(), duration, [ref, target] {
-        float from = ref->orthographicSize;
-        return std::function<void(float)>([ref, from, target](float t) {
-            if (ref) ref->orthographicSize = lerp(from, target, t);
-        });
-    });
+    return field(camera, camera.object(), &Camera::orthographicSize, target, duration);
 }
-
 Tween color(Image& image, Color target, float duration) {
-    Ref<Image> ref(image);
-    return start(image.object(), duration, [ref, target] {
-        Color from = ref->color;
-        return std::function<void(float)>([ref, from, target](float t) {
-            if (ref) ref->color = lerp(from, target, t);
-        });
-    });
+    return field(image, image.object(), &Image::color, target, duration);
 }
-
 Tween fill(Image& image, float target, float duration) {
-    Ref<Image> ref(image);
-    return start(image.object(), duration, [ref, target] {
-        float from = ref->fillAmount;
-        return std::function<void(float)>([ref, from, target](float t) {
-            if (ref) ref->fillAmount = lerp(from, target, t);
-        });
-    });
+    return field(image, image.object(), &Image::fillAmount, target, duration);
 }
 
 Tween jump(Object& o, Vec2 target, float power, int jumps, float duration) {
