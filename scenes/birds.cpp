@@ -1,8 +1,10 @@
-// The birds game's question scene "Addition".
+// The birds game's question scenes "Addition" and "Subtraction".
 #include <array>
 #include <cmath>
 
 #include "games/birds/fly_to_pos.h"
+#include "games/birds/fly_to_pos_sub.h"
+#include "games/birds/level_man_sub.h"
 #include "games/birds/level_manager.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -174,17 +176,31 @@ void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt,
     panels(ui, lm);
 }
 
-}  // namespace
-
-void addition(Scene& scene) {
-    Object& host = scene.create("LevelManager");
-    host.tag = "LevelManager";
-    auto& lm = host.add<LevelManager>();
+// One question scene: the controller on an object named after its class, five
+// bird templates carrying the scene's bird component, and the shared layout.
+template <class Controller, class Bird>
+void question(Scene& scene, const char* controllerName, const char* tag, const std::string& prompt,
+              const std::string& promptClip) {
+    Object& host = scene.create(controllerName);
+    host.tag = tag;
+    auto& lm = host.add<Controller>();
     Ref<Object> BirdsController::*templates[] = {&BirdsController::blueBird, &BirdsController::brownBird,
                                                  &BirdsController::greenBird, &BirdsController::yellowBird,
                                                  &BirdsController::violetBird};
-    for (std::size_t i = 0; i < kBirds.size(); ++i) lm.*templates[i] = birdTemplate<FlyToPos>(scene, kBirds[i]);
-    questionScene(scene, lm, "How many birds are there now?", "question_how_many_now");
+    for (std::size_t i = 0; i < kBirds.size(); ++i) lm.*templates[i] = birdTemplate<Bird>(scene, kBirds[i]);
+    questionScene(scene, lm, prompt, promptClip);
+}
+
+}  // namespace
+
+void addition(Scene& scene) {
+    question<LevelManager, FlyToPos>(scene, "LevelManager", "LevelManager", "How many birds are there now?",
+                                     "question_how_many_now");
+}
+
+void subtraction(Scene& scene) {
+    question<LevelManSub, FlyToPosSub>(scene, "LevelManSub", "LevelManaSub", "How many birds are left?",
+                                       "question_how_many_left");
 }
 
 }  // namespace mm::scenes

@@ -7,6 +7,10 @@ std::vector<SceneEntry> buildList() {
         {"Launcher", launcher},
         {"TopicsScreen", topicsScreen},
         {"Addition", addition},
+        {"Subtraction", subtraction},
+        {"Menu_Add", menuAdd},
+        {"Menu_Minus", menuMinus},
+        {"Menu_AddMinus", menuAddMinus},
     };
 }
 

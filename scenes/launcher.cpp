@@ -1,4 +1,5 @@
 // The title screen ("Launcher") and the topics screen ("TopicsScreen").
+#include <algorithm>
 #include <vector>
 
 #include "platform/scene.h"
@@ -21,7 +22,9 @@ struct Topic {
     const char* picture;
 };
 const Topic kTopics[] = {
-    {"Addition", "Birds on the tree", "topic_birds"},
+    {"Menu_Add", "Birds come", "topic_birds"},
+    {"Menu_Minus", "Birds fly away", "topic_birds"},
+    {"Menu_AddMinus", "Birds mixed", "topic_birds"},
 };
 
 // The quit confirmation, bound to the launcher component's yes and no.
@@ -30,6 +33,34 @@ Object& quitPanel(Object& canvas, Menu& menu) {
     kit::button(p, {"yes", {-200, -120}, {300, 180}, Style::Primary, "Yes", ""}, kit::bind(menu, &Menu::yes));
     kit::button(p, {"no", {200, -120}, {300, 180}, Style::Secondary, "No", ""}, kit::bind(menu, &Menu::no));
     return p;
+}
+
+// The topic cards in up to three even rows between the heading and the corner
+// buttons, shrunk together when many share the screen.
+void topicCards(Object& ui, Menu& menu, const std::vector<const Topic*>& shown) {
+    const Vec2 card{420, 380};
+    const Vec2 area{1800, 620};  // below the heading, clear of the corner buttons
+    const float areaTop = 280, gap = 40;
+    const float smallestLabel = 40;  // reference pixels, however small the cards get
+    int n = static_cast<int>(shown.size());
+    if (n == 0) return;
+    int rows = n <= 4 ? 1 : n <= 10 ? 2 : 3;
+    int perRow = (n + rows - 1) / rows;
+    float scale = std::min({1.0f, (area.x - gap * (perRow - 1)) / (perRow * card.x),
+                            (area.y - gap * (rows - 1)) / (rows * card.y)});
+    Vec2 step{card.x * scale + gap, card.y * scale + gap};
+    float top = areaTop - (area.y - rows * step.y + gap) / 2;
+    for (int i = 0; i < n; ++i) {
+        int row = i / perRow, col = i % perRow;
+        int inRow = std::min(perRow, n - row * perRow);
+        Vec2 at{(col - (inRow - 1) / 2.0f) * step.x, top - card.y * scale / 2 - row * step.y};
+        Object& c = kit::node(ui, shown[i]->scene, at, card);
+        c.localScale = {scale, scale};
+        c.add<Image>().sprite = "card";
+        c.add<Button>().onClick.push_back(kit::bind<Menu, const std::string&>(menu, &Menu::LoadLvlMenu, shown[i]->scene));
+        kit::image(c, "Picture", shown[i]->picture, {0, 40}, {260, 216});
+        kit::text(c, "Label", shown[i]->label, {0, -130}, {card.x - 40, 90}, std::max(48.0f, smallestLabel / scale));
+    }
 }
 
 Menu& launcherBase(Scene& scene, Object*& ui) {
@@ -67,20 +98,7 @@ void topicsScreen(Scene& scene) {
     std::vector<const Topic*> shown;
     for (const Topic& t : kTopics)
         if (scene::exists(t.scene)) shown.push_back(&t);
-    const float cardW = 420, cardH = 380, gap = 40;
-    const int perRow = 4;
-    int rows = (static_cast<int>(shown.size()) + perRow - 1) / perRow;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        int row = static_cast<int>(i) / perRow;
-        int inRow = std::min<int>(perRow, static_cast<int>(shown.size()) - row * perRow);
-        int col = static_cast<int>(i) % perRow;
-        Vec2 at{(col - (inRow - 1) / 2.0f) * (cardW + gap), -60 - (row - (rows - 1) / 2.0f) * (cardH + gap)};
-        Object& card = kit::node(*ui, shown[i]->scene, at, {cardW, cardH});
-        card.add<Image>().sprite = "card";
-        card.add<Button>().onClick.push_back(kit::bind<Menu, const std::string&>(menu, &Menu::LoadLvlMenu, shown[i]->scene));
-        kit::image(card, "Picture", shown[i]->picture, {0, 40}, {260, 216});
-        kit::text(card, "Label", shown[i]->label, {0, -130}, {cardW - 40, 90}, 48);
-    }
+    topicCards(*ui, menu, shown);
 }
 
 }  // namespace mm::scenes

@@ -10,6 +10,10 @@ namespace mm::scenes {
 void launcher(Scene& scene);
 void topicsScreen(Scene& scene);
 void addition(Scene& scene);
+void subtraction(Scene& scene);
+void menuAdd(Scene& scene);
+void menuMinus(Scene& scene);
+void menuAddMinus(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

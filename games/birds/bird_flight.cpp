@@ -1,6 +1,7 @@
 #include "games/birds/bird_flight.h"
 
 #include "platform/random.h"
+#include "platform/sprite.h"
 #include "platform/time.h"
 
 namespace mm {
@@ -12,11 +13,17 @@ Sequence BirdFlight::flyToPos() {
         float s = speed.size() >= 4 ? speed[static_cast<std::size_t>(random::range(0, 4))] : 0;
         float stepLength = s * time::deltaTime();
         Vec2 gap = there - here;
+        face(gap.x);
         float distance = gap.length();
         object().setPosition(distance <= stepLength ? there : here + gap * (stepLength / distance));
         co_await endOfFrame();
     }
     arrived();
+}
+
+void BirdFlight::face(float dx) {
+    auto* sr = object().get<SpriteRenderer>();
+    if (sr && dx != 0) sr->flipX = dx < 0;  // the pictures look to the right
 }
 
 void BirdFlight::setFlying(bool flying) {

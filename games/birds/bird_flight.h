@@ -23,6 +23,8 @@ public:
 protected:
     virtual void arrived() = 0;
     void setFlying(bool flying);
+    // Turns the picture to look along a horizontal movement (right when dx > 0).
+    void face(float dx);
     // The controller on LevelMan.
     BirdsController* controller() const;
     // The perch band operation for this bird's colour tag, from a table by tag.

@@ -231,6 +231,16 @@ void BirdsController::forBanded(int n, const std::vector<std::vector<Ref<Object>
     first(*lists[k - 1], std::min(n - 10 * (k - 1), 10));
 }
 
+std::string BirdsController::counted(int n, const char* one, const char* many) {
+    return std::to_string(n) + (n == 1 ? one : many);
+}
+
+void BirdsController::showBText(const std::string& words) {
+    if (!bText) return;
+    bText->text = words;
+    bText->object().setActive(true);
+}
+
 void BirdsController::listFields(FieldVisitor& f, const std::function<void(FieldVisitor&)>& afterTemplates) {
     f("blueBird", blueBird);
     f("greenBird", greenBird);

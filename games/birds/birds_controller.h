@@ -91,9 +91,13 @@ protected:
 
     virtual int mixedLevel() const = 0;           // "randLevel" while this kind is on screen in mixed mode
     virtual const char* highscoreKey() const = 0;  // the single-mode high score
-    virtual void drawCounts() = 0;                // a, b and aText
+    virtual void drawCounts() = 0;                // a, b, c and aText
     virtual Sequence birbOutside() = 0;
     virtual void afterSetUp() {}
+    // The count followed by `one` when it is 1, else by `many`.
+    static std::string counted(int n, const char* one, const char* many);
+    // Shows the object of bText with these words.
+    void showBText(const std::string& words);
     // Lists the shared fields in declaration order; `afterTemplates` adds a controller's own there.
     void listFields(FieldVisitor& f, const std::function<void(FieldVisitor&)>& afterTemplates);
 

@@ -20,7 +20,10 @@ public:
     }
 
 protected:
-    void arrived() override { setFlying(false); }
+    void arrived() override {
+        setFlying(false);
+        face(1);  // perched birds all look the same way
+    }
 };
 
 }  // namespace mm

@@ -7,7 +7,7 @@ namespace mm {
 void LevelManager::drawCounts() {
     a = random::range(1, 21);
     b = random::range(1, 31);
-    if (aText) aText->text = std::to_string(a) + (a == 1 ? " bird on the tree" : " birds on the tree");
+    if (aText) aText->text = counted(a, " bird on the tree", " birds on the tree");
     c = a + b;
 }
 
@@ -26,10 +26,7 @@ Sequence LevelManager::birbOutside() {
     co_await wait(2);
     birbSpawnOutside();
     co_await wait(3);
-    if (bText) {
-        bText->text = std::to_string(b) + (b == 1 ? " more bird came" : " more birds came");
-        bText->object().setActive(true);
-    }
+    showBText(counted(b, " more bird came", " more birds came"));
 }
 
 }  // namespace mm
