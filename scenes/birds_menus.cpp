@@ -40,14 +40,13 @@ const std::array<Mode, 3> kModes{{
 constexpr float kColumnX = -300;  // the menu's words and buttons sit left of the tree
 
 // A bird drawn on the menu; it takes part in no game, so it has no colour tag.
-void bird(Object& parent, const std::string& sprite, Vec2 at, bool flying, bool facingLeft) {
+void bird(Object& parent, const std::string& sprite, Vec2 at, bool flying) {
     Object& b = parent.addChild(sprite);
     b.localPosition = at;
     b.size = {0.8f, 0.8f};
     auto& sr = b.add<SpriteRenderer>();
     sr.sprite = sprite;
     sr.sortingOrder = 10;
-    sr.flipX = facingLeft;
     auto& anim = b.add<Animator>();
     anim.motion = Animator::Motion::Flap;
     anim.setBool("isFlying", flying);
@@ -62,14 +61,14 @@ void treeWithBirds(Scene& scene, ModeIndex mode) {
     Object& birds = scene.create("Birds");
     const char* perched[] = {"bird_yellow", "bird_blue", "bird_violet", "bird_green", "bird_brown", "bird_yellow"};
     const Vec2 perches[] = {{3.6f, -0.4f}, {4.6f, -0.7f}, {5.9f, -0.6f}, {6.9f, -0.3f}, {4.3f, 0.6f}, {6.4f, 0.7f}};
-    for (std::size_t i = 0; i < std::size(perches); ++i) bird(birds, perched[i], perches[i], false, false);
+    for (std::size_t i = 0; i < std::size(perches); ++i) bird(birds, perched[i], perches[i], false);
     if (mode != kMinus) {  // on their way in from the left
-        bird(birds, "bird_blue", {2.2f, 1.4f}, true, false);
-        bird(birds, "bird_green", {3.0f, 2.3f}, true, false);
+        bird(birds, "bird_blue", {2.2f, 1.4f}, true);
+        bird(birds, "bird_green", {3.0f, 2.3f}, true);
     }
     if (mode != kAdd) {  // leaving over the crown to the right
-        bird(birds, "bird_brown", {7.4f, 2.0f}, true, false);
-        bird(birds, "bird_violet", {8.1f, 2.6f}, true, false);
+        bird(birds, "bird_brown", {7.4f, 2.0f}, true);
+        bird(birds, "bird_violet", {8.1f, 2.6f}, true);
     }
 }
 
