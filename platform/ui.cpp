@@ -20,6 +20,16 @@ float Slider::valueAt(Vec2 screen) const {
 
 void Slider::onPointer(Pointer, const PointerData& data) { value = valueAt(data.position); }
 
+void Slider::update() {
+    float span = maxValue - minValue;
+    float t = span != 0 ? std::clamp((value - minValue) / span, 0.0f, 1.0f) : 0;
+    if (fillImage) {
+        fillImage->fillMethod = FillMethod::Horizontal;
+        fillImage->fillAmount = t;
+    }
+    if (handle) handle->localPosition.x = (t - 0.5f) * object().size.x;
+}
+
 namespace ui {
 
 Rect screenRect(const Object& element) {

@@ -88,12 +88,16 @@ private:
 };
 
 // A horizontal slider over its object's rect; value in [minValue, maxValue].
+// Each frame its fill image shows the value and its handle sits at it.
 class Slider : public Component {
 public:
     MM_COMPONENT(Slider)
     float value = 0;
     float minValue = 0;
     float maxValue = 1;
+    Ref<Image> fillImage;  // filled horizontally up to the value, if set
+    Ref<Object> handle;    // moved along the slider's width to the value, if set
+    void update() override;
     // The value at a screen point, from the slider's rect.
     float valueAt(Vec2 screen) const;
     // A press or drag moves the value to the pointer; the slider's other
@@ -104,6 +108,8 @@ public:
         f("value", value);
         f("minValue", minValue);
         f("maxValue", maxValue);
+        f("fillImage", fillImage);
+        f("handle", handle);
     }
 };
 

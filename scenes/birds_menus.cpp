@@ -106,8 +106,12 @@ Object& howToPlayScreen(Object& ui, HowToPlay& help) {
     player.image = picture.add<RawImage>();
     Object& slider = kit::node(p, "videoSlider", {0, -280}, {760, 120});
     kit::image(slider, "Track", "bar_back", {0, 0}, {760, 44});
+    auto& played = kit::image(slider, "Played", "bar_fill", {0, 0}, {760, 44});
+    auto& knob = kit::image(slider, "Handle", "button_round_primary", {-380, 0}, {80, 80});
     slider.add<Image>().color = {0, 0, 0, 0};  // the whole strip takes the touch, not just the bar
-    slider.add<Slider>();
+    auto& track = slider.add<Slider>();
+    track.fillImage = played;
+    track.handle = knob.object();
     slider.add<SliderControl>().video = *p.get<VideoPlayer>();
     kit::button(p, {"close", {panelSize.x / 2 - 90, panelSize.y / 2 - 90}, {130, 130}, Style::Round, "", "icon_close"},
                 kit::bind(help, &HowToPlay::close));

@@ -29,7 +29,7 @@ const Topic kTopics[] = {
 
 // The quit confirmation, bound to the launcher component's yes and no.
 Object& quitPanel(Object& canvas, Menu& menu) {
-    Object& p = kit::panel(canvas, "closePanel", "Do you want to stop playing?", {1000, 600});
+    Object& p = kit::panel(canvas, "closePanel", "Stop playing?", {1000, 600});
     kit::button(p, {"yes", {-200, -120}, {300, 180}, Style::Primary, "Yes", ""}, kit::bind(menu, &Menu::yes));
     kit::button(p, {"no", {200, -120}, {300, 180}, Style::Secondary, "No", ""}, kit::bind(menu, &Menu::no));
     return p;
