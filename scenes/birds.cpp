@@ -85,26 +85,28 @@ void panels(Object& ui, BirdsController& lm) {
                 kit::bind(lm, &BirdsController::MainMenu));
     lm.pauseScreen = pause;
 
-    Object& right = kit::panel(ui, "correctScreen", "Well done!");
-    right.add<AudioSource>().clip = "correct";
-    right.get<AudioSource>()->playOnAwake = true;
-    lm.correctHS = kit::text(right, "correctHS", "", {0, 110}, {900, 90}, 60);
-    lm.correctS = kit::text(right, "correctS", "", {0, 20}, {900, 90}, 60);
-    kit::button(right, {"MainMenu", {-330, -190}, {260, 170}, Style::Secondary, "", "icon_home"},
-                kit::bind(lm, &BirdsController::MainMenu));
+    // A result panel ("correct" or "incorrect"): its sound, the high score and score texts, and the way home.
+    auto result = [&](const std::string& kind, const std::string& title, const std::string& clip, Ref<Text>& best,
+                      Ref<Text>& score) -> Object& {
+        Object& p = kit::panel(ui, kind + "Screen", title);
+        auto& sound = p.add<AudioSource>();
+        sound.clip = clip;
+        sound.playOnAwake = true;
+        best = kit::text(p, kind + "HS", "", {0, 110}, {900, 90}, 60);
+        score = kit::text(p, kind + "S", "", {0, 20}, {900, 90}, 60);
+        kit::button(p, {"MainMenu", {-330, -190}, {260, 170}, Style::Secondary, "", "icon_home"},
+                    kit::bind(lm, &BirdsController::MainMenu));
+        return p;
+    };
+
+    Object& right = result("correct", "Well done!", "correct", lm.correctHS, lm.correctS);
     kit::button(right, {"Restart", {0, -190}, {260, 170}, Style::Secondary, "", "icon_restart"},
                 kit::bind(lm, &BirdsController::Restart));
     kit::button(right, {"Next", {330, -190}, {260, 170}, Style::Primary, "", "icon_next"},
                 kit::bind(lm, &BirdsController::Next));
     lm.correctScreen = right;
 
-    Object& wrong = kit::panel(ui, "incorrectScreen", "Not quite!");
-    wrong.add<AudioSource>().clip = "wrong";
-    wrong.get<AudioSource>()->playOnAwake = true;
-    lm.incorrectHS = kit::text(wrong, "incorrectHS", "", {0, 110}, {900, 90}, 60);
-    lm.incorrectS = kit::text(wrong, "incorrectS", "", {0, 20}, {900, 90}, 60);
-    kit::button(wrong, {"MainMenu", {-330, -190}, {260, 170}, Style::Secondary, "", "icon_home"},
-                kit::bind(lm, &BirdsController::MainMenu));
+    Object& wrong = result("incorrect", "Not quite!", "wrong", lm.incorrectHS, lm.incorrectS);
     lm.again = kit::button(wrong, {"again", {330, -190}, {260, 170}, Style::Primary, "", "icon_retry"},
                            kit::bind(lm, &BirdsController::TryAgain))
                    .object();
