@@ -25,6 +25,8 @@ constexpr int kMaxRasterSide = 4096;
 constexpr float kQuickRasterArea = 512 * 512;
 constexpr std::uint64_t kFramesKept = 300;
 constexpr std::uint64_t kSweepEvery = 60;
+// Disk kept for rasters across runs: a few full screens of art at 4K.
+constexpr std::uint64_t kStoreBudget = 128ull << 20;
 
 std::optional<std::string> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,20 +45,35 @@ SurfacePtr loadSvg(const std::string& svg, int width, int height) {
     return raster;
 }
 
-// The art at scale raster pixels per art unit, in the layout renderers blend fastest
-// (the software one without converting). Safe on any thread.
-SurfacePtr rasterSvg(const std::string& svg, float width, float height, float scale) {
-    const int w = std::max(1, int(std::ceil(width * scale - 0.01f)));
-    const int h = std::max(1, int(std::ceil(height * scale - 0.01f)));
-    SurfacePtr raster = loadSvg(svg, w, h);
+// Raster size for art of width x height units at scale raster pixels per unit.
+int pixels(float units, float scale) { return std::max(1, int(std::ceil(units * scale - 0.01f))); }
+
+// The key naming one raster in the store: the art, its file's stamp, the size and the rasteriser.
+std::string storeKey(const std::string& name, const std::string& stamp, int width, int height) {
+    const SDL_version* img = IMG_Linked_Version();
+    return "art " + name + " " + stamp + " " + std::to_string(width) + "x" + std::to_string(height) + " img" +
+           std::to_string(img->major) + "." + std::to_string(img->minor) + "." + std::to_string(img->patch);
+}
+
+// The document rasterised at width x height pixels, in the layout renderers blend fastest
+// (the software one without converting), and kept in the store under key (empty: not
+// kept). Safe on any thread.
+SurfacePtr rasterSvg(const RasterStore& store, const std::string& key, const std::string& svg, int width, int height) {
+    SurfacePtr raster = loadSvg(svg, width, height);
     if (!raster) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(raster.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    raster.reset(SDL_ConvertSurfaceFormat(raster.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (raster && !key.empty()) store.save(key, *raster);
+    return raster;
 }
 
 }  // namespace
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::string artDir, Log log, Sharpness sharpness)
-    : renderer_(renderer), artDir_(std::move(artDir)), log_(std::move(log)), sharpness_(sharpness) {}
+ArtCache::ArtCache(SDL_Renderer* renderer, std::string artDir, Log log, Sharpness sharpness, std::string storeDir)
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      log_(std::move(log)),
+      sharpness_(sharpness),
+      store_(std::move(storeDir), kStoreBudget) {}
 
 ArtCache::Art& ArtCache::art(const std::string& name) {
     auto found = arts_.find(name);
@@ -71,6 +88,7 @@ ArtCache::Art& ArtCache::art(const std::string& name) {
         return art;
     }
     art.svg = std::move(*svg);
+    art.stamp = fileStamp(path);
     auto size = svgSize(art.svg);
     if (!size) {
         // No plain size declared: let the rasteriser report the natural one.
@@ -109,11 +127,8 @@ SDL_Texture* ArtCache::texture(const std::string& name, int width, int height) {
         if (!best || std::fabs(r.scale - scale) < std::fabs(best->scale - scale)) best = &r;
     }
     if (!best) {
-        const bool quick = sharpness_ == Sharpness::Background && a.width * a.height * scale * scale > kQuickRasterArea;
-        TexturePtr texture = toTexture(rasterSvg(a.svg, a.width, a.height, quick ? scale / 2 : scale));
-        if (quick && texture) {
-            sharpening_.push_back({name, scale, std::async(std::launch::async, rasterSvg, a.svg, a.width, a.height, scale)});
-        }
+        const bool large = a.width * a.height * scale * scale > kQuickRasterArea;
+        TexturePtr texture = makeTexture(name, a, scale, sharpness_ == Sharpness::Background && frame_ > 0 && large);
         if (!texture) {
             a.missing = true;
             a.rasters.clear();
@@ -124,6 +139,20 @@ SDL_Texture* ArtCache::texture(const std::string& name, int width, int height) {
     }
     best->lastUsed = frame_;
     return best->texture.get();
+}
+
+TexturePtr ArtCache::makeTexture(const std::string& name, const Art& art, float scale, bool quick) {
+    const int width = pixels(art.width, scale), height = pixels(art.height, scale);
+    const std::string key = art.stamp.empty() ? std::string() : storeKey(name, art.stamp, width, height);
+    if (SurfacePtr stored = key.empty() ? nullptr : store_.load(key)) return toTexture(std::move(stored));
+    if (!quick) return toTexture(rasterSvg(store_, key, art.svg, width, height));
+
+    TexturePtr soft = toTexture(rasterSvg(store_, {}, art.svg, pixels(art.width, scale / 2), pixels(art.height, scale / 2)));
+    if (soft) {
+        auto sharp = [store = &store_, key, svg = art.svg, width, height] { return rasterSvg(*store, key, svg, width, height); };
+        sharpening_.push_back({name, scale, std::async(std::launch::async, std::move(sharp))});
+    }
+    return soft;
 }
 
 bool ArtCache::sharpen() {

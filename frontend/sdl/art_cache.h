@@ -1,4 +1,5 @@
-// SVG art rasterised at the size it is shown, loaded on first use.
+// SVG art rasterised at the size it is shown, loaded on first use, and kept on disk
+// (when given a folder) so a later run skips rasterising.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/sdl/raster_store.h"
 #include "frontend/sdl/sdl_ptr.h"
 
 namespace mm::sdl {
@@ -15,11 +17,14 @@ class ArtCache {
 public:
     enum class Sharpness {
         Now,         // every texture is sharp when first returned (screenshots)
-        Background,  // large art shows a quick soft raster first while the sharp one is made aside
+        // Once a first frame has been shown, large art new to the disk shows a quick soft
+        // raster first while the sharp one is made aside. The first frame is always sharp.
+        Background,
     };
 
-    // Art comes from artDir/NAME.svg; each missing name is reported to log once.
-    ArtCache(SDL_Renderer* renderer, std::string artDir, Log log, Sharpness sharpness);
+    // Art comes from artDir/NAME.svg; each missing name is reported to log once. Rasters
+    // are kept in storeDir across runs (empty: nowhere).
+    ArtCache(SDL_Renderer* renderer, std::string artDir, Log log, Sharpness sharpness, std::string storeDir = {});
 
     // A texture of the art for a box of width x height output pixels: at least that
     // sharp in both directions, the art's own proportions. Null when the art is missing.
@@ -48,17 +53,21 @@ private:
     struct Art {
         bool missing = false;
         std::string svg;
+        std::string stamp;            // the file's, for the store's keys
         float width = 0, height = 0;  // art units (the SVG's own size)
         std::vector<Raster> rasters;
     };
 
     Art& art(const std::string& name);
     TexturePtr toTexture(SurfacePtr raster) const;
+    // The art at scale: from the store, else rasterised (quick: a soft one now, the sharp one aside).
+    TexturePtr makeTexture(const std::string& name, const Art& art, float scale, bool quick);
 
     SDL_Renderer* renderer_;
     std::string artDir_;
     Log log_;
     Sharpness sharpness_;
+    RasterStore store_;  // before sharpening_: the jobs still running use it
     std::unordered_map<std::string, Art> arts_;
     std::vector<Sharpening> sharpening_;
     std::uint64_t frame_ = 0;

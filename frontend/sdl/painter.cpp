@@ -74,11 +74,14 @@ void paintRadial(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& b
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log, ArtCache::Sharpness sharpness)
+Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log, ArtCache::Sharpness sharpness,
+                 const std::string& cacheDir)
     : renderer_(renderer),
       log_(std::move(log)),
-      art_(renderer, assetDir + "/art", [this](const std::string& line) { if (log_) log_(line); }, sharpness),
-      text_(renderer, [this](const std::string& line) { if (log_) log_(line); }) {}
+      art_(renderer, assetDir + "/art", [this](const std::string& line) { if (log_) log_(line); }, sharpness,
+           cacheDir.empty() ? std::string() : cacheDir + "/art"),
+      text_(renderer, [this](const std::string& line) { if (log_) log_(line); },
+            cacheDir.empty() ? std::string() : cacheDir + "/text") {}
 
 void Painter::setLog(Log log) { log_ = std::move(log); }
 

@@ -17,10 +17,12 @@ namespace mm::sdl {
 class Painter {
 public:
     // Art is read from assetDir/art on first use; diagnostics (one per missing
-    // art name, font trouble) go to log. Sharpness::Background shows large art
-    // soft at first and sharpens it aside, so a first frame comes sooner.
+    // art name, font trouble) go to log. Sharpness::Background shows large art new
+    // after the first frame soft at first and sharpens it aside, so that frame comes
+    // sooner. Finished art and text rasters are kept in cacheDir across runs, so a
+    // later start draws without rasterising (empty: kept in memory only).
     Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log,
-            ArtCache::Sharpness sharpness = ArtCache::Sharpness::Now);
+            ArtCache::Sharpness sharpness = ArtCache::Sharpness::Now, const std::string& cacheDir = {});
 
     // Clears the output (black bars around the viewport) and paints the list
     // into the viewport, back to front. Does not present.

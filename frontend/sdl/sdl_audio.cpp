@@ -1,9 +1,11 @@
 #include "frontend/sdl/sdl_audio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace mm::sdl {
@@ -11,15 +13,34 @@ namespace {
 
 int mixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes lines of its own to standard error when it finds no sound card; the app
+// says that itself, in one line. The library is looked up at run time, so the app does
+// not link to it, and stays loaded, so the quiet handler stays in force.
+void silenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    if (void* found = dlsym(alsa, "snd_lib_error_set_handler")) {
+        int (*setHandler)(Handler) = nullptr;
+        std::memcpy(&setHandler, &found, sizeof found);
+        setHandler(ignoreAlsa);
+    }
+}
+
 }  // namespace
 
 std::string openSoundDevice() {
+    static const bool alsaSilenced = (silenceAlsa(), true);
+    (void)alsaSilenced;
+    // SDL's sound subsystem, once started, stays up until the process ends: shutting it
+    // down waits on the driver's device watcher, up to a tenth of a second, for nothing.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string why = Mix_GetError();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return why;
     }
     Mix_AllocateChannels(SdlAudio::kChannels);
@@ -45,7 +66,6 @@ SdlAudio::~SdlAudio() {
     }
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::poll() {

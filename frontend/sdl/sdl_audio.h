@@ -17,7 +17,8 @@ struct Mix_Chunk;
 
 namespace mm::sdl {
 
-// Opens SDL's sound device with SDL_mixer; empty on success, else why it failed.
+// Opens SDL's sound device with SDL_mixer; empty on success, else why it failed. The
+// sound library's own diagnostics are silenced: the caller reports a failure itself.
 std::string openSoundDevice();
 
 class SdlAudio final : public AudioOutput {

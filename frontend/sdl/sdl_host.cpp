@@ -33,7 +33,7 @@ public:
           window_(std::move(window)),
           renderer_(std::move(renderer)),
           log_(std::move(log)),
-          painter_(renderer_.get(), options.assetDir, log_, ArtCache::Sharpness::Background),
+          painter_(renderer_.get(), options.assetDir, log_, ArtCache::Sharpness::Background, userCacheDir()),
           audio_(options.assetDir + "/sounds", log_),
           quitAfterFirstFrame_(options.quitAfterFirstFrame) {
         SDL_RendererInfo info;

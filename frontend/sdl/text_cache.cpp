@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::uint64_t kFramesKept = 120;
 constexpr std::uint64_t kSweepEvery = 60;
+constexpr std::uint64_t kStoreBudget = 16ull << 20;  // disk kept for text rasters across runs
 
 int wrappedAlign(TextAlign align) {
     switch (align) {
@@ -54,7 +55,8 @@ std::string breakLines(TTF_Font* font, const std::string& text, int width) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, Log log) : renderer_(renderer), log_(std::move(log)) {
+TextCache::TextCache(SDL_Renderer* renderer, Log log, std::string storeDir)
+    : renderer_(renderer), log_(std::move(log)), store_(std::move(storeDir), kStoreBudget) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) log_(std::string("text: cannot start the font engine: ") + TTF_GetError());
 }
@@ -90,17 +92,38 @@ TTF_Font* TextCache::font(bool bold, int pixelSize) {
     return font;
 }
 
+SurfacePtr TextCache::render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
+    TTF_Font* f = font(bold, pixelSize);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, wrappedAlign(align));
+    const std::string lines = wrapWidth > 0 ? breakLines(f, text, wrapWidth) : text;
+    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+}
+
+std::string TextCache::storeKey(const std::string& layoutKey, bool bold) {
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.stamped) {
+        face.stamp = fileStamp(bold ? kFontBold : kFontRegular);
+        face.stamped = true;
+    }
+    if (face.stamp.empty()) return {};
+    const SDL_version* ttf = TTF_Linked_Version();
+    return "text " + face.stamp + " ttf" + std::to_string(ttf->major) + "." + std::to_string(ttf->minor) + "." +
+           std::to_string(ttf->patch) + " " + layoutKey;
+}
+
 TextCache::Layout TextCache::layout(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
     if (text.empty() || pixelSize <= 0) return {};
     std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
                       std::to_string(int(align)) + "/" + text;
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        TTF_Font* f = font(bold, pixelSize);
-        if (!f) return {};
-        TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-        const std::string lines = wrapWidth > 0 ? breakLines(f, text, wrapWidth) : text;
-        SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+        const std::string stored = storeKey(key, bold);
+        SurfacePtr surface = stored.empty() ? nullptr : store_.load(stored);
+        if (!surface) {
+            surface = render(text, pixelSize, bold, wrapWidth, align);
+            if (surface && !stored.empty()) store_.save(stored, *surface);
+        }
         Entry entry;
         if (surface) {
             entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));

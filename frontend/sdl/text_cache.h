@@ -1,4 +1,5 @@
-// Texts laid out with Andika and kept as white textures (colour is applied when drawn).
+// Texts laid out with Andika and kept as white textures (colour is applied when drawn),
+// and on disk (when given a folder) so a later run shows them without the font engine.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "frontend/sdl/raster_store.h"
 #include "frontend/sdl/sdl_ptr.h"
 #include "platform/draw.h"
 
@@ -16,7 +18,8 @@ namespace mm::sdl {
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, Log log);
+    // Rasters are kept in storeDir across runs (empty: nowhere).
+    TextCache(SDL_Renderer* renderer, Log log, std::string storeDir = {});
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -38,6 +41,8 @@ public:
 private:
     struct Face {
         std::string bytes;  // the font file, read once; every size opens from it
+        std::string stamp;  // the file's, for the store's keys (read once)
+        bool stamped = false;
         bool failed = false;
         std::map<int, TTF_Font*> sizes;
     };
@@ -48,9 +53,12 @@ private:
     };
 
     TTF_Font* font(bool bold, int pixelSize);
+    SurfacePtr render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
+    std::string storeKey(const std::string& layoutKey, bool bold);
 
     SDL_Renderer* renderer_;
     Log log_;
+    RasterStore store_;
     bool ttfReady_ = false;
     Face faces_[2];  // regular, bold
     std::unordered_map<std::string, Entry> entries_;

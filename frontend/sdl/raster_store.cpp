@@ -1,0 +1,185 @@
+#include "frontend/sdl/raster_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace mm::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMagic[8] = {'M', 'M', 'R', 'A', 'S', 'T', 'R', '1'};
+constexpr std::uint32_t kLargestSide = 16384;
+constexpr std::size_t kLongestKey = 4096;
+constexpr const char* kSuffix = ".raster";
+
+struct Header {
+    char magic[8];
+    std::uint32_t width, height, keyLength, reserved;
+    std::uint64_t checksum;
+};
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
+// Of the pixels and the size they are read at. Four independent lanes, so one pass over a
+// full-screen raster costs well under a millisecond.
+std::uint64_t checksum(const unsigned char* bytes, std::size_t size, std::uint32_t width, std::uint32_t height) {
+    constexpr std::uint64_t kPrime = 0x9E3779B185EBCA87ull;
+    std::uint64_t lane[4] = {width, height, 3, 4};
+    std::size_t at = 0;
+    for (; at + 32 <= size; at += 32) {
+        for (int l = 0; l < 4; ++l) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + at + 8 * l, 8);
+            lane[l] = ((lane[l] ^ word) * kPrime) ^ (lane[l] >> 29);
+        }
+    }
+    std::uint64_t h = size;
+    for (; at < size; ++at) h = (h ^ bytes[at]) * kPrime;
+    for (std::uint64_t l : lane) h = ((h ^ l) * kPrime) ^ (h >> 31);
+    return h;
+}
+
+bool readAll(int fd, void* into, std::size_t size) {
+    auto* out = static_cast<unsigned char*>(into);
+    while (size > 0) {
+        const ssize_t got = ::read(fd, out, size);
+        if (got <= 0) return false;
+        out += got;
+        size -= std::size_t(got);
+    }
+    return true;
+}
+
+bool writeAll(std::FILE* file, const void* bytes, std::size_t size) {
+    return std::fwrite(bytes, 1, size, file) == size;
+}
+
+}  // namespace
+
+std::string userCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/mathmeadow";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/mathmeadow";
+    return {};
+}
+
+std::string fileStamp(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return std::to_string(info.st_size) + "@" + std::to_string(info.st_mtim.tv_sec) + "." +
+           std::to_string(info.st_mtim.tv_nsec);
+}
+
+RasterStore::RasterStore(std::string dir, std::uint64_t budgetBytes) : dir_(std::move(dir)), budget_(budgetBytes) {}
+
+std::string RasterStore::pathFor(const std::string& key) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(fnv1a(key)));
+    return dir_ + "/" + name + kSuffix;
+}
+
+SurfacePtr RasterStore::load(const std::string& key) const {
+    if (dir_.empty() || key.size() > kLongestKey) return nullptr;
+    const std::string path = pathFor(key);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    Header header{};
+    std::string storedKey(key.size(), '\0');
+    SurfacePtr raster;
+    const bool ok = [&] {
+        if (::fstat(fd, &info) != 0 || !readAll(fd, &header, sizeof header)) return false;
+        if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.keyLength != key.size()) return false;
+        if (header.width == 0 || header.height == 0 || header.width > kLargestSide || header.height > kLargestSide) {
+            return false;
+        }
+        const std::uint64_t pixelBytes = std::uint64_t(header.width) * header.height * 4;
+        if (std::uint64_t(info.st_size) != sizeof header + key.size() + pixelBytes) return false;
+        if (!readAll(fd, storedKey.data(), key.size()) || storedKey != key) return false;
+        raster.reset(SDL_CreateRGBSurfaceWithFormat(0, int(header.width), int(header.height), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888));
+        if (!raster || raster->pitch != int(header.width) * 4) return false;
+        auto* pixels = static_cast<unsigned char*>(raster->pixels);
+        return readAll(fd, pixels, pixelBytes) && checksum(pixels, pixelBytes, header.width, header.height) == header.checksum;
+    }();
+    ::close(fd);
+    if (!ok) return nullptr;
+    // A hit counts as a use: trimming removes the entries used longest ago.
+    ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+    return raster;
+}
+
+void RasterStore::save(const std::string& key, SDL_Surface& raster) const {
+    if (dir_.empty() || key.size() > kLongestKey || raster.w <= 0 || raster.h <= 0) return;
+    SurfacePtr converted;
+    SDL_Surface* source = &raster;
+    if (raster.format->format != SDL_PIXELFORMAT_ARGB8888 || raster.pitch != raster.w * 4) {
+        converted.reset(SDL_ConvertSurfaceFormat(&raster, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted || converted->pitch != converted->w * 4) return;
+        source = converted.get();
+    }
+    if (SDL_MUSTLOCK(source) && SDL_LockSurface(source) != 0) return;
+    const auto* pixels = static_cast<const unsigned char*>(source->pixels);
+    const std::size_t pixelBytes = std::size_t(source->w) * std::size_t(source->h) * 4;
+    Header header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.width = std::uint32_t(source->w);
+    header.height = std::uint32_t(source->h);
+    header.keyLength = std::uint32_t(key.size());
+    header.checksum = checksum(pixels, pixelBytes, header.width, header.height);
+
+    std::error_code ignored;
+    fs::create_directories(dir_, ignored);
+    const std::string path = pathFor(key);
+    // Unique to this process and thread, so two writers never share a temporary file.
+    const std::string temporary = path + "." + std::to_string(::getpid()) + "." + std::to_string(::gettid()) + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wbe");
+    bool written = file && writeAll(file, &header, sizeof header) && writeAll(file, key.data(), key.size()) &&
+                   writeAll(file, pixels, pixelBytes);
+    if (file) written = std::fclose(file) == 0 && written;
+    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        fs::remove(temporary, ignored);
+        return;
+    }
+    trim();
+}
+
+void RasterStore::trim() const {
+    struct Entry {
+        fs::path path;
+        fs::file_time_type used;
+        std::uintmax_t size;
+    };
+    std::vector<Entry> entries;
+    std::uint64_t total = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(dir_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        const std::uintmax_t size = it->file_size(ignored);
+        if (ignored || !it->is_regular_file(ignored)) continue;
+        entries.push_back({it->path(), it->last_write_time(ignored), size});
+        total += size;
+    }
+    if (total <= budget_) return;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    for (const Entry& entry : entries) {
+        if (total <= budget_) break;
+        std::error_code ignored;
+        if (fs::remove(entry.path, ignored)) total -= entry.size;
+    }
+}
+
+}  // namespace mm::sdl

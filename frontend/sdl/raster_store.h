@@ -1,0 +1,42 @@
+// Finished rasters kept on disk between runs, so a later start need not make them again.
+// An entry is written whole under a temporary name and renamed into place, and a read
+// checks its header, its length and a checksum of its pixels: a damaged, short or foreign
+// entry is a miss, and the next save replaces it. Every failure is silent (a miss).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frontend/sdl/sdl_ptr.h"
+
+namespace mm::sdl {
+
+// The user's cache folder for the app: $XDG_CACHE_HOME/mathmeadow, else
+// $HOME/.cache/mathmeadow; empty when neither variable is set.
+std::string userCacheDir();
+
+// A source file's part of a store key: its size and modification time, so an edited
+// file misses; empty when the file cannot be read.
+std::string fileStamp(const std::string& path);
+
+class RasterStore {
+public:
+    // Entries live in dir, made on the first save; an empty dir keeps nothing. Past
+    // budgetBytes, the entries used longest ago are removed.
+    RasterStore(std::string dir, std::uint64_t budgetBytes);
+
+    // The ARGB8888 raster saved under key, or null. The key must name everything the
+    // pixels depend on (source, its stamp, the size). Safe on any thread.
+    SurfacePtr load(const std::string& key) const;
+    // Keeps the raster under key (converted to ARGB8888 if need be). Safe on any thread.
+    void save(const std::string& key, SDL_Surface& raster) const;
+
+private:
+    std::string pathFor(const std::string& key) const;
+    void trim() const;
+
+    std::string dir_;
+    std::uint64_t budget_;
+};
+
+}  // namespace mm::sdl

@@ -1,0 +1,193 @@
+#include "frontend/sdl/raster_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "tests/support/harness.h"
+
+namespace mm::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kRoomy = 1 << 20;
+
+// A small raster whose every pixel differs, in the layout given.
+SurfacePtr pattern(int width, int height, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Uint32 pixel = SDL_MapRGBA(surface->format, Uint8(x * 40), Uint8(y * 50), Uint8(x + y), Uint8(255 - x));
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x] = pixel;
+        }
+    }
+    return surface;
+}
+
+// Every pixel as ARGB8888, so rasters of any layout compare.
+std::vector<Uint32> pixelsOf(SDL_Surface& surface) {
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    std::vector<Uint32> out;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        out.insert(out.end(), row, row + argb->w);
+    }
+    return out;
+}
+
+std::vector<fs::path> entries(const std::string& dir) {
+    std::vector<fs::path> found;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(dir, ignored)) found.push_back(entry.path());
+    return found;
+}
+
+class RasterStoreTest : public ::testing::Test {
+protected:
+    std::string dir() const { return temp_.path() + "/art"; }
+    test::TempDir temp_;
+    RasterStore store_{dir(), kRoomy};
+};
+
+TEST_F(RasterStoreTest, ASavedRasterComesBackPixelForPixelUnderItsKeyOnly) {
+    const SurfacePtr raster = pattern(5, 3, SDL_PIXELFORMAT_RGBA32);
+    store_.save("art sun 5x3", *raster);
+
+    const SurfacePtr loaded = RasterStore(dir(), kRoomy).load("art sun 5x3");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->format->format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(pixelsOf(*loaded), pixelsOf(*raster));
+    EXPECT_FALSE(store_.load("art sun 5x4"));
+    EXPECT_FALSE(store_.load("art moon 5x3"));
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(const fs::path&)> apply;
+    friend void PrintTo(const Damage& d, std::ostream* out) { *out << d.what; }
+};
+
+class RasterStoreDamageTest : public RasterStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(RasterStoreDamageTest, ADamagedEntryIsAMissAndTheNextSaveReplacesIt) {
+    const SurfacePtr raster = pattern(6, 4);
+    store_.save("art tree 6x4", *raster);
+    const auto files = entries(dir());
+    ASSERT_EQ(files.size(), 1u);
+    GetParam().apply(files[0]);
+
+    EXPECT_FALSE(store_.load("art tree 6x4"));
+    store_.save("art tree 6x4", *raster);
+    const SurfacePtr loaded = store_.load("art tree 6x4");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(pixelsOf(*loaded), pixelsOf(*raster));
+}
+
+void rewrite(const fs::path& path, const std::function<void(std::string&)>& change) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    change(bytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, RasterStoreDamageTest,
+    ::testing::Values(Damage{"empty", [](const fs::path& p) { rewrite(p, [](std::string& b) { b.clear(); }); }},
+                      Damage{"short", [](const fs::path& p) { rewrite(p, [](std::string& b) { b.pop_back(); }); }},
+                      Damage{"long", [](const fs::path& p) { rewrite(p, [](std::string& b) { b += '\0'; }); }},
+                      Damage{"pixel", [](const fs::path& p) { rewrite(p, [](std::string& b) { b[b.size() - 5] ^= 1; }); }},
+                      Damage{"magic", [](const fs::path& p) { rewrite(p, [](std::string& b) { b[0] = 'X'; }); }},
+                      Damage{"size", [](const fs::path& p) { rewrite(p, [](std::string& b) { b[8] = 3; b[12] = 8; }); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(RasterStoreTest, PastTheBudgetTheEntriesUsedLongestAgoGo) {
+    const SurfacePtr raster = pattern(16, 16);  // a little over 1 KiB an entry
+    const RasterStore small(dir(), 2500);
+    small.save("a", *raster);
+    small.save("b", *raster);
+    ASSERT_EQ(entries(dir()).size(), 2u);
+    // Both made long ago (set outright: the file clock may not tick between two saves);
+    // reading "a" is a use, so "b" is the one used longest ago when "c" needs room.
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const auto& file : entries(dir())) fs::last_write_time(file, longAgo);
+    ASSERT_TRUE(small.load("a"));
+    small.save("c", *raster);
+    EXPECT_TRUE(small.load("a"));
+    EXPECT_FALSE(small.load("b"));
+    EXPECT_TRUE(small.load("c"));
+}
+
+TEST_F(RasterStoreTest, WithoutAFolderNothingIsKept) {
+    const RasterStore none("", kRoomy);
+    none.save("art sun 5x3", *pattern(5, 3));
+    EXPECT_FALSE(none.load("art sun 5x3"));
+    EXPECT_TRUE(entries(dir()).empty());
+}
+
+TEST(FileStampTest, ChangesWhenTheFileIsRewrittenOrTouched) {
+    test::TempDir temp;
+    const std::string path = temp.path() + "/art.svg";
+    EXPECT_EQ(fileStamp(path), "");
+    std::ofstream(path) << "<svg/>";
+    const auto written = fs::last_write_time(path);
+    const std::string first = fileStamp(path);
+    EXPECT_NE(first, "");
+
+    std::ofstream(path) << "<svg></svg>";
+    fs::last_write_time(path, written);
+    EXPECT_NE(fileStamp(path), first);  // another size
+    std::ofstream(path) << "<svg/>";
+    fs::last_write_time(path, written + std::chrono::seconds(1));
+    EXPECT_NE(fileStamp(path), first);  // another time
+    fs::last_write_time(path, written);
+    EXPECT_EQ(fileStamp(path), first);
+}
+
+struct CacheDirCase {
+    std::optional<std::string> xdg, home;
+    std::string expected;
+};
+
+class UserCacheDirTest : public ::testing::TestWithParam<CacheDirCase> {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_CACHE_HOME", "HOME"}) {
+            if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
+        }
+    }
+    void TearDown() override {
+        unsetenv("XDG_CACHE_HOME");
+        unsetenv("HOME");
+        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+    }
+    static void put(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_P(UserCacheDirTest, FollowsTheDesktopsCacheConvention) {
+    put("XDG_CACHE_HOME", GetParam().xdg);
+    put("HOME", GetParam().home);
+    EXPECT_EQ(userCacheDir(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, UserCacheDirTest,
+    ::testing::Values(CacheDirCase{"/x/cache", "/home/kid", "/x/cache/mathmeadow"},
+                      CacheDirCase{"", "/home/kid", "/home/kid/.cache/mathmeadow"},
+                      CacheDirCase{"relative/cache", "/home/kid", "/home/kid/.cache/mathmeadow"},
+                      CacheDirCase{std::nullopt, "/home/kid", "/home/kid/.cache/mathmeadow"},
+                      CacheDirCase{std::nullopt, std::nullopt, ""}));
+
+}  // namespace
+}  // namespace mm::sdl
