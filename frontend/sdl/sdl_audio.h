@@ -42,6 +42,8 @@ public:
     void resume(int voice) override;
     void stop(int voice) override;
     bool isActive(int voice) override;
+    // True once the sound device is open (videos then play with sound).
+    bool deviceOpen() const { return device_ == Device::Open; }
 
     static constexpr int kChannels = 32;
 

@@ -7,6 +7,7 @@
 #include "frontend/sdl/open_url.h"
 #include "frontend/sdl/painter.h"
 #include "frontend/sdl/sdl_audio.h"
+#include "frontend/sdl/video_decoder.h"
 #include "frontend/sdl/window_setup.h"
 
 namespace mm::sdl {
@@ -95,8 +96,11 @@ public:
 
     AudioOutput& audio() override { return audio_; }
 
-    // Video decoding is not part of this host yet: null makes the player log and skip the film.
-    std::unique_ptr<VideoDecoder> openVideo(const std::string&) override { return nullptr; }
+    // The player writes the one diagnostic line when the file cannot be opened.
+    std::unique_ptr<VideoDecoder> openVideo(const std::string& path) override {
+        std::string why;
+        return openFfmpegVideo(path, audio_.deviceOpen(), why);
+    }
 
     void openUrl(const std::string& url) override { openInBrowser(url, log_); }
     void quit() override { closing_ = true; }
