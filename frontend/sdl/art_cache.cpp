@@ -8,6 +8,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "frontend/sdl/svg_size.h"
 
@@ -25,6 +27,9 @@ constexpr int kMaxRasterSide = 4096;
 constexpr float kQuickRasterArea = 512 * 512;
 constexpr std::uint64_t kFramesKept = 300;
 constexpr std::uint64_t kSweepEvery = 60;
+// Large rasters are made in up to this many bands at once, each at least this many rows.
+constexpr unsigned kMostBands = 4;
+constexpr int kFewestBandRows = 96;
 // Disk kept for rasters across runs: a few full screens of art at 4K.
 constexpr std::uint64_t kStoreBudget = 128ull << 20;
 
@@ -55,13 +60,51 @@ std::string storeKey(const std::string& name, const std::string& stamp, int widt
            std::to_string(img->major) + "." + std::to_string(img->minor) + "." + std::to_string(img->patch);
 }
 
+// The document rasterised to fit width x height pixels; a large raster is made in bands
+// of rows side by side, one a thread, and put together.
+SurfacePtr loadSvgInBands(const std::string& svg, int width, int height) {
+    const auto size = svgSize(svg);
+    const bool large = float(width) * float(height) > kQuickRasterArea;
+    const int cores = int(std::clamp(std::thread::hardware_concurrency(), 1u, kMostBands));
+    const int bands = large ? std::min(cores, height / kFewestBandRows) : 1;
+    if (!size || bands < 2) return loadSvg(svg, width, height);
+    // Every band at the scale the rasteriser would pick for the whole.
+    const float scale = std::min(width / size->x, height / size->y);
+    std::vector<int> rows;
+    std::vector<std::string> documents;
+    for (int i = 0; i <= bands; ++i) rows.push_back(height * i / bands);
+    for (int i = 0; i < bands; ++i) {
+        auto band = svgBand(svg, float(rows[i]) / scale, float(rows[i + 1] - rows[i]) / scale);
+        if (!band) return loadSvg(svg, width, height);
+        documents.push_back(std::move(*band));
+    }
+    std::vector<std::future<SurfacePtr>> others;
+    for (int i = 1; i < bands; ++i) {
+        others.push_back(std::async(std::launch::async, loadSvg, std::cref(documents[i]), width, rows[i + 1] - rows[i]));
+    }
+    std::vector<SurfacePtr> parts;
+    parts.push_back(loadSvg(documents[0], width, rows[1]));
+    for (auto& other : others) parts.push_back(other.get());
+
+    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int i = 0; whole && i < bands; ++i) {
+        SDL_Surface* part = parts[i].get();
+        SDL_Rect from{0, 0, width, rows[i + 1] - rows[i]}, to{0, rows[i], from.w, from.h};
+        if (!part || part->w < from.w || part->h < from.h) return loadSvg(svg, width, height);
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        if (SDL_BlitSurface(part, &from, whole.get(), &to) != 0) return loadSvg(svg, width, height);
+    }
+    return whole;
+}
+
 // The document rasterised at width x height pixels, in the layout renderers blend fastest
 // (the software one without converting), and kept in the store under key (empty: not
 // kept). Safe on any thread.
 SurfacePtr rasterSvg(const RasterStore& store, const std::string& key, const std::string& svg, int width, int height) {
-    SurfacePtr raster = loadSvg(svg, width, height);
-    if (!raster) return nullptr;
-    raster.reset(SDL_ConvertSurfaceFormat(raster.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr raster = loadSvgInBands(svg, width, height);
+    if (raster && raster->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        raster.reset(SDL_ConvertSurfaceFormat(raster.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
     if (raster && !key.empty()) store.save(key, *raster);
     return raster;
 }
