@@ -148,8 +148,10 @@ ArtCache::Art& ArtCache::art(const std::string& name) {
 }
 
 TexturePtr ArtCache::toTexture(SurfacePtr raster) const {
-    if (!raster) return nullptr;
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, raster.get()));
+    return raster ? drawable(TexturePtr(SDL_CreateTextureFromSurface(renderer_, raster.get()))) : nullptr;
+}
+
+TexturePtr ArtCache::drawable(TexturePtr texture) {
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -187,7 +189,7 @@ SDL_Texture* ArtCache::texture(const std::string& name, int width, int height) {
 TexturePtr ArtCache::makeTexture(const std::string& name, const Art& art, float scale, bool quick) {
     const int width = pixels(art.width, scale), height = pixels(art.height, scale);
     const std::string key = art.stamp.empty() ? std::string() : storeKey(name, art.stamp, width, height);
-    if (SurfacePtr stored = key.empty() ? nullptr : store_.load(key)) return toTexture(std::move(stored));
+    if (TexturePtr stored = key.empty() ? nullptr : store_.load(key, *renderer_)) return drawable(std::move(stored));
     if (!quick) return toTexture(rasterSvg(store_, key, art.svg, width, height));
 
     TexturePtr soft = toTexture(rasterSvg(store_, {}, art.svg, pixels(art.width, scale / 2), pixels(art.height, scale / 2)));

@@ -60,6 +60,7 @@ private:
 
     Art& art(const std::string& name);
     TexturePtr toTexture(SurfacePtr raster) const;
+    static TexturePtr drawable(TexturePtr texture);  // blended, smoothly scaled
     // The art at scale: from the store, else rasterised (quick: a soft one now, the sharp one aside).
     TexturePtr makeTexture(const std::string& name, const Art& art, float scale, bool quick);
 

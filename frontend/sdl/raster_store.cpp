@@ -20,6 +20,8 @@ constexpr char kMagic[8] = {'M', 'M', 'R', 'A', 'S', 'T', 'R', '1'};
 constexpr std::uint32_t kLargestSide = 16384;
 constexpr std::size_t kLongestKey = 4096;
 constexpr const char* kSuffix = ".raster";
+// Rows read at a time: a stored raster goes to its texture strip by strip, never whole in memory.
+constexpr int kStripRows = 64;
 
 struct Header {
     char magic[8];
@@ -33,24 +35,33 @@ std::uint64_t fnv1a(const std::string& text) {
     return h;
 }
 
-// Of the pixels and the size they are read at. Four independent lanes, so one pass over a
-// full-screen raster costs well under a millisecond.
-std::uint64_t checksum(const unsigned char* bytes, std::size_t size, std::uint32_t width, std::uint32_t height) {
-    constexpr std::uint64_t kPrime = 0x9E3779B185EBCA87ull;
-    std::uint64_t lane[4] = {width, height, 3, 4};
-    std::size_t at = 0;
-    for (; at + 32 <= size; at += 32) {
-        for (int l = 0; l < 4; ++l) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + at + 8 * l, 8);
-            lane[l] = ((lane[l] ^ word) * kPrime) ^ (lane[l] >> 29);
+// Of the pixels, strip by strip as they are read, and of the size they are read at.
+// Four independent lanes, so one pass over a full-screen raster costs well under a millisecond.
+class StripSum {
+public:
+    StripSum(std::uint32_t width, std::uint32_t height) : sum_((std::uint64_t(width) << 32 | height) * kPrime) {}
+
+    void add(const unsigned char* bytes, std::size_t size) {
+        std::uint64_t lane[4] = {1, 2, 3, 4};
+        std::size_t at = 0;
+        for (; at + 32 <= size; at += 32) {
+            for (int l = 0; l < 4; ++l) {
+                std::uint64_t word;
+                std::memcpy(&word, bytes + at + 8 * l, 8);
+                lane[l] = ((lane[l] ^ word) * kPrime) ^ (lane[l] >> 29);
+            }
         }
+        std::uint64_t h = size;
+        for (; at < size; ++at) h = (h ^ bytes[at]) * kPrime;
+        for (std::uint64_t l : lane) h = ((h ^ l) * kPrime) ^ (h >> 31);
+        sum_ = ((sum_ ^ h) * kPrime) ^ (sum_ >> 31);
     }
-    std::uint64_t h = size;
-    for (; at < size; ++at) h = (h ^ bytes[at]) * kPrime;
-    for (std::uint64_t l : lane) h = ((h ^ l) * kPrime) ^ (h >> 31);
-    return h;
-}
+    std::uint64_t value() const { return sum_; }
+
+private:
+    static constexpr std::uint64_t kPrime = 0x9E3779B185EBCA87ull;
+    std::uint64_t sum_;
+};
 
 bool readAll(int fd, void* into, std::size_t size) {
     auto* out = static_cast<unsigned char*>(into);
@@ -90,7 +101,7 @@ std::string RasterStore::pathFor(const std::string& key) const {
     return dir_ + "/" + name + kSuffix;
 }
 
-SurfacePtr RasterStore::load(const std::string& key) const {
+TexturePtr RasterStore::load(const std::string& key, SDL_Renderer& renderer) const {
     if (dir_.empty() || key.size() > kLongestKey) return nullptr;
     const std::string path = pathFor(key);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -98,27 +109,35 @@ SurfacePtr RasterStore::load(const std::string& key) const {
     struct stat info {};
     Header header{};
     std::string storedKey(key.size(), '\0');
-    SurfacePtr raster;
+    TexturePtr texture;
     const bool ok = [&] {
         if (::fstat(fd, &info) != 0 || !readAll(fd, &header, sizeof header)) return false;
         if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.keyLength != key.size()) return false;
         if (header.width == 0 || header.height == 0 || header.width > kLargestSide || header.height > kLargestSide) {
             return false;
         }
-        const std::uint64_t pixelBytes = std::uint64_t(header.width) * header.height * 4;
+        const int width = int(header.width), height = int(header.height);
+        const std::uint64_t pixelBytes = std::uint64_t(width) * std::uint64_t(height) * 4;
         if (std::uint64_t(info.st_size) != sizeof header + key.size() + pixelBytes) return false;
         if (!readAll(fd, storedKey.data(), key.size()) || storedKey != key) return false;
-        raster.reset(SDL_CreateRGBSurfaceWithFormat(0, int(header.width), int(header.height), 32,
-                                                    SDL_PIXELFORMAT_ARGB8888));
-        if (!raster || raster->pitch != int(header.width) * 4) return false;
-        auto* pixels = static_cast<unsigned char*>(raster->pixels);
-        return readAll(fd, pixels, pixelBytes) && checksum(pixels, pixelBytes, header.width, header.height) == header.checksum;
+        texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+        if (!texture) return false;
+        std::vector<unsigned char> strip(std::size_t(width) * 4 * std::size_t(std::min(height, kStripRows)));
+        StripSum sum(header.width, header.height);
+        for (int top = 0; top < height; top += kStripRows) {
+            const SDL_Rect rows{0, top, width, std::min(kStripRows, height - top)};
+            const std::size_t bytes = std::size_t(width) * 4 * std::size_t(rows.h);
+            if (!readAll(fd, strip.data(), bytes)) return false;
+            sum.add(strip.data(), bytes);
+            if (SDL_UpdateTexture(texture.get(), &rows, strip.data(), width * 4) != 0) return false;
+        }
+        return sum.value() == header.checksum;
     }();
     ::close(fd);
     if (!ok) return nullptr;
     // A hit counts as a use: trimming removes the entries used longest ago.
     ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
-    return raster;
+    return texture;
 }
 
 void RasterStore::save(const std::string& key, SDL_Surface& raster) const {
@@ -138,7 +157,10 @@ void RasterStore::save(const std::string& key, SDL_Surface& raster) const {
     header.width = std::uint32_t(source->w);
     header.height = std::uint32_t(source->h);
     header.keyLength = std::uint32_t(key.size());
-    header.checksum = checksum(pixels, pixelBytes, header.width, header.height);
+    StripSum sum(header.width, header.height);
+    const std::size_t stripBytes = std::size_t(source->w) * 4 * kStripRows;
+    for (std::size_t at = 0; at < pixelBytes; at += stripBytes) sum.add(pixels + at, std::min(stripBytes, pixelBytes - at));
+    header.checksum = sum.value();
 
     std::error_code ignored;
     fs::create_directories(dir_, ignored);

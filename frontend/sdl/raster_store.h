@@ -25,9 +25,10 @@ public:
     // budgetBytes, the entries used longest ago are removed.
     RasterStore(std::string dir, std::uint64_t budgetBytes);
 
-    // The ARGB8888 raster saved under key, or null. The key must name everything the
-    // pixels depend on (source, its stamp, the size). Safe on any thread.
-    SurfacePtr load(const std::string& key) const;
+    // The raster saved under key as a new static ARGB8888 texture of the renderer, or
+    // null. The key must name everything the pixels depend on (source, its stamp, the
+    // size). Read in strips of rows, so no second whole copy is held in memory.
+    TexturePtr load(const std::string& key, SDL_Renderer& renderer) const;
     // Keeps the raster under key (converted to ARGB8888 if need be). Safe on any thread.
     void save(const std::string& key, SDL_Surface& raster) const;
 

@@ -119,17 +119,17 @@ TextCache::Layout TextCache::layout(const std::string& text, int pixelSize, bool
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         const std::string stored = storeKey(key, bold);
-        SurfacePtr surface = stored.empty() ? nullptr : store_.load(stored);
-        if (!surface) {
-            surface = render(text, pixelSize, bold, wrapWidth, align);
-            if (surface && !stored.empty()) store_.save(stored, *surface);
-        }
         Entry entry;
-        if (surface) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-            entry.width = surface->w;
-            entry.height = surface->h;
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        entry.texture = stored.empty() ? nullptr : store_.load(stored, *renderer_);
+        if (!entry.texture) {
+            if (SurfacePtr surface = render(text, pixelSize, bold, wrapWidth, align)) {
+                if (!stored.empty()) store_.save(stored, *surface);
+                entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            }
+        }
+        if (entry.texture) {
+            SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &entry.width, &entry.height);
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         }
         // A text that cannot be laid out is remembered as empty rather than retried each frame.
         found = entries_.emplace(std::move(key), std::move(entry)).first;

@@ -49,20 +49,45 @@ std::vector<fs::path> entries(const std::string& dir) {
 class RasterStoreTest : public ::testing::Test {
 protected:
     std::string dir() const { return temp_.path() + "/art"; }
+
+    // The raster loaded under key as a texture and drawn back onto a canvas; null when missed.
+    SurfacePtr load(const RasterStore& store, const std::string& key) {
+        TexturePtr texture = store.load(key, *renderer_);
+        if (!texture) return nullptr;
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+        const SDL_Rect area{0, 0, width, height};
+        SDL_RenderCopy(renderer_.get(), texture.get(), nullptr, &area);
+        SDL_RenderFlush(renderer_.get());
+        SurfacePtr drawn(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_SetSurfaceBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(canvas_.get(), &area, drawn.get(), nullptr);
+        return drawn;
+    }
+    SurfacePtr load(const std::string& key) { return load(store_, key); }
+
     test::TempDir temp_;
     RasterStore store_{dir(), kRoomy};
+    SurfacePtr canvas_{SDL_CreateRGBSurfaceWithFormat(0, 64, 160, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer_{SDL_CreateSoftwareRenderer(canvas_.get())};
 };
 
 TEST_F(RasterStoreTest, ASavedRasterComesBackPixelForPixelUnderItsKeyOnly) {
-    const SurfacePtr raster = pattern(5, 3, SDL_PIXELFORMAT_RGBA32);
-    store_.save("art sun 5x3", *raster);
+    const SurfacePtr small = pattern(5, 3, SDL_PIXELFORMAT_RGBA32);
+    const SurfacePtr tall = pattern(3, 150);  // read in several strips, the last one short
+    store_.save("art sun 5x3", *small);
+    store_.save("art tree 3x150", *tall);
 
-    const SurfacePtr loaded = RasterStore(dir(), kRoomy).load("art sun 5x3");
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->format->format, SDL_PIXELFORMAT_ARGB8888);
-    EXPECT_EQ(pixelsOf(*loaded), pixelsOf(*raster));
-    EXPECT_FALSE(store_.load("art sun 5x4"));
-    EXPECT_FALSE(store_.load("art moon 5x3"));
+    const RasterStore later(dir(), kRoomy);
+    for (SDL_Surface* raster : {small.get(), tall.get()}) {
+        const std::string key = raster == small.get() ? "art sun 5x3" : "art tree 3x150";
+        const SurfacePtr loaded = load(later, key);
+        ASSERT_TRUE(loaded) << key;
+        EXPECT_EQ(pixelsOf(*loaded), pixelsOf(*raster)) << key;
+    }
+    EXPECT_FALSE(load("art sun 5x4"));
+    EXPECT_FALSE(load("art moon 5x3"));
 }
 
 struct Damage {
@@ -80,9 +105,9 @@ TEST_P(RasterStoreDamageTest, ADamagedEntryIsAMissAndTheNextSaveReplacesIt) {
     ASSERT_EQ(files.size(), 1u);
     GetParam().apply(files[0]);
 
-    EXPECT_FALSE(store_.load("art tree 6x4"));
+    EXPECT_FALSE(load("art tree 6x4"));
     store_.save("art tree 6x4", *raster);
-    const SurfacePtr loaded = store_.load("art tree 6x4");
+    const SurfacePtr loaded = load("art tree 6x4");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(pixelsOf(*loaded), pixelsOf(*raster));
 }
@@ -115,17 +140,17 @@ TEST_F(RasterStoreTest, PastTheBudgetTheEntriesUsedLongestAgoGo) {
     // reading "a" is a use, so "b" is the one used longest ago when "c" needs room.
     const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
     for (const auto& file : entries(dir())) fs::last_write_time(file, longAgo);
-    ASSERT_TRUE(small.load("a"));
+    ASSERT_TRUE(load(small, "a"));
     small.save("c", *raster);
-    EXPECT_TRUE(small.load("a"));
-    EXPECT_FALSE(small.load("b"));
-    EXPECT_TRUE(small.load("c"));
+    EXPECT_TRUE(load(small, "a"));
+    EXPECT_FALSE(load(small, "b"));
+    EXPECT_TRUE(load(small, "c"));
 }
 
 TEST_F(RasterStoreTest, WithoutAFolderNothingIsKept) {
     const RasterStore none("", kRoomy);
     none.save("art sun 5x3", *pattern(5, 3));
-    EXPECT_FALSE(none.load("art sun 5x3"));
+    EXPECT_FALSE(load(none, "art sun 5x3"));
     EXPECT_TRUE(entries(dir()).empty());
 }
 
