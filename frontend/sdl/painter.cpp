@@ -195,7 +195,8 @@ void Painter::paintText(const DrawText& text, const Viewport& viewport) {
     const PixelBox box = toPixels(text.rect, viewport);
     const int pixelSize = std::max(1, int(std::lround(text.fontSize * viewport.scale())));
     const int wrapWidth = text.wrap && box.w >= 1 ? int(box.w) : 0;
-    const auto layout = text_.layout(text.text, pixelSize, text.fontSize >= kBoldFromSize, wrapWidth, text.align);
+    const SDL_Color colour = toSdl(text.color);
+    const auto layout = text_.layout(text.text, pixelSize, text.fontSize >= kBoldFromSize, wrapWidth, text.align, colour);
     if (!layout.texture) return;
 
     float x = box.x + (box.w - layout.width) / 2;
@@ -203,7 +204,7 @@ void Painter::paintText(const DrawText& text, const Viewport& viewport) {
     if (text.align == TextAlign::Right) x = box.x + box.w - layout.width;
     const SDL_FRect dst{std::round(x), std::round(box.y + (box.h - layout.height) / 2), float(layout.width),
                         float(layout.height)};
-    modulate(layout.texture, toSdl(text.color));
+    modulate(layout.texture, {255, 255, 255, colour.a});
     SDL_RenderCopyF(renderer_, layout.texture, nullptr, &dst);
 }
 

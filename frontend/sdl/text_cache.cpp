@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -92,12 +93,13 @@ TTF_Font* TextCache::font(bool bold, int pixelSize) {
     return font;
 }
 
-SurfacePtr TextCache::render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
+SurfacePtr TextCache::render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
+                             SDL_Color colour) {
     TTF_Font* f = font(bold, pixelSize);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, wrappedAlign(align));
     const std::string lines = wrapWidth > 0 ? breakLines(f, text, wrapWidth) : text;
-    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}, 0));
 }
 
 std::string TextCache::storeKey(const std::string& layoutKey, bool bold) {
@@ -112,17 +114,20 @@ std::string TextCache::storeKey(const std::string& layoutKey, bool bold) {
            std::to_string(ttf->patch) + " " + layoutKey;
 }
 
-TextCache::Layout TextCache::layout(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
+TextCache::Layout TextCache::layout(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
+                                    SDL_Color colour) {
     if (text.empty() || pixelSize <= 0) return {};
+    char rgb[8];
+    std::snprintf(rgb, sizeof rgb, "%02x%02x%02x", colour.r, colour.g, colour.b);
     std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
-                      std::to_string(int(align)) + "/" + text;
+                      std::to_string(int(align)) + "/" + rgb + "/" + text;
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         const std::string stored = storeKey(key, bold);
         Entry entry;
         entry.texture = stored.empty() ? nullptr : store_.load(stored, *renderer_);
         if (!entry.texture) {
-            if (SurfacePtr surface = render(text, pixelSize, bold, wrapWidth, align)) {
+            if (SurfacePtr surface = render(text, pixelSize, bold, wrapWidth, align, colour)) {
                 if (!stored.empty()) store_.save(stored, *surface);
                 entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
             }

@@ -1,5 +1,6 @@
-// Texts laid out with Andika and kept as white textures (colour is applied when drawn),
-// and on disk (when given a folder) so a later run shows them without the font engine.
+// Texts laid out with Andika and kept as textures in their colour (their alpha is applied
+// when drawn: blending a tinted copy is far cheaper than tinting while blending), and on
+// disk (when given a folder) so a later run shows them without the font engine.
 #pragma once
 
 #include <cstdint>
@@ -28,10 +29,10 @@ public:
         SDL_Texture* texture = nullptr;  // null: nothing to draw
         int width = 0, height = 0;
     };
-    // The text at pixelSize, in the bold face or not, broken between words into
-    // lines no wider than wrapWidth pixels (0: only at its newlines), each line
-    // aligned within the block.
-    Layout layout(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
+    // The text at pixelSize in colour (opaque), in the bold face or not, broken between
+    // words into lines no wider than wrapWidth pixels (0: only at its newlines), each
+    // line aligned within the block.
+    Layout layout(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align, SDL_Color colour);
 
     // Counts a painted frame; texts unused for a while are freed.
     void endFrame();
@@ -53,7 +54,7 @@ private:
     };
 
     TTF_Font* font(bool bold, int pixelSize);
-    SurfacePtr render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
+    SurfacePtr render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align, SDL_Color colour);
     std::string storeKey(const std::string& layoutKey, bool bold);
 
     SDL_Renderer* renderer_;

@@ -221,6 +221,26 @@ INSTANTIATE_TEST_SUITE_P(Alignments, PainterTextTest,
                          ::testing::Values(AlignCase{TextAlign::Left, 10, 40}, AlignCase{TextAlign::Center, 145, 175},
                                            AlignCase{TextAlign::Right, 280, 310}));
 
+TEST_F(PainterTest, TextIsDrawnInItsColourAndFadesWithItsAlpha) {
+    // The fullest pixel of the ink: the one most unlike the black clear colour.
+    auto fullest = [](const Picture& picture) {
+        Pixel best{0, 0, 0};
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Pixel p = picture.at(x, y);
+                if (p.r + p.g + p.b > best.r + best.g + best.b) best = p;
+            }
+        }
+        return best;
+    };
+    for (const auto& [colour, expected] : {std::pair{rgb(0x3CB371), Pixel{0x3C, 0xB3, 0x71}},
+                                           std::pair{rgb(0xFF0000, 0.5f), Pixel{128, 0, 0}}}) {
+        DrawItem words = text("Hi", {{960, 540}, {1800, 300}}, 96, TextAlign::Center);
+        words.text.color = colour;
+        EXPECT_PRED2(near, fullest(paint({words})), expected);
+    }
+}
+
 TEST_F(PainterTest, WrappingBreaksBetweenWordsAtTheBoxWidthButNeverInsideAWord) {
     const Rect narrow{{960, 540}, {300, 1000}};  // 50 output pixels wide: one word a line
     const auto oneLine = paint({text("Count", narrow, 96, TextAlign::Center)}).ink();
