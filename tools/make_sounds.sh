@@ -32,11 +32,11 @@ samples() { calc "int($1 * $RATE + 0.5)"; }
 # and a soft (1 - t)^2 decay to silence at the end.
 tone() {
   local out=$1 n attack_n; n=$(samples "$2"); attack_n=$(samples "$3"); shift 3
-  local total=0 spec inputs=() k=0
-  for spec in "$@"; do total=$(calc "$total + ${spec#*@}"); done
-  for spec in "$@"; do
-    "${SOX[@]}" "${GEN[@]}" "${NEW[@]}" "$out.p$k.wav" synth "${n}s" sine "${spec%@*}"
-    inputs+=(-v "$(calc "${spec#*@} / $total")" "$out.p$k.wav")
+  local total=0 note inputs=() k=0
+  for note in "$@"; do total=$(calc "$total + ${note#*@}"); done
+  for note in "$@"; do
+    "${SOX[@]}" "${GEN[@]}" "${NEW[@]}" "$out.p$k.wav" synth "${n}s" sine "${note%@*}"
+    inputs+=(-v "$(calc "${note#*@} / $total")" "$out.p$k.wav")
     k=$((k + 1))
   done
   [ "$k" -gt 1 ] || inputs+=(-v 0 "$out.p0.wav")
@@ -53,9 +53,9 @@ noise() {
 
 # mix OUT FILE@START@GAIN...: lays clips on one timeline (START in seconds).
 mix() {
-  local out=$1 spec file rest start gain inputs=() k=0; shift
-  for spec in "$@"; do
-    file=${spec%%@*}; rest=${spec#*@}; start=${rest%@*}; gain=${rest#*@}
+  local out=$1 note file rest start gain inputs=() k=0; shift
+  for note in "$@"; do
+    file=${note%%@*}; rest=${note#*@}; start=${rest%@*}; gain=${rest#*@}
     "${SOX[@]}" "$file" "${NEW[@]}" "$out.m$k.wav" pad "$start"
     inputs+=(-v "$gain" "$out.m$k.wav")
     k=$((k + 1))
@@ -112,17 +112,17 @@ make_timeup() {
 # Claps land at times and pitches from a fixed pseudo-random sequence, so the
 # crowd sounds loose yet the file repeats exactly.
 make_applause() {
-  local seed=20240601 i t centre gain specs=()
+  local seed=20240601 i t centre gain parts=()
   "${SOX[@]}" "${GEN[@]}" "${NEW[@]}" "$WORK/clap.wav" synth 0.05 whitenoise fade t 0.001 0.05 0.048
   for i in $(seq 1 70); do
     seed=$(( (seed * 1103515245 + 12345) % 2147483648 )); t=$(calc "($seed % 1150) / 1000")
     seed=$(( (seed * 1103515245 + 12345) % 2147483648 )); centre=$((900 + seed % 1600))
     seed=$(( (seed * 1103515245 + 12345) % 2147483648 )); gain=$(calc "0.5 + ($seed % 50) / 100")
     "${SOX[@]}" "$WORK/clap.wav" "${NEW[@]}" "$WORK/clap$i.wav" bandpass "$centre" 1.4q
-    specs+=("$WORK/clap$i.wav@$t@$(calc "$gain / 8")")
+    parts+=("$WORK/clap$i.wav@$t@$(calc "$gain / 8")")
   done
   noise "$WORK/crowd.wav" 1.3 pinknoise 0.1 0.8 bandpass 1500 2o
-  mix "$WORK/applause.wav" "${specs[@]}" "$WORK/crowd.wav@0@0.06"
+  mix "$WORK/applause.wav" "${parts[@]}" "$WORK/crowd.wav@0@0.06"
   finish applause -6 "$WORK/applause.wav" reverb 20 60 30 fade t 0.02 1.5 0.6
 }
 
@@ -169,14 +169,14 @@ make_hiss() {
 }
 
 make_crawl() {
-  local i specs=()
+  local i parts=()
   noise "$WORK/step_a.wav" 0.16 brownnoise 0.04 0.11 bandpass 600 1.5o
   noise "$WORK/step_b.wav" 0.16 brownnoise 0.04 0.11 bandpass 850 1.5o
   for i in 0 1 2 3 4 5; do
-    if [ $((i % 2)) -eq 0 ]; then specs+=("$WORK/step_a.wav@$(calc "$i * 0.21")@0.5")
-    else specs+=("$WORK/step_b.wav@$(calc "$i * 0.21")@0.4"); fi
+    if [ $((i % 2)) -eq 0 ]; then parts+=("$WORK/step_a.wav@$(calc "$i * 0.21")@0.5")
+    else parts+=("$WORK/step_b.wav@$(calc "$i * 0.21")@0.4"); fi
   done
-  mix "$WORK/crawl.wav" "${specs[@]}"
+  mix "$WORK/crawl.wav" "${parts[@]}"
   finish crawl -10 "$WORK/crawl.wav"
 }
 

@@ -414,10 +414,10 @@ private:
     std::string field(const Tokens& t) {
         arity(t, 2);
         Object& o = resolve(t[1].text);
-        const std::string& spec = t[2].text;
-        auto dot = spec.find('.');
+        const std::string& member = t[2].text;
+        auto dot = member.find('.');
         if (dot == std::string::npos) fail("field takes Component.field");
-        std::string cls = spec.substr(0, dot), name = spec.substr(dot + 1);
+        std::string cls = member.substr(0, dot), name = member.substr(dot + 1);
         for (auto& c : o.components()) {
             if (cls != c->className()) continue;
             if (name == "enabled") return c->enabled ? "true" : "false";

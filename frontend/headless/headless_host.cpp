@@ -80,35 +80,35 @@ std::unique_ptr<VideoDecoder> HeadlessHost::openVideo(const std::string& path) {
     return std::make_unique<FakeVideoDecoder>(video, realNow_);
 }
 
-FakeVideoDecoder::FakeVideoDecoder(FakeVideo spec, std::shared_ptr<const double> clock)
-    : spec_(spec), clock_(std::move(clock)), openedAt_(*clock_), seen_(*clock_) {}
+FakeVideoDecoder::FakeVideoDecoder(FakeVideo settings, std::shared_ptr<const double> clock)
+    : settings_(settings), clock_(std::move(clock)), openedAt_(*clock_), seen_(*clock_) {}
 
 void FakeVideoDecoder::catchUp() {
     double now = *clock_;
-    double readyAt = openedAt_ + spec_.prepareSeconds;
+    double readyAt = openedAt_ + settings_.prepareSeconds;
     if (playAsked_ && !ended()) position_ += std::max(0.0, now - std::max(seen_, readyAt));
     seen_ = now;
 }
 
-bool FakeVideoDecoder::ended() const { return spec_.fps <= 0 || position_ * spec_.fps >= double(spec_.frames); }
+bool FakeVideoDecoder::ended() const { return settings_.fps <= 0 || position_ * settings_.fps >= double(settings_.frames); }
 
 bool FakeVideoDecoder::prepared() {
     catchUp();
-    return seen_ >= openedAt_ + spec_.prepareSeconds;
+    return seen_ >= openedAt_ + settings_.prepareSeconds;
 }
 
-long long FakeVideoDecoder::frameCount() { return prepared() ? spec_.frames : 0; }
+long long FakeVideoDecoder::frameCount() { return prepared() ? settings_.frames : 0; }
 
 long long FakeVideoDecoder::frame() {
     catchUp();
-    long long f = static_cast<long long>(std::floor(position_ * spec_.fps + 1e-6));
-    return std::clamp(f, 0LL, std::max(0LL, spec_.frames - 1));
+    long long f = static_cast<long long>(std::floor(position_ * settings_.fps + 1e-6));
+    return std::clamp(f, 0LL, std::max(0LL, settings_.frames - 1));
 }
 
 void FakeVideoDecoder::seek(long long frame) {
     catchUp();
-    frame = std::clamp(frame, 0LL, std::max(0LL, spec_.frames - 1));
-    position_ = spec_.fps > 0 ? double(frame) / spec_.fps : 0;
+    frame = std::clamp(frame, 0LL, std::max(0LL, settings_.frames - 1));
+    position_ = settings_.fps > 0 ? double(frame) / settings_.fps : 0;
 }
 
 void FakeVideoDecoder::play() {
@@ -132,7 +132,7 @@ const std::vector<unsigned char>& FakeVideoDecoder::picture(int& width, int& hei
     long f = static_cast<long>(frame());
     if (f != shown_) {
         // A slow sweep from meadow green to sky blue over the video's length.
-        double t = spec_.frames > 1 ? double(f) / double(spec_.frames - 1) : 0;
+        double t = settings_.frames > 1 ? double(f) / double(settings_.frames - 1) : 0;
         unsigned char rgba[4] = {static_cast<unsigned char>(90 - 40 * t), static_cast<unsigned char>(190 - 40 * t),
                                  static_cast<unsigned char>(90 + 150 * t), 255};
         pixels_.resize(std::size_t(kWidth) * kHeight * 4);

@@ -52,7 +52,7 @@ struct FakeVideo {
 // that changes with the frame.
 class FakeVideoDecoder final : public VideoDecoder {
 public:
-    FakeVideoDecoder(FakeVideo spec, std::shared_ptr<const double> clock);
+    FakeVideoDecoder(FakeVideo settings, std::shared_ptr<const double> clock);
     bool prepared() override;
     long long frameCount() override;
     long long frame() override;
@@ -65,7 +65,7 @@ public:
 private:
     void catchUp();
     bool ended() const;
-    FakeVideo spec_;
+    FakeVideo settings_;
     std::shared_ptr<const double> clock_;  // real seconds, advanced by the host
     double openedAt_, seen_;
     double position_ = 0;  // seconds into the video
