@@ -147,20 +147,19 @@ ArtCache::Art& ArtCache::art(const std::string& name) {
     return art;
 }
 
-TexturePtr ArtCache::toTexture(SurfacePtr raster) const {
-    return raster ? drawable(TexturePtr(SDL_CreateTextureFromSurface(renderer_, raster.get()))) : nullptr;
+RasterTexture ArtCache::toTexture(SurfacePtr raster) const {
+    if (!raster) return {};
+    return smooth({TexturePtr(SDL_CreateTextureFromSurface(renderer_, raster.get())), isOpaque(*raster)});
 }
 
-TexturePtr ArtCache::drawable(TexturePtr texture) {
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+RasterTexture ArtCache::smooth(RasterTexture made) {
+    if (made.texture) SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+    return made;
 }
 
-SDL_Texture* ArtCache::texture(const std::string& name, int width, int height) {
+ArtCache::Drawable ArtCache::texture(const std::string& name, int width, int height) {
     Art& a = art(name);
-    if (a.missing || width <= 0 || height <= 0) return nullptr;
+    if (a.missing || width <= 0 || height <= 0) return {};
 
     float scale = std::max(width / a.width, height / a.height);
     const float largest = std::max(a.width, a.height) * scale;
@@ -173,27 +172,29 @@ SDL_Texture* ArtCache::texture(const std::string& name, int width, int height) {
     }
     if (!best) {
         const bool large = a.width * a.height * scale * scale > kQuickRasterArea;
-        TexturePtr texture = makeTexture(name, a, scale, sharpness_ == Sharpness::Background && frame_ > 0 && large);
-        if (!texture) {
+        RasterTexture made = makeTexture(name, a, scale, sharpness_ == Sharpness::Background && frame_ > 0 && large);
+        if (!made.texture) {
             a.missing = true;
             a.rasters.clear();
             log_("art: cannot draw " + artDir_ + "/" + name + ".svg: " + SDL_GetError());
-            return nullptr;
+            return {};
         }
-        best = &a.rasters.emplace_back(Raster{std::move(texture), scale, frame_});
+        best = &a.rasters.emplace_back(Raster{std::move(made), scale, frame_});
     }
     best->lastUsed = frame_;
-    return best->texture.get();
+    return {best->made.texture.get(), best->made.opaque};
 }
 
-TexturePtr ArtCache::makeTexture(const std::string& name, const Art& art, float scale, bool quick) {
+RasterTexture ArtCache::makeTexture(const std::string& name, const Art& art, float scale, bool quick) {
     const int width = pixels(art.width, scale), height = pixels(art.height, scale);
     const std::string key = art.stamp.empty() ? std::string() : storeKey(name, art.stamp, width, height);
-    if (TexturePtr stored = key.empty() ? nullptr : store_.load(key, *renderer_)) return drawable(std::move(stored));
+    if (!key.empty()) {
+        if (RasterTexture stored = store_.load(key, *renderer_); stored.texture) return smooth(std::move(stored));
+    }
     if (!quick) return toTexture(rasterSvg(store_, key, art.svg, width, height));
 
-    TexturePtr soft = toTexture(rasterSvg(store_, {}, art.svg, pixels(art.width, scale / 2), pixels(art.height, scale / 2)));
-    if (soft) {
+    RasterTexture soft = toTexture(rasterSvg(store_, {}, art.svg, pixels(art.width, scale / 2), pixels(art.height, scale / 2)));
+    if (soft.texture) {
         auto sharp = [store = &store_, key, svg = art.svg, width, height] { return rasterSvg(*store, key, svg, width, height); };
         sharpening_.push_back({name, scale, std::async(std::launch::async, std::move(sharp))});
     }
@@ -207,12 +208,12 @@ bool ArtCache::sharpen() {
             ++job;
             continue;
         }
-        TexturePtr sharp = toTexture(job->raster.get());
+        RasterTexture sharp = toTexture(job->raster.get());
         auto& rasters = arts_[job->name].rasters;
         // The soft raster may be gone already (unused for long, or the renderer was reset).
         auto soft = std::find_if(rasters.begin(), rasters.end(), [&](const Raster& r) { return r.scale == job->scale; });
-        if (sharp && soft != rasters.end()) {
-            soft->texture = std::move(sharp);
+        if (sharp.texture && soft != rasters.end()) {
+            soft->made = std::move(sharp);
             swapped = true;
         }
         job = sharpening_.erase(job);

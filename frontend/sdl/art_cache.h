@@ -26,9 +26,13 @@ public:
     // are kept in storeDir across runs (empty: nowhere).
     ArtCache(SDL_Renderer* renderer, std::string artDir, Log log, Sharpness sharpness, std::string storeDir = {});
 
+    struct Drawable {
+        SDL_Texture* texture = nullptr;  // null when the art is missing
+        bool opaque = false;             // every pixel is: a copy at full alpha needs no blending
+    };
     // A texture of the art for a box of width x height output pixels: at least that
-    // sharp in both directions, the art's own proportions. Null when the art is missing.
-    SDL_Texture* texture(const std::string& name, int width, int height);
+    // sharp in both directions, the art's own proportions.
+    Drawable texture(const std::string& name, int width, int height);
 
     // Swaps in the sharp rasters finished since the last call; true when any did
     // (the screen is worth painting again). Never waits.
@@ -41,7 +45,7 @@ public:
 
 private:
     struct Raster {
-        TexturePtr texture;
+        RasterTexture made;
         float scale = 0;  // raster pixels per art unit
         std::uint64_t lastUsed = 0;
     };
@@ -59,10 +63,10 @@ private:
     };
 
     Art& art(const std::string& name);
-    TexturePtr toTexture(SurfacePtr raster) const;
-    static TexturePtr drawable(TexturePtr texture);  // blended, smoothly scaled
+    RasterTexture toTexture(SurfacePtr raster) const;
+    static RasterTexture smooth(RasterTexture made);  // scaled smoothly when drawn
     // The art at scale: from the store, else rasterised (quick: a soft one now, the sharp one aside).
-    TexturePtr makeTexture(const std::string& name, const Art& art, float scale, bool quick);
+    RasterTexture makeTexture(const std::string& name, const Art& art, float scale, bool quick);
 
     SDL_Renderer* renderer_;
     std::string artDir_;

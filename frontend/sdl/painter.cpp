@@ -133,9 +133,15 @@ void Painter::paintSprite(const DrawSprite& sprite, const Viewport& viewport) {
     if (box.w <= 0 || box.h <= 0) return;
 
     const bool flat = sprite.sprite.empty();
-    SDL_Texture* texture = flat ? nullptr : art_.texture(sprite.sprite, int(box.w), int(box.h));
+    const ArtCache::Drawable art = flat ? ArtCache::Drawable{} : art_.texture(sprite.sprite, int(box.w), int(box.h));
+    SDL_Texture* texture = art.texture;
     if (!flat && !texture) return;
     const SDL_Color color = toSdl(sprite.color);
+    if (texture) {
+        // Copying an opaque raster straight is the renderers' fastest path, a full-screen backdrop's above all.
+        const bool straight = art.opaque && color.a == 255 && !isTurned(sprite.rotation) && sprite.fill != FillMethod::Radial;
+        SDL_SetTextureBlendMode(texture, straight ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
 
     if (sprite.fill == FillMethod::Radial && amount < 1) {
         paintRadial(renderer_, texture, box, sprite.rotation, sprite.flipX, amount, color);

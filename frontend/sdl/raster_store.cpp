@@ -22,10 +22,11 @@ constexpr std::size_t kLongestKey = 4096;
 constexpr const char* kSuffix = ".raster";
 // Rows read at a time: a stored raster goes to its texture strip by strip, never whole in memory.
 constexpr int kStripRows = 64;
+constexpr std::uint32_t kOpaque = 1;  // a header flag
 
 struct Header {
     char magic[8];
-    std::uint32_t width, height, keyLength, reserved;
+    std::uint32_t width, height, keyLength, flags;
     std::uint64_t checksum;
 };
 
@@ -39,7 +40,8 @@ std::uint64_t fnv1a(const std::string& text) {
 // Four independent lanes, so one pass over a full-screen raster costs well under a millisecond.
 class StripSum {
 public:
-    StripSum(std::uint32_t width, std::uint32_t height) : sum_((std::uint64_t(width) << 32 | height) * kPrime) {}
+    explicit StripSum(const Header& header)
+        : sum_(((std::uint64_t(header.width) << 32 | header.height) ^ (std::uint64_t(header.flags) << 16)) * kPrime) {}
 
     void add(const unsigned char* bytes, std::size_t size) {
         std::uint64_t lane[4] = {1, 2, 3, 4};
@@ -80,6 +82,19 @@ bool writeAll(std::FILE* file, const void* bytes, std::size_t size) {
 
 }  // namespace
 
+bool isOpaque(SDL_Surface& raster) {
+    const Uint32 alpha = raster.format->Amask;
+    if (alpha == 0) return true;
+    if (raster.format->BytesPerPixel != 4 || (SDL_MUSTLOCK(&raster) && SDL_LockSurface(&raster) != 0)) return false;
+    bool opaque = true;
+    for (int y = 0; opaque && y < raster.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(raster.pixels) + y * raster.pitch);
+        for (int x = 0; x < raster.w; ++x) opaque &= (row[x] & alpha) == alpha;
+    }
+    if (SDL_MUSTLOCK(&raster)) SDL_UnlockSurface(&raster);
+    return opaque;
+}
+
 std::string userCacheDir() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/mathmeadow";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/mathmeadow";
@@ -101,11 +116,11 @@ std::string RasterStore::pathFor(const std::string& key) const {
     return dir_ + "/" + name + kSuffix;
 }
 
-TexturePtr RasterStore::load(const std::string& key, SDL_Renderer& renderer) const {
-    if (dir_.empty() || key.size() > kLongestKey) return nullptr;
+RasterTexture RasterStore::load(const std::string& key, SDL_Renderer& renderer) const {
+    if (dir_.empty() || key.size() > kLongestKey) return {};
     const std::string path = pathFor(key);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return {};
     struct stat info {};
     Header header{};
     std::string storedKey(key.size(), '\0');
@@ -123,7 +138,7 @@ TexturePtr RasterStore::load(const std::string& key, SDL_Renderer& renderer) con
         texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
         if (!texture) return false;
         std::vector<unsigned char> strip(std::size_t(width) * 4 * std::size_t(std::min(height, kStripRows)));
-        StripSum sum(header.width, header.height);
+        StripSum sum(header);
         for (int top = 0; top < height; top += kStripRows) {
             const SDL_Rect rows{0, top, width, std::min(kStripRows, height - top)};
             const std::size_t bytes = std::size_t(width) * 4 * std::size_t(rows.h);
@@ -134,10 +149,10 @@ TexturePtr RasterStore::load(const std::string& key, SDL_Renderer& renderer) con
         return sum.value() == header.checksum;
     }();
     ::close(fd);
-    if (!ok) return nullptr;
+    if (!ok) return {};
     // A hit counts as a use: trimming removes the entries used longest ago.
     ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
-    return texture;
+    return {std::move(texture), (header.flags & kOpaque) != 0};
 }
 
 void RasterStore::save(const std::string& key, SDL_Surface& raster) const {
@@ -157,7 +172,8 @@ void RasterStore::save(const std::string& key, SDL_Surface& raster) const {
     header.width = std::uint32_t(source->w);
     header.height = std::uint32_t(source->h);
     header.keyLength = std::uint32_t(key.size());
-    StripSum sum(header.width, header.height);
+    header.flags = isOpaque(*source) ? kOpaque : 0;
+    StripSum sum(header);
     const std::size_t stripBytes = std::size_t(source->w) * 4 * kStripRows;
     for (std::size_t at = 0; at < pixelBytes; at += stripBytes) sum.add(pixels + at, std::min(stripBytes, pixelBytes - at));
     header.checksum = sum.value();

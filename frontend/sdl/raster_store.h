@@ -19,16 +19,25 @@ std::string userCacheDir();
 // file misses; empty when the file cannot be read.
 std::string fileStamp(const std::string& path);
 
+// True when every pixel of the raster is fully opaque: a copy at full alpha then needs no blending.
+bool isOpaque(SDL_Surface& raster);
+
+// A texture made from a raster, and whether that raster is opaque.
+struct RasterTexture {
+    TexturePtr texture;
+    bool opaque = false;
+};
+
 class RasterStore {
 public:
     // Entries live in dir, made on the first save; an empty dir keeps nothing. Past
     // budgetBytes, the entries used longest ago are removed.
     RasterStore(std::string dir, std::uint64_t budgetBytes);
 
-    // The raster saved under key as a new static ARGB8888 texture of the renderer, or
-    // null. The key must name everything the pixels depend on (source, its stamp, the
-    // size). Read in strips of rows, so no second whole copy is held in memory.
-    TexturePtr load(const std::string& key, SDL_Renderer& renderer) const;
+    // The raster saved under key as a new static ARGB8888 texture of the renderer (null
+    // when missed). The key must name everything the pixels depend on (source, its stamp,
+    // the size). Read in strips of rows, so no second whole copy is held in memory.
+    RasterTexture load(const std::string& key, SDL_Renderer& renderer) const;
     // Keeps the raster under key (converted to ARGB8888 if need be). Safe on any thread.
     void save(const std::string& key, SDL_Surface& raster) const;
 

@@ -125,7 +125,7 @@ TextCache::Layout TextCache::layout(const std::string& text, int pixelSize, bool
     if (found == entries_.end()) {
         const std::string stored = storeKey(key, bold);
         Entry entry;
-        entry.texture = stored.empty() ? nullptr : store_.load(stored, *renderer_);
+        if (!stored.empty()) entry.texture = store_.load(stored, *renderer_).texture;
         if (!entry.texture) {
             if (SurfacePtr surface = render(text, pixelSize, bold, wrapWidth, align, colour)) {
                 if (!stored.empty()) store_.save(stored, *surface);

@@ -179,6 +179,10 @@ TEST_F(PainterTest, ColourTintsTheArtAndAlphaBlendsItOverWhatIsBehind) {
 
     const Picture faded = paint({sprite("", kMiddle, rgb(0xFFFFFF)), sprite("white", kMiddle, rgb(0x0000FF, 0.5f))});
     EXPECT_PRED2(near, faded.at(160, 90), (Pixel{128, 128, 255}));
+
+    // The same opaque art copied straight at full alpha, then blended at half.
+    const Picture both = paint({sprite("white", kMiddle, rgb(0x0000FF)), sprite("white", kMiddle, rgb(0xFF0000, 0.5f))});
+    EXPECT_PRED2(near, both.at(160, 90), (Pixel{128, 0, 127}));
 }
 
 TEST_F(PainterTest, BarsAroundTheCanvasStayBlackWhateverIsDrawn) {

@@ -52,7 +52,7 @@ protected:
 
     // The raster loaded under key as a texture and drawn back onto a canvas; null when missed.
     SurfacePtr load(const RasterStore& store, const std::string& key) {
-        TexturePtr texture = store.load(key, *renderer_);
+        TexturePtr texture = store.load(key, *renderer_).texture;
         if (!texture) return nullptr;
         int width = 0, height = 0;
         SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
@@ -88,6 +88,20 @@ TEST_F(RasterStoreTest, ASavedRasterComesBackPixelForPixelUnderItsKeyOnly) {
     }
     EXPECT_FALSE(load("art sun 5x4"));
     EXPECT_FALSE(load("art moon 5x3"));
+}
+
+TEST_F(RasterStoreTest, AnOpaqueRasterIsToldFromOneWithSeeThroughPixels) {
+    const SurfacePtr see = pattern(4, 4);  // alpha falls along each row
+    const SurfacePtr opaque = pattern(4, 4);
+    SDL_SetSurfaceBlendMode(see.get(), SDL_BLENDMODE_NONE);
+    SDL_FillRect(opaque.get(), nullptr, SDL_MapRGBA(opaque->format, 10, 20, 30, 255));
+    EXPECT_FALSE(isOpaque(*see));
+    EXPECT_TRUE(isOpaque(*opaque));
+
+    store_.save("see", *see);
+    store_.save("opaque", *opaque);
+    EXPECT_FALSE(store_.load("see", *renderer_).opaque);
+    EXPECT_TRUE(store_.load("opaque", *renderer_).opaque);
 }
 
 struct Damage {
