@@ -50,7 +50,7 @@ SurfacePtr loadSvg(const std::string& svg, int width, int height) {
     return raster;
 }
 
-// Raster size for art of width x height units at scale raster pixels per unit.
+// Raster pixels along a side of that many art units, at scale raster pixels per unit.
 int pixels(float units, float scale) { return std::max(1, int(std::ceil(units * scale - 0.01f))); }
 
 // The key naming one raster in the store: the art, its file's stamp, the size and the rasteriser.
