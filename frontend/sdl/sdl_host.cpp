@@ -7,7 +7,7 @@
 #include "frontend/sdl/open_url.h"
 #include "frontend/sdl/painter.h"
 #include "frontend/sdl/sdl_audio.h"
-#include "frontend/sdl/video_decoder.h"
+#include "frontend/sdl/video_module.h"
 #include "frontend/sdl/window_setup.h"
 
 namespace mm::sdl {
@@ -98,8 +98,7 @@ public:
 
     // The player writes the one diagnostic line when the file cannot be opened.
     std::unique_ptr<VideoDecoder> openVideo(const std::string& path) override {
-        std::string why;
-        return openFfmpegVideo(path, audio_.deviceOpen(), why);
+        return openVideoThroughModule(path, audio_.deviceOpen(), log_);
     }
 
     void openUrl(const std::string& url) override { openInBrowser(url, log_); }
