@@ -164,6 +164,7 @@ private:
         if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
             log_(std::string("window: cannot change full screen: ") + SDL_GetError());
         }
+        updateGeometry();  // some window systems send no size event for the switch
         dirty_ = true;
     }
 
