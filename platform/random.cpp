@@ -46,6 +46,5 @@ float range(float a, float b) {
 
 void seed(std::uint64_t s) { Engine::current().rng().seed(s); }
 void queue(double value) { Engine::current().randomQueue().push_back(value); }
-void clearQueue() { Engine::current().randomQueue().clear(); }
 
 }  // namespace mm::random

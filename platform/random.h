@@ -14,6 +14,5 @@ void seed(std::uint64_t seed);
 // Queues a result for the next draw. A queued value outside the draw's range is
 // reported as an error naming the range, and a fresh value is drawn instead.
 void queue(double value);
-void clearQueue();
 
 }  // namespace mm::random

@@ -30,11 +30,9 @@ class Collider2D : public Component {
 public:
     MM_COMPONENT(Collider2D)
     float radius = 0;
-    bool isTrigger = false;
     bool contains(Vec2 world) const;
     void fields(FieldVisitor& f) override {
         f("radius", radius);
-        f("isTrigger", isTrigger);
     }
 };
 
