@@ -42,7 +42,8 @@ const std::string& activeName() {
 }
 
 int activeBuildNumber() { return Engine::current().activeBuildNumber(); }
-bool exists(const std::string& name) { return Engine::current().buildNumberOf(name) >= 0; }
+bool exists(const std::string& name) { return buildNumber(name) >= 0; }
+int buildNumber(const std::string& name) { return Engine::current().buildNumberOf(name); }
 
 }  // namespace scene
 }  // namespace mm

@@ -49,6 +49,9 @@ const std::string& activeName();
 int activeBuildNumber();
 // True when the build list has a scene of that name.
 bool exists(const std::string& name);
+// The build number of the named scene, or -1 when the build list has none.
+// Scenes wire build numbers through this, so the list's order can grow freely.
+int buildNumber(const std::string& name);
 
 }  // namespace scene
 }  // namespace mm

@@ -2,6 +2,8 @@
 
 namespace mm::scenes {
 
+// A new game appends its scenes at the end. Build numbers are wired through
+// scene::buildNumber(name), never written as literals.
 std::vector<SceneEntry> buildList() {
     return {
         {"Launcher", launcher},
