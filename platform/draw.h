@@ -50,6 +50,7 @@ struct DrawItem {
     DrawSprite sprite;
     DrawText text;
     DrawImage image;
+    long owner = 0;  // serial of the object that drew it
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 

@@ -27,6 +27,11 @@ Vec2 toScreen(const Camera* cam, Vec2 world) {
     return cam ? cam->worldToScreen(world) : camera::worldToScreen(world);
 }
 
+Rect worldRect(const Object& o, Vec2 pos, Vec2 s, const Camera* cam) {
+    float ppu = cam ? cam->pixelsPerUnit() : kReferenceHeight / 10;
+    return {flip(toScreen(cam, pos)), {o.size.x * std::abs(s.x) * ppu, o.size.y * std::abs(s.y) * ppu}};
+}
+
 void addSprite(DrawList& list, SpriteRenderer& sr, const Camera* cam) {
     Object& o = sr.object();
     Vec2 pos = o.position();
@@ -38,10 +43,10 @@ void addSprite(DrawList& list, SpriteRenderer& sr, const Camera* cam) {
         pos.y += anim->motionOffset();
         if (anim->showFlapFrame()) sprite += "_flap";
     }
-    float ppu = cam ? cam->pixelsPerUnit() : kReferenceHeight / 10;
     DrawItem item;
+    item.owner = o.serial();
     item.sprite.sprite = std::move(sprite);
-    item.sprite.rect = {flip(toScreen(cam, pos)), {o.size.x * std::abs(s.x) * ppu, o.size.y * std::abs(s.y) * ppu}};
+    item.sprite.rect = worldRect(o, pos, s, cam);
     item.sprite.rotation = o.rotation();
     item.sprite.color = sr.color;
     item.sprite.flipX = sr.flipX != (s.x < 0);
@@ -57,6 +62,7 @@ void addElement(DrawList& list, Object& o, float alpha) {
     rect.size = rect.size * k;
     if (auto* img = o.get<Image>(); img && img->enabled) {
         DrawItem item;
+        item.owner = o.serial();
         item.sprite.sprite = img->sprite;
         if (auto* b = o.get<Button>(); b && b->pressed() && !b->pressedSprite.empty()) item.sprite.sprite = b->pressedSprite;
         item.sprite.rect = rect;
@@ -70,6 +76,7 @@ void addElement(DrawList& list, Object& o, float alpha) {
     if (auto* raw = o.get<RawImage>(); raw && raw->enabled && raw->texture) {
         DrawItem item;
         item.kind = DrawItem::Kind::Image;
+        item.owner = o.serial();
         item.image = raw->texture();
         item.image.rect = rect;
         item.image.color = raw->color;
@@ -79,6 +86,7 @@ void addElement(DrawList& list, Object& o, float alpha) {
     if (auto* text = o.get<Text>(); text && text->enabled && !text->text.empty()) {
         DrawItem item;
         item.kind = DrawItem::Kind::Text;
+        item.owner = o.serial();
         item.text.text = text->text;
         item.text.rect = rect;
         item.text.fontSize = text->fontSize * o.lossyScale().y * k;
@@ -114,6 +122,11 @@ DrawList Engine::drawList() const {
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (auto* c : canvases) addElement(list, c->object(), 1);
     return list;
+}
+
+Rect Engine::frameRect(const Object& object) const {
+    if (ui::onCanvas(object)) return toDrawRect(ui::screenRect(object));
+    return worldRect(object, object.position(), object.lossyScale(), Camera::main());
 }
 
 }  // namespace mm

@@ -46,6 +46,8 @@ public:
     // Runs one frame; draws it when `draw` (the headless driver skips drawing).
     void frame(bool draw = true);
     DrawList drawList() const;
+    // Where the object's own rect (its size and scale at its place) lies in the draw list, drawn or not.
+    Rect frameRect(const Object& object) const;
 
     Host& host() { return host_; }
     const EngineOptions& options() const { return options_; }

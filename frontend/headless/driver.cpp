@@ -5,10 +5,12 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <set>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "frontend/headless/coverage.h"
 #include "frontend/headless/format.h"
 #include "frontend/sdl/screenshot.h"
 #include "platform/audio.h"
@@ -39,14 +41,22 @@ struct Failure {
 
 [[noreturn]] void fail(const std::string& message) { throw Failure{message}; }
 
+bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
+
+// A `#` first on its line, or followed by a blank or the line's end, starts a
+// comment; any other `#` is part of a word, so `load #2` loads build number 2.
+bool startsComment(const std::string& line, std::size_t i, bool firstWord) {
+    return line[i] == '#' && (firstWord || i + 1 == line.size() || isBlank(line[i + 1]));
+}
+
 std::vector<Token> tokenize(const std::string& line) {
     std::vector<Token> tokens;
     std::size_t i = 0;
     while (i < line.size()) {
         char ch = line[i];
-        if (ch == ' ' || ch == '\t' || ch == '\r') {
+        if (isBlank(ch)) {
             ++i;
-        } else if (ch == '#') {
+        } else if (startsComment(line, i, tokens.empty())) {
             break;
         } else if (ch == '"') {
             std::size_t j = i + 1;
@@ -57,8 +67,8 @@ std::vector<Token> tokenize(const std::string& line) {
             tokens.push_back(std::move(t));
             i = j + 1;
         } else {
-            std::size_t j = i;
-            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+            std::size_t j = i + 1;
+            while (j < line.size() && !isBlank(line[j]) && !startsComment(line, j, false)) ++j;
             tokens.push_back({line.substr(i, j - i), false});
             i = j;
         }
@@ -386,6 +396,8 @@ private:
         if (q == "pos") return one(formatVec(obj().position()));
         if (q == "scale") return one(formatVec(obj().localScale));
         if (q == "rot") return one(formatNumber(obj().rotation()));
+        if (q == "covered") return one(formatNumber(covered(obj())));
+        if (q == "objects") return arity(t, 0), objects();
         if (q == "audio") {
             auto& a = component<AudioSource>(obj(), "audio source");
             std::string state = a.isPlaying() ? "playing" : a.isPaused() ? "paused" : "stopped";
@@ -401,6 +413,69 @@ private:
         if (q == "quit") return arity(t, 0), one(host_.quitAsked() ? "true" : "false");
         if (q == "url") return arity(t, 0), one(host_.lastUrl().empty() ? "none" : host_.lastUrl());
         fail("unknown command " + q);
+    }
+
+    // Every live object, depth first from each root: its path, whether it is
+    // active in the scene, whether it takes pointer events.
+    std::vector<std::string> objects() {
+        std::vector<std::string> lines;
+        for (Object* root : engine_.liveRoots()) listObjects(*root, lines);
+        return lines;
+    }
+
+    static void listObjects(const Object& o, std::vector<std::string>& lines) {
+        if (o.destroyed()) return;
+        lines.push_back(o.path() + (o.activeInHierarchy() ? " true " : " false ") + (takesPointer(o) ? "true" : "false"));
+        for (auto& c : o.children()) listObjects(*c, lines);
+    }
+
+    static bool takesPointer(const Object& o) {
+        using P = Component::Pointer;
+        for (auto& c : o.components()) {
+            if (!c->enabled) continue;
+            if (dynamic_cast<const Collider2D*>(c.get())) return true;
+            for (P p : {P::Down, P::Click, P::BeginDrag, P::Drop})
+                if (c->handles(p)) return true;
+        }
+        return false;
+    }
+
+    static void addSubtree(const Object& o, std::set<long>& serials) {
+        serials.insert(o.serial());
+        for (auto& c : o.children()) addSubtree(*c, serials);
+    }
+
+    // The object's place in the frame is its first drawn item. One that draws
+    // nothing itself is measured at its own rect, above the world's sprites (a
+    // world object) or where its first descendant draws (an element).
+    float covered(const Object& o) {
+        if (!o.activeInHierarchy()) fail(o.path() + " is not shown");
+        DrawList list = engine_.drawList();
+        const auto& items = list.items;
+        auto indexWhere = [&](auto pred) {
+            return static_cast<std::size_t>(std::find_if(items.begin(), items.end(), pred) - items.begin());
+        };
+        std::set<long> own;
+        addSubtree(o, own);
+        std::size_t first = indexWhere([&](const DrawItem& i) { return i.owner == o.serial(); });
+        if (first < items.size()) {
+            const DrawItem& item = items[first];
+            Rect rect = item.kind == DrawItem::Kind::Sprite ? item.sprite.rect
+                        : item.kind == DrawItem::Kind::Text ? item.text.rect
+                                                             : item.image.rect;
+            return coveredFraction(list, rect, first + 1, own);
+        }
+        std::set<long> layer;
+        if (ui::onCanvas(o)) {
+            layer = own;
+            if (indexWhere([&](const DrawItem& i) { return own.count(i.owner) > 0; }) == items.size())
+                fail(o.path() + " draws nothing");
+        } else {
+            for (Object* root : engine_.liveRoots())
+                if (root->get<Canvas>()) addSubtree(*root, layer);
+        }
+        return coveredFraction(list, engine_.frameRect(o), indexWhere([&](const DrawItem& i) { return layer.count(i.owner) > 0; }),
+                               own);
     }
 
     Color colorOf(Object& o) {

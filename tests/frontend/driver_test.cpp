@@ -1,6 +1,9 @@
 // The automation driver's errors, printing and comparisons.
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
 #include "tests/support/harness.h"
 
 namespace mm {
@@ -50,7 +53,58 @@ TEST(Driver, ComparesTextsNumbersAndTolerances) {
 TEST(Driver, TapReachesOnlyWhatIsOnTop) {
     test::App app;
     // The open quit panel's veil covers the Play button.
-    app.script("tap Close\ntap Play\nexpect scene == Launcher\n");
+    app.script("expect covered Play == 0\ntap Close\nexpect covered Play == 1\ntap Play\nexpect scene == Launcher\n");
+}
+
+TEST(Driver, LoadsByBuildNumberAndReadsCommentsOnlyWhereTheyStart) {
+    test::App app;
+    EXPECT_EQ(app.script("#scene\n  # load Addition\nload #1 # the topics screen\nscene #\n"), "TopicsScreen\n");
+    EXPECT_EQ(app.failingScript("scene #topics\n"), "error: line 1: scene takes 0 arguments\n");
+}
+
+// A world marker that draws nothing, a sprite, and three elements over them:
+// a panel on the right half of the sprite, an invisible veil, and a bar filled
+// to a quarter over the marker.
+void coverScene(Scene& s) {
+    Object& camera = s.create("Camera");
+    camera.tag = "MainCamera";
+    camera.add<Camera>();
+    Object& sprite = s.create("sprite");
+    sprite.size = {2, 2};
+    sprite.add<SpriteRenderer>();
+    Object& marker = s.create("marker");
+    marker.localPosition = {4, 0};
+    marker.size = {1, 1};
+    Object& ui = s.create("Canvas");
+    ui.add<Canvas>();
+    auto element = [&](const char* name, Vec2 at, Vec2 size, float alpha) -> Image& {
+        Object& e = ui.addChild(name);
+        e.localPosition = at;
+        e.size = size;
+        Image& img = e.add<Image>();
+        img.color.a = alpha;
+        return img;
+    };
+    element("panel", {108, 0}, {216, 216}, 1);   // the sprite is 216 px square at the centre
+    element("veil", {0, 0}, {1920, 1080}, 0);
+    Image& bar = element("bar", {432, 0}, {108, 108}, 1);
+    bar.fillMethod = FillMethod::Horizontal;
+    bar.fillAmount = 0.25f;
+    element("button", {-600, 0}, {200, 200}, 1).object().add<Button>();
+    element("hidden", {0, 0}, {100, 100}, 1).object().setActive(false);
+}
+
+TEST(Driver, CoveredMeasuresWhatIsDrawnAboveAnObject) {
+    test::App app({{"Cover", coverScene}});
+    EXPECT_EQ(app.script("covered sprite\ncovered marker\ncovered panel\ncovered bar\n"), "0.5\n0.25\n0\n0\n");
+    EXPECT_EQ(app.failingScript("covered hidden\n"), "error: line 1: Canvas/hidden is not shown\n");
+}
+
+TEST(Driver, ObjectsListsPathsActivityAndPointerTargets) {
+    test::App app({{"Cover", coverScene}});
+    std::string listed = app.script("objects\n");
+    for (const char* line : {"sprite true false\n", "Canvas/hidden false false\n", "Canvas/button true true\n"})
+        EXPECT_NE(listed.find(line), std::string::npos) << line << " in\n" << listed;
 }
 
 }  // namespace
