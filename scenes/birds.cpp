@@ -8,6 +8,9 @@
 #include "games/birds/level_manager.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "scenes/kit/layout.h"
+#include "scenes/kit/panels.h"
+#include "scenes/kit/top_bar.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
 
@@ -70,51 +73,32 @@ Object& birdTemplate(Scene& scene, const BirdKind& kind) {
     return bird;
 }
 
-void heart(Object& ui, BirdsController& lm, Ref<Object> BirdsController::*field, const char* name, float x) {
-    auto& img = kit::image(ui, name, "heart", {x, 440}, {110, 100});
-    img.object().add<Animator>().motion = Animator::Motion::Pulse;
-    lm.*field = img.object();
-}
-
 // Pause, result and game-over panels, each bound to the controller.
 void panels(Object& ui, BirdsController& lm) {
-    Object& pause = kit::panel(ui, "pauseScreen", "Paused");
-    kit::button(pause, {"Resume", {-180, -140}, {300, 180}, Style::Primary, "", "icon_play"},
-                kit::bind(lm, &BirdsController::Resume));
-    kit::button(pause, {"MainMenu", {180, -140}, {300, 180}, Style::Secondary, "", "icon_home"},
-                kit::bind(lm, &BirdsController::MainMenu));
-    lm.pauseScreen = pause;
+    lm.pauseScreen = kit::pausePanel(ui, kit::bind(lm, &BirdsController::Resume), kit::bind(lm, &BirdsController::MainMenu));
+    auto home = [&] { return kit::PanelButton{"MainMenu", "icon_home", kit::bind(lm, &BirdsController::MainMenu), Style::Secondary}; };
 
-    // A result panel ("correct" or "incorrect"): its sound, the high score and score texts, and the way home.
-    auto result = [&](const std::string& kind, const std::string& title, const std::string& clip, Ref<Text>& best,
-                      Ref<Text>& score) -> Object& {
-        Object& p = kit::panel(ui, kind + "Screen", title);
-        auto& sound = p.add<AudioSource>();
-        sound.clip = clip;
-        sound.playOnAwake = true;
-        best = kit::text(p, kind + "HS", "", {0, 110}, {900, 90}, 60);
-        score = kit::text(p, kind + "S", "", {0, 20}, {900, 90}, 60);
-        kit::button(p, {"MainMenu", {-330, -190}, {260, 170}, Style::Secondary, "", "icon_home"},
-                    kit::bind(lm, &BirdsController::MainMenu));
-        return p;
-    };
+    kit::ResultPanel right = kit::resultPanel(
+        ui, {"correctScreen", "Well done!", "correct", "correctHS", "correctS"},
+        {home(), {"Restart", "icon_restart", kit::bind(lm, &BirdsController::Restart), Style::Secondary},
+         {"Next", "icon_next", kit::bind(lm, &BirdsController::Next)}});
+    lm.correctScreen = *right.panel;
+    lm.correctHS = *right.best;
+    lm.correctS = *right.score;
 
-    Object& right = result("correct", "Well done!", "correct", lm.correctHS, lm.correctS);
-    kit::button(right, {"Restart", {0, -190}, {260, 170}, Style::Secondary, "", "icon_restart"},
-                kit::bind(lm, &BirdsController::Restart));
-    kit::button(right, {"Next", {330, -190}, {260, 170}, Style::Primary, "", "icon_next"},
-                kit::bind(lm, &BirdsController::Next));
-    lm.correctScreen = right;
-
-    Object& wrong = result("incorrect", "Not quite!", "wrong", lm.incorrectHS, lm.incorrectS);
-    lm.again = kit::button(wrong, {"again", {330, -190}, {260, 170}, Style::Primary, "", "icon_retry"},
-                           kit::bind(lm, &BirdsController::TryAgain))
-                   .object();
-    lm.restart = kit::button(wrong, {"restart", {330, -190}, {260, 170}, Style::Primary, "", "icon_restart"},
-                             kit::bind(lm, &BirdsController::Restart))
-                     .object();
+    kit::PanelButton again{"again", "icon_retry", kit::bind(lm, &BirdsController::TryAgain)};
+    kit::PanelButton restart{"restart", "icon_restart", kit::bind(lm, &BirdsController::Restart)};
+    kit::PanelButton menu = home();
+    menu.slot = 0;
+    again.slot = restart.slot = 2;
+    kit::ResultPanel wrong =
+        kit::resultPanel(ui, {"incorrectScreen", "Not quite!", "wrong", "incorrectHS", "incorrectS"}, {menu, again, restart});
+    lm.incorrectScreen = *wrong.panel;
+    lm.incorrectHS = *wrong.best;
+    lm.incorrectS = *wrong.score;
+    lm.again = wrong.buttons[1]->object();
+    lm.restart = wrong.buttons[2]->object();
     lm.restart->setActive(false);
-    lm.incorrectScreen = wrong;
 }
 
 // What both question scenes show: the tree, the texts, the buttons, the timer,
@@ -143,16 +127,12 @@ void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt,
     lm.fortyone_50Outside = outsideRow(perches, "fortyone_50Outside", 9.0f);
 
     Object& ui = kit::canvas(scene, "Canvas");
-    kit::button(ui, {"Pause", {-850, 440}, {140, 140}, Style::Round, "", "icon_pause"},
-                kit::bind(lm, &BirdsController::Pause));
-    kit::image(ui, "TimerBack", "bar_back", {-130, 445}, {900, 52});
-    auto& bar = kit::image(ui, "TimerBar", "bar_fill", {-130, 445}, {900, 52});
-    bar.fillMethod = FillMethod::Horizontal;
-    lm.TimerBar = bar;
-    lm.timePointText = kit::text(ui, "timePointText", "+ 3", {430, 440}, {200, 110}, 80);
-    heart(ui, lm, &BirdsController::H1, "H1", 600);
-    heart(ui, lm, &BirdsController::H2, "H2", 725);
-    heart(ui, lm, &BirdsController::H3, "H3", 850);
+    kit::TopBar bar = kit::topBar(ui, {}, kit::bind(lm, &BirdsController::Pause));
+    lm.TimerBar = *bar.timer;
+    lm.timePointText = *bar.points;
+    lm.H1 = bar.hearts[0];
+    lm.H2 = bar.hearts[1];
+    lm.H3 = bar.hearts[2];
 
     kit::image(ui, "aPlate", "plate", {-500, 250}, {760, 130});
     lm.aText = kit::text(ui, "aText", "", {-500, 250}, {720, 120}, 64);
@@ -170,7 +150,7 @@ void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt,
                                              &BirdsController::choice3Text};
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i + 1);
-        auto& b = kit::button(ui, {"choice" + n + "butt", {-790 + 300.0f * i, -330}, {260, 180}, Style::Primary, "", ""},
+        auto& b = kit::button(ui, {"choice" + n + "butt", {-790 + 300.0f * i, -330}, kit::layout::kAnswerButton, Style::Primary, "", ""},
                               kit::bind<BirdsController, int>(lm, &BirdsController::checkButton, i + 1));
         lm.*butts[i] = b.object();
         lm.*labels[i] = kit::text(b.object(), "choice" + n + "Text", "", {0, 6}, {240, 170}, 96, palette::label);

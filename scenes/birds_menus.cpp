@@ -5,10 +5,10 @@
 #include "games/birds/how_to_play.h"
 #include "games/birds/main_menu.h"
 #include "platform/animation.h"
-#include "platform/video.h"
+#include "scenes/kit/home_screen.h"
+#include "scenes/kit/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
-#include "shell/navigation.h"
 #include "shell/slider_control.h"
 #include "shell/stream_video.h"
 
@@ -72,90 +72,33 @@ void treeWithBirds(Scene& scene, ModeIndex mode) {
     }
 }
 
-// The best score of every mode, one plate each.
-void scoreBoard(Object& ui, MainMenu& menu) {
-    kit::text(ui, "BestScores", "Best scores", {kColumnX, -20}, {880, 80}, 52);
-    for (std::size_t row = 0; row < kModes.size(); ++row) {
-        const Mode& mode = kModes[row];
-        Object& plate = kit::node(ui, std::string("Plate") + mode.highScoreName, {kColumnX + 30, -110 - 110.0f * row}, {880, 100});
-        kit::image(plate, "Plate", "plate", {0, 0}, {880, 100});
-        auto& label = kit::text(plate, "Label", mode.label, {-200, 0}, {400, 90}, 48);
-        label.align = TextAlign::Left;
-        auto& best = kit::text(plate, mode.highScoreName, "", {210, 0}, {380, 90}, 48);
-        best.align = TextAlign::Right;
-        menu.*mode.highScore = best;
-    }
-}
-
-Object& sureScreen(Object& ui, MainMenu& menu) {
-    Object& p = kit::panel(ui, "sureScreen", "Stop playing?", {900, 520});
-    kit::button(p, {"Yes", {-200, -90}, {300, 180}, Style::Primary, "Yes", ""}, kit::bind(menu, &MainMenu::Yes));
-    kit::button(p, {"No", {200, -90}, {300, 180}, Style::Secondary, "No", ""}, kit::bind(menu, &MainMenu::No));
-    return p;
-}
-
-// The tutorial video panel: the panel itself holds the player, so it closes when the video ends.
-Object& howToPlayScreen(Object& ui, HowToPlay& help) {
-    const Vec2 panelSize{1100, 700};
-    Object& p = kit::panel(ui, "HTPScreen", "How to play", panelSize);
-    p.add<VideoPlayer>().playOnAwake = false;
-    auto& player = p.add<StreamVideo>();
-    kit::image(p, "Screen", "white", {0, -20}, {704, 396}, palette::text);
-    kit::image(p, "Waiting", "icon_play", {0, -20}, {160, 160});
-    Object& picture = kit::node(p, "image", {0, -20}, {704, 396});
-    player.image = picture.add<RawImage>();
-    Object& slider = kit::node(p, "videoSlider", {0, -280}, {760, 120});
-    kit::image(slider, "Track", "bar_back", {0, 0}, {760, 44});
-    auto& played = kit::image(slider, "Played", "bar_fill", {0, 0}, {760, 44});
-    auto& knob = kit::image(slider, "Handle", "button_round_primary", {-380, 0}, {80, 80});
-    slider.add<Image>().color = {0, 0, 0, 0};  // the whole strip takes the touch, not just the bar
-    auto& track = slider.add<Slider>();
-    track.fillImage = played;
-    track.handle = knob.object();
-    slider.add<SliderControl>().video = *p.get<VideoPlayer>();
-    kit::button(p, {"close", {panelSize.x / 2 - 90, panelSize.y / 2 - 90}, {130, 130}, Style::Round, "", "icon_close"},
-                kit::bind(help, &HowToPlay::close));
-    return p;
-}
-
 void birdsMenu(Scene& scene, ModeIndex own) {
     const Mode& mode = kModes[own];
-    kit::camera(scene);
-    kit::backdrop(scene, "meadow_bg");
-    kit::music(scene);
-    treeWithBirds(scene, own);
-
     auto& menu = scene.create("MainMenu").add<MainMenu>();
     auto& help = scene.create("HowToPlay").add<HowToPlay>();
-    auto& back = scene.create("LoadSceneScript").add<LoadSceneScript>();
-    Object& vid = scene.create("vid");  // the menu's own video: it stays unplayed, its sound follows the switch
-    vid.add<VideoPlayer>().playOnAwake = false;
-    menu.vid = *vid.get<VideoPlayer>();
+    menu.vid = kit::menuVideo(scene);  // the menu's own video: it stays unplayed, its sound follows the switch
 
-    Object& ui = kit::canvas(scene, "Canvas");
-    kit::button(ui, {"LoadScene", {-820, 420}, {140, 140}, Style::Round, "", "icon_back"},
-                kit::bind<BuildNumberNavigation, int>(back, &BuildNumberNavigation::LoadScene, 1));
-    kit::button(ui, {"QuorelSite", {-820, -420}, {140, 140}, Style::Round, "", "icon_globe"},
-                kit::bind(menu, &MainMenu::QuorelSite));
-    kit::button(ui, {"HowTP", {480, 420}, {140, 140}, Style::Round, "", "icon_question"},
-                kit::bind(help, &HowToPlay::HowTP));
-    // Each sound button shows the sound as it is now: a crossed speaker while it is off.
-    menu.volOn = kit::button(ui, {"volOn", {650, 420}, {140, 140}, Style::Round, "", "icon_sound_off"},
-                             kit::bind(menu, &MainMenu::VolumeOn))
-                     .object();
-    menu.volOff = kit::button(ui, {"volOff", {650, 420}, {140, 140}, Style::Round, "", "icon_sound_on"},
-                              kit::bind(menu, &MainMenu::VolumeOff))
-                      .object();
-    kit::button(ui, {"Exit", {820, 420}, {140, 140}, Style::Round, "", "icon_close"}, kit::bind(menu, &MainMenu::Exit));
+    kit::HomeDef def;
+    def.title = mode.label;
+    def.subtitle = mode.subtitle;
+    def.columnX = kColumnX;
+    def.play = {mode.playName, kit::bind(menu, mode.play)};
+    for (const Mode& m : kModes) def.scores.push_back({m.label, m.highScoreName});
+    def.backTo = "TopicsScreen";
+    def.website = {"QuorelSite", kit::bind(menu, &MainMenu::QuorelSite)};
+    def.howToPlay = {"HowTP", kit::bind(help, &HowToPlay::HowTP)};
+    def.soundOn = {"volOn", kit::bind(menu, &MainMenu::VolumeOn)};
+    def.soundOff = {"volOff", kit::bind(menu, &MainMenu::VolumeOff)};
+    def.quit = {"Exit", kit::bind(menu, &MainMenu::Exit)};
+    kit::Home home = kit::homeScreen(scene, def);
+    treeWithBirds(scene, own);
+    for (std::size_t i = 0; i < kModes.size(); ++i) menu.*kModes[i].highScore = *home.scores[i];
+    menu.volOn = home.soundOn;
+    menu.volOff = home.soundOff;
 
-    kit::text(ui, "Heading", mode.label, {kColumnX, 410}, {820, 150}, 100);
-    kit::text(ui, "Subtitle", mode.subtitle, {kColumnX, 315}, {1100, 80}, 48);
-    kit::button(ui, {mode.playName, {kColumnX, 140}, {520, 220}, Style::Primary, "Play", "icon_play", 110},
-                kit::bind(menu, mode.play));
-    scoreBoard(ui, menu);
-
-    menu.sureScreen = sureScreen(ui, menu);
-    help.HTPScreen = howToPlayScreen(ui, help);
+    menu.sureScreen = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?", {"Yes", "", kit::bind(menu, &MainMenu::Yes)},
+                                        {"No", "", kit::bind(menu, &MainMenu::No)});
+    help.HTPScreen = kit::howToPlayPanel<StreamVideo, SliderControl>(*home.ui, kit::bind(help, &HowToPlay::close));
 }
 
 }  // namespace

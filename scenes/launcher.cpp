@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "scenes/kit/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
 #include "shell/menu.h"
@@ -26,14 +27,6 @@ const Topic kTopics[] = {
     {"Menu_Minus", "Birds fly away", "topic_birds"},
     {"Menu_AddMinus", "Birds mixed", "topic_birds"},
 };
-
-// The quit confirmation, bound to the launcher component's yes and no.
-Object& quitPanel(Object& canvas, Menu& menu) {
-    Object& p = kit::panel(canvas, "closePanel", "Stop playing?", {1000, 600});
-    kit::button(p, {"yes", {-200, -120}, {300, 180}, Style::Primary, "Yes", ""}, kit::bind(menu, &Menu::yes));
-    kit::button(p, {"no", {200, -120}, {300, 180}, Style::Secondary, "No", ""}, kit::bind(menu, &Menu::no));
-    return p;
-}
 
 // The topic cards in up to three even rows between the heading and the corner
 // buttons, shrunk together when many share the screen.
@@ -85,7 +78,8 @@ void launcher(Scene& scene) {
                 kit::bind(menu, &Menu::Play));
     kit::button(*ui, {"Close", {820, 420}, {140, 140}, Style::Round, "", "icon_close"},
                 kit::bind(menu, &Menu::Close));
-    menu.closePanel = quitPanel(*ui, menu);
+    menu.closePanel = kit::confirmPanel(*ui, "closePanel", "Stop playing?", {"yes", "", kit::bind(menu, &Menu::yes)},
+                                       {"no", "", kit::bind(menu, &Menu::no)});
 }
 
 void topicsScreen(Scene& scene) {

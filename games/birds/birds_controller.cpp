@@ -1,7 +1,10 @@
 #include "games/birds/birds_controller.h"
 
-#include "platform/animation.h"
-#include "platform/input.h"
+#include "games/birds/store_keys.h"
+#include "games/common/countdown.h"
+#include "games/common/lives.h"
+#include "games/common/music.h"
+#include "games/common/panels.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/store.h"
@@ -10,15 +13,10 @@
 namespace mm {
 
 namespace {
-constexpr float kPeriod = 20;          // seconds of one answering period
-constexpr float kDimmed = 0.32f;       // heart opacity once a life is lost
-constexpr float kMusicQuiet = 0.12f;   // music under the spoken prompt
-constexpr float kMusicNormal = 0.7f;
+constexpr float kPeriod = 20;  // seconds of one answering period
 
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-bool shown(const Ref<Object>& o) { return o && o->activeSelf(); }
+using common::show;
+using common::shown;
 void setText(const Ref<Text>& t, const std::string& s) {
     if (t) t->text = s;
 }
@@ -38,8 +36,7 @@ void BirdsController::start() {
     startSequence(birbOutside());
     drawAnswers();
     afterSetUp();
-    Object* music = findWithTag("Music");
-    audObj = music ? music->get<AudioSource>() : nullptr;
+    audObj = common::findMusic();
 }
 
 void BirdsController::drawAnswers() {
@@ -58,7 +55,7 @@ void BirdsController::drawAnswers() {
 
 Sequence BirdsController::buttonsActive() {
     co_await wait(5.5);
-    if (audObj) audObj->volume = kMusicQuiet;
+    if (audObj) audObj->volume = common::kMusicUnderVoice;
     co_await wait(0.5);
     show(howManyB, true);
     if (insAudio) insAudio->play();
@@ -67,24 +64,17 @@ Sequence BirdsController::buttonsActive() {
     show(choice2butt, true);
     show(choice3butt, true);
     co_await wait(1);
-    if (audObj) audObj->volume = kMusicNormal;
+    if (audObj) audObj->volume = common::kMusicVolume;
 }
 
 void BirdsController::update() {
-    if (input::keyDown(Key::Escape)) {
-        if (!shown(pauseScreen) && !shown(correctScreen) && !shown(incorrectScreen))
-            Pause();
-        else if (shown(pauseScreen))
-            Resume();
+    switch (common::backKey(pauseScreen, {correctScreen, incorrectScreen})) {
+    case common::BackKey::Pause: Pause(); break;
+    case common::BackKey::Resume: Resume(); break;
+    case common::BackKey::None: break;
     }
     if (!shown(choice1butt)) return;
-    if (TimeLeft > 0) {
-        TimeLeft -= time::deltaTime();
-        if (TimerBar) TimerBar->fillAmount = TimeLeft / kPeriod;
-        setText(timePointText, "+ " + std::to_string(timePoint));
-    } else {
-        TimeLeft = kPeriod;
-        timePoint -= 1;
+    if (common::Countdown{kPeriod, TimerBar, timePointText}.tick(TimeLeft, timePoint)) {
         life -= 1;
         if (IncoAudio) IncoAudio->play();
         lifeMin();
@@ -99,16 +89,18 @@ void BirdsController::checkButton(int x) {
         incorrect();
 }
 
-bool BirdsController::mixed() const { return store::get("randLevel") == mixedLevel(); }
+bool BirdsController::mixed() const { return store::get(birds::keys::randLevel) == mixedLevel(); }
+
+common::ScoreBook BirdsController::scoreBook() const {
+    return mixed() ? common::ScoreBook(birds::keys::ScoreBoth, birds::keys::HighscoreBoth)
+                   : common::ScoreBook(birds::keys::Score, highscoreKey());
+}
 
 void BirdsController::correct() {
     show(correctScreen, true);
-    std::string scoreKey = mixed() ? "ScoreBoth" : "Score";
-    std::string bestKey = mixed() ? "HighscoreBoth" : highscoreKey();
-    int score = store::get(scoreKey) + timePoint;
-    store::set(scoreKey, score);
-    if (score >= store::get(bestKey)) store::set(bestKey, score);
-    setText(correctHS, "Highscore: " + std::to_string(store::get(bestKey)));
+    common::ScoreBook book = scoreBook();
+    int score = book.add(timePoint);
+    setText(correctHS, "Highscore: " + std::to_string(book.best()));
     setText(correctS, "Your Score: " + std::to_string(score));
     time::setScale(0);
 }
@@ -116,48 +108,34 @@ void BirdsController::correct() {
 void BirdsController::incorrect() {
     life -= 1;
     lifeMin();
-    show(incorrectScreen, true);
-    setText(incorrectHS, "Highscore: " + std::to_string(store::get(mixed() ? "HighscoreBoth" : highscoreKey())));
-    setText(incorrectS, "Your Score: " + std::to_string(store::get(mixed() ? "ScoreBoth" : "Score")));
-    time::setScale(0);
+    common::ScoreBook book = scoreBook();
+    setText(incorrectHS, "Highscore: " + std::to_string(book.best()));
+    setText(incorrectS, "Your Score: " + std::to_string(book.score()));
+    common::openPanel(incorrectScreen);
 }
 
 void BirdsController::lifeMin() {
     if (life > 3) return;
-    Object* hearts[3] = {H1.get(), H2.get(), H3.get()};
-    Image* first = hearts[0] ? hearts[0]->get<Image>() : nullptr;
-    Color base = first ? first->color : Color{};
-    int lost = 3 - std::max(life, 0);  // hearts dimmed from the first on
-    for (int i = 0; i < 3; ++i) {
-        if (!hearts[i]) continue;
-        bool dim = i < lost;
-        if (auto* img = hearts[i]->get<Image>()) img->color = {base.r, base.g, base.b, dim ? kDimmed : 1.0f};
-        if (auto* anim = hearts[i]->get<Animator>(); anim && dim) anim->enabled = false;
-    }
+    common::dimHearts({H1, H2, H3}, life);
     show(again, life > 0);
     show(restart, life <= 0);
 }
 
 void BirdsController::Pause() {
-    show(pauseScreen, true);
-    time::setScale(0);
+    common::openPanel(pauseScreen);
     if (audObj) audObj->pause();
 }
 
 void BirdsController::Resume() {
-    show(pauseScreen, false);
-    time::setScale(1);
+    common::closePanel(pauseScreen);
     if (audObj) audObj->play();
 }
 
-void BirdsController::TryAgain() {
-    time::setScale(1);
-    show(incorrectScreen, false);
-}
+void BirdsController::TryAgain() { common::closePanel(incorrectScreen); }
 
 void BirdsController::loadMixed() {
     int next = random::range(1, 3);
-    store::set("randLevel", next);
+    store::set(birds::keys::randLevel, next);
     scene::load(next == 1 ? "Addition" : "Subtraction");
 }
 
@@ -171,16 +149,16 @@ void BirdsController::Next() {
 void BirdsController::Restart() {
     if (mixed()) {
         loadMixed();
-        store::set("ScoreBoth", 0);
+        store::set(birds::keys::ScoreBoth, 0);
     } else {
         scene::reload();
-        store::set("Score", 0);
+        store::set(birds::keys::Score, 0);
     }
     playMusic();
 }
 
 void BirdsController::MainMenu() {
-    switch (store::get("BirdsLevel", 1)) {
+    switch (store::get(birds::keys::BirdsLevel, 1)) {
     case 3: scene::load("Menu_AddMinus"); break;
     case 2: scene::load("Menu_Minus"); break;
     case 1: scene::load("Menu_Add"); break;

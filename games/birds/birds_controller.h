@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/common/score_book.h"
 #include "platform/audio.h"
 #include "platform/object.h"
 #include "platform/ui.h"
@@ -106,6 +107,8 @@ private:
     Sequence buttonsActive();
     void drawAnswers();
     bool mixed() const;
+    // The running score and best of the mode on screen.
+    common::ScoreBook scoreBook() const;
     void loadMixed();
     void playMusic();
 };

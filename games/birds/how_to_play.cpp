@@ -1,27 +1,19 @@
 #include "games/birds/how_to_play.h"
 
-namespace mm {
+#include "games/common/music.h"
+#include "games/common/panels.h"
 
-namespace {
-constexpr float kMusicNormal = 0.7f;
-}
+namespace mm {
 
 void HowToPlay::start() {
     close();
-    Object* music = findWithTag("Music");
-    audObj = music ? music->get<AudioSource>() : nullptr;
+    audObj = common::findMusic();
 }
 
-void HowToPlay::update() {
-    if (audObj) audObj->volume = HTPScreen && HTPScreen->activeSelf() ? 0 : kMusicNormal;
-}
+void HowToPlay::update() { common::musicFollowsPanel(audObj, HTPScreen); }
 
-void HowToPlay::HowTP() {
-    if (HTPScreen) HTPScreen->setActive(true);
-}
+void HowToPlay::HowTP() { common::show(HTPScreen, true); }
 
-void HowToPlay::close() {
-    if (HTPScreen) HTPScreen->setActive(false);
-}
+void HowToPlay::close() { common::show(HTPScreen, false); }
 
 }  // namespace mm

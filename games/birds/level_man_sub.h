@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/birds/birds_controller.h"
+#include "games/birds/store_keys.h"
 
 namespace mm {
 
@@ -21,7 +22,7 @@ public:
 
 protected:
     int mixedLevel() const override { return 2; }
-    const char* highscoreKey() const override { return "HighscoreSubtraction"; }
+    const char* highscoreKey() const override { return birds::keys::HighscoreSubtraction; }
     void drawCounts() override;
     Sequence birbOutside() override;
     void afterSetUp() override;

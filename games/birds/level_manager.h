@@ -3,6 +3,7 @@
 #pragma once
 
 #include "games/birds/birds_controller.h"
+#include "games/birds/store_keys.h"
 
 namespace mm {
 
@@ -15,7 +16,7 @@ public:
 
 protected:
     int mixedLevel() const override { return 1; }
-    const char* highscoreKey() const override { return "HighscoreAddition"; }
+    const char* highscoreKey() const override { return birds::keys::HighscoreAddition; }
     void drawCounts() override;
     Sequence birbOutside() override;
 };

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/input.h"
+#include "games/birds/store_keys.h"
+#include "games/common/panels.h"
+#include "games/common/sound_switch.h"
 #include "platform/os.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -12,10 +13,10 @@
 
 namespace mm {
 
+namespace keys = birds::keys;
+using common::show;
+
 namespace {
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
 void highScore(const Ref<Text>& t, const char* key) {
     if (t) t->text = "High Score: " + std::to_string(store::get(key, 0));
 }
@@ -23,59 +24,42 @@ void highScore(const Ref<Text>& t, const char* key) {
 
 void MainMenu::start() {
     time::setScale(1);
-    // Any other volume leaves the buttons as the scene has them.
-    if (audio::masterVolume() == 1) {
-        show(volOn, false);
-        show(volOff, true);
-    } else if (audio::masterVolume() == 0) {
-        show(volOn, true);
-        show(volOff, false);
-    }
-    highScore(AddHS, "HighscoreAddition");
-    highScore(SubHS, "HighscoreSubtraction");
-    highScore(BothHS, "HighscoreBoth");
+    common::showSoundSwitch(volOn, volOff);
+    highScore(AddHS, keys::HighscoreAddition);
+    highScore(SubHS, keys::HighscoreSubtraction);
+    highScore(BothHS, keys::HighscoreBoth);
     show(sureScreen, false);
-    store::set("randLevel", randLevel);
+    store::set(keys::randLevel, randLevel);
 }
 
-void MainMenu::update() {
-    if (!input::keyDown(Key::Escape) || !sureScreen) return;
-    sureScreen->setActive(!sureScreen->activeSelf());
-}
+void MainMenu::update() { common::backKeyToggles(sureScreen); }
 
 void MainMenu::PlayAddition() {
     scene::load("Addition");
-    store::set("Score", 0);
-    store::set("BirdsLevel", 1);
+    store::set(keys::Score, 0);
+    store::set(keys::BirdsLevel, 1);
 }
 
 void MainMenu::PlaySubtraction() {
     scene::load("Subtraction");
-    store::set("Score", 0);
-    store::set("BirdsLevel", 2);
+    store::set(keys::Score, 0);
+    store::set(keys::BirdsLevel, 2);
 }
 
 void MainMenu::PlayBoth() {
     randLevel = random::range(1, 3);
-    store::set("BirdsLevel", 3);
-    store::set("randLevel", randLevel);
+    store::set(keys::BirdsLevel, 3);
+    store::set(keys::randLevel, randLevel);
     if (randLevel == 1) scene::load("Addition");
     if (randLevel == 2) scene::load("Subtraction");
-    store::set("ScoreBoth", 0);
+    store::set(keys::ScoreBoth, 0);
 }
 
 void MainMenu::QuorelSite() { os::openWebsite(); }
 
-void MainMenu::VolumeOn() { setSound(true); }
+void MainMenu::VolumeOn() { common::switchSound(true, volOn, volOff, vid); }
 
-void MainMenu::VolumeOff() { setSound(false); }
-
-void MainMenu::setSound(bool on) {
-    show(on ? volOn : volOff, false);
-    audio::setMasterVolume(on ? 1 : 0);
-    if (vid) vid->setDirectAudioMute(0, !on);
-    show(on ? volOff : volOn, true);
-}
+void MainMenu::VolumeOff() { common::switchSound(false, volOn, volOff, vid); }
 
 void MainMenu::Exit() { show(sureScreen, true); }
 

@@ -43,7 +43,6 @@ public:
 
 private:
     int randLevel = 0;  // written to "randLevel": 0 on every visit, 1 or 2 once mixed play starts
-    void setSound(bool on);
 };
 
 }  // namespace mm

@@ -1,0 +1,16 @@
+#include "games/common/music.h"
+
+#include "games/common/panels.h"
+
+namespace mm::common {
+
+AudioSource* findMusic() {
+    Object* music = findWithTag("Music");
+    return music ? music->get<AudioSource>() : nullptr;
+}
+
+void musicFollowsPanel(const Ref<AudioSource>& music, const Ref<Object>& panel) {
+    if (music) music->volume = shown(panel) ? kMusicSilent : kMusicVolume;
+}
+
+}  // namespace mm::common

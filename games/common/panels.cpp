@@ -1,0 +1,38 @@
+#include "games/common/panels.h"
+
+#include "platform/input.h"
+#include "platform/time.h"
+
+namespace mm::common {
+
+bool shown(const Ref<Object>& object) { return object && object->activeSelf(); }
+
+void show(const Ref<Object>& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+void openPanel(const Ref<Object>& panel) {
+    show(panel, true);
+    time::setScale(0);
+}
+
+void closePanel(const Ref<Object>& panel) {
+    show(panel, false);
+    time::setScale(1);
+}
+
+BackKey backKey(const Ref<Object>& pauseScreen, std::initializer_list<Ref<Object>> resultPanels) {
+    if (!input::keyDown(Key::Escape)) return BackKey::None;
+    if (shown(pauseScreen)) return BackKey::Resume;
+    for (const Ref<Object>& panel : resultPanels)
+        if (shown(panel)) return BackKey::None;
+    return BackKey::Pause;
+}
+
+bool backKeyToggles(const Ref<Object>& confirmPanel) {
+    if (!input::keyDown(Key::Escape)) return false;
+    show(confirmPanel, !shown(confirmPanel));
+    return true;
+}
+
+}  // namespace mm::common

@@ -1,0 +1,100 @@
+#include "scenes/kit/home_screen.h"
+
+#include "scenes/kit/layout.h"
+#include "shell/navigation.h"
+
+namespace mm::kit {
+
+namespace {
+
+constexpr float kSoundX = 650, kHowToPlayX = 480;
+
+void corner(Object& ui, const Action& action, Vec2 at, const char* icon) {
+    if (!action.name.empty()) button(ui, {action.name, at, layout::kRoundButton, Style::Round, "", icon}, action.onClick);
+}
+
+void scoreBoard(Object& ui, const HomeDef& def, Home& home) {
+    if (def.scores.empty()) return;
+    float x = def.columnX;
+    text(ui, "BestScores", def.scoresHeading, {x, -20}, {880, 80}, 52);
+    for (std::size_t row = 0; row < def.scores.size(); ++row) {
+        const ScoreLine& line = def.scores[row];
+        Object& plate = node(ui, "Plate" + line.name, {x + 30, -110 - 110.0f * row}, {880, 100});
+        image(plate, "Plate", "plate", {0, 0}, {880, 100});
+        auto& label = text(plate, "Label", line.label, {-200, 0}, {400, 90}, 48);
+        label.align = TextAlign::Left;
+        auto& best = text(plate, line.name, "", {210, 0}, {380, 90}, 48);
+        best.align = TextAlign::Right;
+        home.scores.push_back(&best);
+    }
+}
+
+}  // namespace
+
+Home homeScreen(Scene& scene, const HomeDef& def) {
+    Home home;
+    camera(scene);
+    backdrop(scene, "meadow_bg");
+    music(scene, def.music);
+    Object& ui = canvas(scene, "Canvas");
+    home.ui = &ui;
+    if (!def.backTo.empty()) {
+        auto& back = scene.create("LoadSceneScript").add<LoadSceneScript>();
+        button(ui, {"LoadScene", layout::kTopLeft, layout::kRoundButton, Style::Round, "", "icon_back"},
+               bind<BuildNumberNavigation, int>(back, &BuildNumberNavigation::LoadScene, scene::buildNumber(def.backTo)));
+    }
+    corner(ui, def.website, layout::kBottomLeft, "icon_globe");
+    corner(ui, def.howToPlay, {kHowToPlayX, layout::kTopRight.y}, "icon_question");
+    // Each half of the sound switch shows the sound as it is now: a crossed speaker while it is off.
+    if (!def.soundOn.name.empty()) {
+        home.soundOn = button(ui, {def.soundOn.name, {kSoundX, layout::kTopRight.y}, layout::kRoundButton, Style::Round,
+                                   "", "icon_sound_off"},
+                              def.soundOn.onClick)
+                           .object();
+        home.soundOff = button(ui, {def.soundOff.name, {kSoundX, layout::kTopRight.y}, layout::kRoundButton,
+                                    Style::Round, "", "icon_sound_on"},
+                               def.soundOff.onClick)
+                            .object();
+    }
+    corner(ui, def.quit, layout::kTopRight, "icon_close");
+
+    text(ui, "Heading", def.title, {def.columnX, 410}, {820, 150}, 100);
+    if (!def.subtitle.empty()) text(ui, "Subtitle", def.subtitle, {def.columnX, 315}, {1100, 80}, 48);
+    if (!def.play.name.empty())
+        button(ui, {def.play.name, {def.columnX, 140}, layout::kPlayButton, Style::Primary, "Play", "icon_play", 110},
+               def.play.onClick);
+    scoreBoard(ui, def, home);
+    return home;
+}
+
+VideoPlayer& menuVideo(Scene& scene, const std::string& name) {
+    auto& player = scene.create(name).add<VideoPlayer>();
+    player.playOnAwake = false;
+    return player;
+}
+
+VideoPanel videoPanel(Object& ui, const std::string& name, std::function<void()> onClose) {
+    const Vec2 size = layout::kPanel;
+    VideoPanel v;
+    Object& p = panel(ui, name, "How to play", size);
+    v.panel = &p;
+    v.player = &p.add<VideoPlayer>();
+    v.player->playOnAwake = false;
+    image(p, "Screen", "white", {0, -20}, {704, 396}, palette::text);
+    image(p, "Waiting", "icon_play", {0, -20}, {160, 160});
+    v.picture = &node(p, "image", {0, -20}, {704, 396}).add<RawImage>();
+    Object& slider = node(p, "videoSlider", {0, -280}, {760, 120});
+    image(slider, "Track", "bar_back", {0, 0}, {760, 44});
+    auto& played = image(slider, "Played", "bar_fill", {0, 0}, {760, 44});
+    auto& knob = image(slider, "Handle", "button_round_primary", {-380, 0}, {80, 80});
+    slider.add<Image>().color = {0, 0, 0, 0};  // the whole strip takes the touch, not just the bar
+    auto& track = slider.add<Slider>();
+    track.fillImage = played;
+    track.handle = knob.object();
+    v.slider = &slider;
+    button(p, {"close", {size.x / 2 - 90, size.y / 2 - 90}, {130, 130}, Style::Round, "", "icon_close"},
+           std::move(onClose));
+    return v;
+}
+
+}  // namespace mm::kit

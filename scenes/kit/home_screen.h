@@ -1,0 +1,75 @@
+// A game's menu or home screen: the meadow with its music, a title and subtitle,
+// the big Play, the best scores on plates, and the corner buttons (back to the
+// launcher, website, how to play, the sound switch, quit). The game builds its
+// own components first and hands their operations in; each button is named
+// after the operation it is bound to. The quit question and the how-to-play
+// video panel are built beside it (panels.h, howToPlayPanel below).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "platform/video.h"
+#include "scenes/ui_kit.h"
+
+namespace mm::kit {
+
+// A button bound to an operation; an empty name leaves the button out.
+struct Action {
+    std::string name{};
+    std::function<void()> onClick{};
+};
+
+// A plate with a label on the left and a text named `name` on the right (the
+// game's menu component writes the number into it).
+struct ScoreLine {
+    std::string label{};
+    std::string name{};
+};
+
+struct HomeDef {
+    std::string title{}, subtitle{};
+    float columnX = 0;                 // where the words, Play and the scores stand
+    Action play{};                       // the big "Play"
+    std::string scoresHeading = "Best scores";
+    std::vector<ScoreLine> scores{};
+    std::string backTo = "Launcher";   // the back button's scene, loaded by build number; empty: none
+    Action website{}, howToPlay{}, soundOn{}, soundOff{}, quit{};
+    std::string music = "music_meadow";
+};
+
+struct Home {
+    Object* ui = nullptr;            // the canvas, for the game's own elements and panels
+    std::vector<Text*> scores{};       // in the order of HomeDef::scores
+    Ref<Object> soundOn{}, soundOff{};   // the two halves of the sound switch
+};
+
+Home homeScreen(Scene& scene, const HomeDef& def);
+
+// A video player that stays unplayed on the screen; its sound follows the sound switch.
+VideoPlayer& menuVideo(Scene& scene, const std::string& name = "vid");
+
+// The parts of a how-to-play video panel, before its player and slider components.
+struct VideoPanel {
+    Object* panel = nullptr;
+    VideoPlayer* player = nullptr;
+    RawImage* picture = nullptr;
+    Object* slider = nullptr;
+};
+VideoPanel videoPanel(Object& ui, const std::string& name, std::function<void()> onClose);
+
+// The how-to-play panel of one tutorial video: `Player` (StreamVideo, StreamVideo1,
+// StreamVideo2) sits on the panel, so the panel closes when the video ends, and
+// `Scrubber` (SliderControl, ...) on its slider. Built hidden.
+template <class Player, class Scrubber>
+Object& howToPlayPanel(Object& ui, std::function<void()> onClose, const std::string& name = "HTPScreen") {
+    VideoPanel v = videoPanel(ui, name, std::move(onClose));
+    v.panel->add<Player>().image = *v.picture;
+    v.slider->add<Scrubber>().video = *v.player;
+    return *v.panel;
+}
+
+}  // namespace mm::kit

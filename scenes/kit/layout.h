@@ -1,0 +1,23 @@
+// Sizes and places every screen shares, in reference pixels (1920 x 1080, from
+// the centre, y up). Touch targets are at least 120 x 120.
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace mm::kit::layout {
+
+inline constexpr Vec2 kPanel{1100, 700};         // pause, result and how-to-play panels
+inline constexpr Vec2 kConfirmPanel{1000, 600};  // the quit question
+inline constexpr Vec2 kPanelButton{260, 170};    // the big buttons on a panel
+inline constexpr float kPanelButtonStep = 330;   // between their centres
+inline constexpr float kPanelButtonsY = -190;
+inline constexpr Vec2 kChoiceButton{300, 180};   // Yes / No, Resume / Home
+inline constexpr Vec2 kRoundButton{140, 140};    // corner buttons: pause, back, sound, quit
+inline constexpr Vec2 kPlayButton{520, 220};     // the big Play on a title or home screen
+inline constexpr Vec2 kAnswerButton{260, 180};   // an answer with a number at 96 px
+// Corner buttons of menus and home screens.
+inline constexpr Vec2 kTopLeft{-820, 420};
+inline constexpr Vec2 kTopRight{820, 420};
+inline constexpr Vec2 kBottomLeft{-820, -420};
+
+}  // namespace mm::kit::layout

@@ -1,0 +1,58 @@
+#include "scenes/kit/panels.h"
+
+#include "platform/audio.h"
+#include "scenes/kit/layout.h"
+
+namespace mm::kit {
+
+namespace {
+
+Button& panelButton(Object& panel, const PanelButton& def, Vec2 at, Vec2 size) {
+    return button(panel, {def.name, at, size, def.style, def.label, def.icon}, def.onClick);
+}
+
+}  // namespace
+
+Object& pausePanel(Object& ui, std::function<void()> onResume, std::function<void()> onHome, const std::string& name) {
+    Object& p = panel(ui, name, "Paused", layout::kPanel);
+    button(p, {"Resume", {-180, -140}, layout::kChoiceButton, Style::Primary, "", "icon_play"}, std::move(onResume));
+    button(p, {"MainMenu", {180, -140}, layout::kChoiceButton, Style::Secondary, "", "icon_home"}, std::move(onHome));
+    return p;
+}
+
+ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<PanelButton>& buttons) {
+    ResultPanel r;
+    Object& p = panel(ui, def.name, def.title, layout::kPanel);
+    r.panel = &p;
+    for (auto& child : p.children())
+        if (child->name == "Title") r.title = child->get<Text>();
+    if (!def.clip.empty()) {
+        auto& sound = p.add<AudioSource>();
+        sound.clip = def.clip;
+        sound.playOnAwake = true;
+    }
+    if (!def.best.empty()) r.best = &text(p, def.best, "", {0, 110}, {900, 90}, 60);
+    if (!def.score.empty()) r.score = &text(p, def.score, "", {0, 20}, {900, 90}, 60);
+    int centred = 0;
+    for (const PanelButton& b : buttons) centred += b.slot < 0;
+    int next = 0;
+    for (const PanelButton& b : buttons) {
+        float x = b.slot >= 0 ? (b.slot - 1) * layout::kPanelButtonStep
+                              : (next++ - (centred - 1) / 2.0f) * layout::kPanelButtonStep;
+        r.buttons.push_back(&panelButton(p, b, {x, layout::kPanelButtonsY}, layout::kPanelButton));
+    }
+    return r;
+}
+
+Object& confirmPanel(Object& ui, const std::string& name, const std::string& question, PanelButton yes,
+                     PanelButton no) {
+    Object& p = panel(ui, name, question, layout::kConfirmPanel);
+    if (yes.label.empty()) yes.label = "Yes";
+    if (no.label.empty()) no.label = "No";
+    no.style = Style::Secondary;
+    panelButton(p, yes, {-200, -120}, layout::kChoiceButton);
+    panelButton(p, no, {200, -120}, layout::kChoiceButton);
+    return p;
+}
+
+}  // namespace mm::kit
