@@ -9,6 +9,7 @@ gradient (the sky). No text, filters, masks, clip paths, CSS or <use>.
 """
 import math
 import pathlib
+import sys
 
 # The one palette. The first block is the app's colour roles; the second holds
 # the few decoration colours the pictures need on top of them.
@@ -731,6 +732,7 @@ PICTURES = {
 for _colour in BIRD_COLOURS:
     PICTURES[f"bird_{_colour}"] = lambda c=_colour: bird_svg(c, flap=False)
     PICTURES[f"bird_{_colour}_flap"] = lambda c=_colour: bird_svg(c, flap=True)
+PICTURES.update(__import__("art_number_kit").pictures(sys.modules[__name__]))
 
 
 def main():

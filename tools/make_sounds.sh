@@ -279,5 +279,7 @@ make_crawl
 make_waves
 make_voices
 make_music
+source "$ROOT/tools/sounds_number_kit.sh"
+make_number_kit
 clips=("$OUT"/*.ogg)
 echo "wrote ${#clips[@]} clips to $OUT"
