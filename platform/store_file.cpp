@@ -1,12 +1,16 @@
 #include "platform/store_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +31,61 @@ bool parseLine(std::string_view line, std::string& key, std::int32_t& value) {
     if (ec != std::errc{} || end != last) return false;
     key.assign(line.substr(0, eq));
     return true;
+}
+
+// One line of the file: an entry, or a line that could not be read, kept as it was.
+struct Line {
+    int number = 0;
+    std::string text;
+    bool entry = false;
+    std::string key;
+    std::int32_t value = 0;
+};
+
+// Splits the file into lines; a CR before the line end is dropped, empty lines are passed over.
+std::vector<Line> splitLines(std::string_view rest) {
+    std::vector<Line> lines;
+    for (int number = 1; !rest.empty(); ++number) {
+        const auto nl = rest.find('\n');
+        std::string_view text = rest.substr(0, nl);
+        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (text.empty()) continue;
+        Line line;
+        line.number = number;
+        line.text = text;
+        line.entry = parseLine(text, line.key, line.value);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Gives `key` the value in the lines: the key's first line changes and any
+// later ones go; a new key goes before the first greater one, so a sorted
+// file stays sorted. False when the lines held exactly that already.
+bool put(std::vector<Line>& lines, const std::string& key, std::int32_t value) {
+    Line entry{0, key + '=' + std::to_string(value), true, key, value};
+    auto first = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.entry && l.key == key; });
+    if (first == lines.end()) {
+        auto after = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.entry && l.key > key; });
+        lines.insert(after, std::move(entry));
+        return true;
+    }
+    auto later = std::remove_if(first + 1, lines.end(), [&](const Line& l) { return l.entry && l.key == key; });
+    bool same = first->value == value && later == lines.end();
+    lines.erase(later, lines.end());
+    *first = std::move(entry);
+    return !same;
+}
+
+std::string joinLines(const std::vector<Line>& lines) {
+    std::string text;
+    for (const Line& l : lines) text += l.text + '\n';
+    return text;
+}
+
+std::string describe(const std::string& what, const std::string& path, int err) {
+    return what + " " + path + " (" + std::strerror(err) + ")";
 }
 
 // Like mkdir -p; directories it creates get mode 0700.
@@ -53,10 +112,18 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Reads the whole file; false with errno set when it cannot be opened or read.
+// Reads the whole file; false with errno set when it cannot be opened or read,
+// or is not a regular file (a FIFO is never waited on).
 bool readAll(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = err;
+        return false;
+    }
     char buf[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -74,15 +141,13 @@ bool readAll(const std::string& path, std::string& text) {
     return true;
 }
 
-bool syncDir(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-    return ok;
-}
+// An open file descriptor, closed with the object.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 }  // namespace
 
@@ -92,22 +157,18 @@ StoreFile::StoreFile(std::string dir, Log log)
     makeDirs(dir_);
     std::string text;
     if (!readAll(path_, text)) {
-        if (errno != ENOENT && errno != ENOTDIR && log_)
-            log_("store: cannot read " + path_ + " (" + std::strerror(errno) +
-                 "); starting with no saved values");
+        if (errno != ENOENT && errno != ENOTDIR) {
+            failing_ = true;
+            if (log_) log_("store: " + describe("cannot read", path_, errno) +
+                           "; it is left as it is, and values are kept for this run only");
+        }
         return;
     }
-    std::string_view rest = text;
-    std::string key;
-    std::int32_t value = 0;
-    for (int lineNo = 1; !rest.empty(); ++lineNo) {
-        const auto nl = rest.find('\n');
-        const std::string_view line = rest.substr(0, nl);
-        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
-        if (parseLine(line, key, value))
-            values_[key] = value;
+    for (const Line& line : splitLines(text)) {
+        if (line.entry)
+            values_[line.key] = line.value;
         else if (log_)
-            log_("store: " + path_ + ":" + std::to_string(lineNo) + ": unreadable line skipped");
+            log_("store: " + path_ + ":" + std::to_string(line.number) + ": unreadable line kept as it is");
     }
 }
 
@@ -128,45 +189,53 @@ void StoreFile::set(const std::string& key, std::int32_t value) {
         values_[key] = value;
         return;
     }
-    const auto it = values_.find(key);
-    if (it != values_.end() && it->second == value && !failing_) return;
     values_[key] = value;
-    if (save()) {
+    unsaved_.insert(key);
+    const std::string problem = save();
+    if (problem.empty()) {
         failing_ = false;
     } else if (!failing_) {
         failing_ = true;
-        if (log_)
-            log_("store: cannot write " + path_ + " (" + std::strerror(errno) +
-                 "); values are kept for this run only");
+        if (log_) log_("store: " + problem + "; values are kept for this run only");
     }
 }
 
-// Temp file, fsync, rename, fsync the directory; false with errno set on failure.
-bool StoreFile::save() {
-    std::string text;
-    for (const auto& [key, value] : values_)
-        if (storableKey(key)) text += key + '=' + std::to_string(value) + '\n';
+// Read, change, write under the lock; what went wrong, or empty.
+std::string StoreFile::save() {
+    const auto cannotWrite = [&] { return describe("cannot write", path_, errno); };
+    if (!makeDirs(dir_)) return cannotWrite();
+    Fd folder{::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd < 0) return cannotWrite();
+    while (::flock(folder.fd, LOCK_EX) != 0)
+        if (errno != EINTR) return cannotWrite();
 
-    if (!makeDirs(dir_)) return false;
-    const std::string tmp = path_ + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
+    std::string text;
+    if (!readAll(path_, text) && errno != ENOENT)
+        return describe("cannot read", path_, errno) + "; it is left as it is";
+    std::vector<Line> lines = splitLines(text);
+    bool changed = false;
+    for (const std::string& key : unsaved_) changed = put(lines, key, values_[key]) || changed;
+    if (changed) {
+        std::string tmp;
+        Fd out;
+        for (int n = 0; out.fd < 0 && n < 100; ++n) {
+            tmp = path_ + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(n);
+            out.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (out.fd < 0 && errno != EEXIST) break;
+        }
+        if (out.fd < 0) return cannotWrite();
+        bool ok = ::fchmod(out.fd, 0600) == 0 && writeAll(out.fd, joinLines(lines)) && ::fsync(out.fd) == 0;
+        const int closed = ::close(std::exchange(out.fd, -1));
+        ok = ok && closed == 0 && ::rename(tmp.c_str(), path_.c_str()) == 0;
+        if (!ok) {
+            const int err = errno;
+            ::unlink(tmp.c_str());
+            return describe("cannot write", path_, err);
+        }
+        if (::fsync(folder.fd) != 0) return cannotWrite();
     }
-    if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        errno = err;
-        return false;
-    }
-    return syncDir(dir_);
+    unsaved_.clear();
+    return {};
 }
 
 std::string defaultDataDir() {

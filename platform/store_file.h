@@ -1,10 +1,12 @@
 // The file behind the persistent integer store (see store.h for the contract).
-// One "key=value" line per entry in DIR/store.txt.
+// One "key=value" line per entry in DIR/store.txt. Several copies of the app
+// may share DIR: each set changes only its own key in the file as it is then.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace mm {
@@ -13,23 +15,29 @@ class StoreFile {
 public:
     using Log = std::function<void(const std::string&)>;
     // Reads DIR/store.txt if it is there, creating DIR (mode 0700) when missing.
-    // Unreadable lines are skipped, each with a diagnostic line; readable values are kept.
+    // CRLF line ends read as LF and empty lines are passed over; other unreadable
+    // lines are logged one by one and kept in the file as they are. A file that
+    // cannot be read at all is logged once and never written over.
     StoreFile(std::string dir, Log log);
 
     std::int32_t get(const std::string& key, std::int32_t fallback) const;
     bool has(const std::string& key) const;
-    // Durable before it returns: a temporary file is written, flushed and renamed
-    // over the old one. When that fails the value is kept for this run only, and a
-    // diagnostic line says so (once until a write succeeds again).
+    // Durable before it returns: under an exclusive lock on DIR the file is read
+    // again, the key changed, and the result written to a new temporary file
+    // (DIR/store.txt.tmp.PID.N, created exclusively, never through a link),
+    // flushed and renamed over the old one. When that fails the value is kept
+    // for this run only, a diagnostic line says so (once until a write succeeds
+    // again), and the next successful write saves it too.
     void set(const std::string& key, std::int32_t value);
 
     const std::string& path() const { return path_; }
 
 private:
-    bool save();
+    std::string save();  // what went wrong, or empty
     std::string dir_, path_;
     Log log_;
     std::map<std::string, std::int32_t> values_;
+    std::set<std::string> unsaved_;  // keys whose last set did not reach the file
     bool failing_ = false;
 };
 

@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace mm {
 namespace {
@@ -81,6 +84,7 @@ TEST_F(StoreFileTest, DamagedFileKeepsReadableValuesAndLogsEachBadLine) {
         {"empty key or value", "=5\nv=\nw=3\n", {{"w", 3}}, {1, 2}},
         {"binary junk", "a=1\n\x00\xff\xfe\x01\n\x7f=\x80\nb=2\n"s, {{"a", 1}, {"b", 2}}, {2, 3}},
         {"padded number", "a= 1\nb=1 \nc=+1\nd=0x10\ne=10\n", {{"e", 10}}, {1, 2, 3, 4}},
+        {"crlf and empty lines", "a=1\r\n\r\n\nb=2\r\n\n", {{"a", 1}, {"b", 2}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,14 +102,134 @@ TEST_F(StoreFileTest, DamagedFileKeepsReadableValuesAndLogsEachBadLine) {
     }
 }
 
-TEST_F(StoreFileTest, StoreFileThatIsADirectoryStartsEmptyAndLeavesNoTempFile) {
-    fs::create_directory(root + "/store.txt");
+TEST_F(StoreFileTest, AFileThatCannotBeReadIsNeverWrittenOverAndSaysSoOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    std::vector<Case> cases = {
+        {"directory", [](const std::string& p) { fs::create_directory(p); }},
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    if (::geteuid() != 0)  // root reads any mode
+        cases.push_back({"mode 000", [](const std::string& p) {
+                             writeFile(p, "HighscoreAddition=40\n");
+                             fs::permissions(p, fs::perms::none);
+                         }});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = root + "/" + c.name;
+        fs::create_directory(dir);
+        c.make(dir + "/store.txt");
+        const auto before = fs::symlink_status(dir + "/store.txt").type();
+        logs.clear();
+        auto store = open(dir);
+        store.set("a", 1);
+        store.set("b", 2);
+        EXPECT_EQ(store.get("a", 0), 1);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(logs[0].find("cannot read " + store.path()), std::string::npos) << logs[0];
+        EXPECT_EQ(fs::symlink_status(store.path()).type(), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+        fs::permissions(store.path(), fs::perms::owner_all);
+    }
+}
+
+TEST_F(StoreFileTest, UnreadableLinesAreKeptAsTheyWereAndLineEndsBecomeLf) {
+    writeFile(root + "/store.txt", "a=1\r\n%%junk\r\n\r\nz=3\nScor");
     auto store = open(root);
-    EXPECT_EQ(logs.size(), 1u);
+    store.set("b", 2);
+    store.set("a", 5);
+    EXPECT_EQ(readFile(store.path()), "a=5\n%%junk\nb=2\nz=3\nScor\n");
+    EXPECT_EQ(logs.size(), 2u);  // lines 2 and 5, once each
+}
+
+TEST_F(StoreFileTest, EachSetChangesOnlyItsOwnKeyInTheFileAsItIsThen) {
+    auto first = open(root);
+    auto second = open(root);
+    first.set("a", 1);
+    second.set("b", 2);
+    first.set("a", 3);
+    second.set("b", 2);  // unchanged in this copy's memory, yet checked against the file
+    first.set("b", 7);
+    second.set("b", 2);
+    EXPECT_EQ(readFile(first.path()), "a=3\nb=2\n");
+}
+
+// Runs `body` in a child process; returns its exit status.
+template <class Body>
+int inChild(Body body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+TEST_F(StoreFileTest, TwoProcessesWritingDifferentKeysInTurnLoseNothing) {
+    int toChild[2], toParent[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(toParent), 0);
+    constexpr int kTurns = 40;
+    auto store = open(root);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        StoreFile mine(root, {});
+        char token = 0;
+        for (int i = 0; i < kTurns && ::read(toChild[0], &token, 1) == 1; ++i) {
+            mine.set("child" + std::to_string(i), i);
+            if (::write(toParent[1], &token, 1) != 1) ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    char token = 't';
+    for (int i = 0; i < kTurns; ++i) {
+        store.set("parent" + std::to_string(i), -i);
+        ASSERT_EQ(::write(toChild[1], &token, 1), 1);
+        ASSERT_EQ(::read(toParent[0], &token, 1), 1);
+    }
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(status, 0);
+    for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) ::close(fd);
+    const auto fresh = open(root);
+    for (int i = 0; i < kTurns; ++i) {
+        EXPECT_EQ(fresh.get("parent" + std::to_string(i), 1), -i);
+        EXPECT_EQ(fresh.get("child" + std::to_string(i), -1), i);
+    }
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(StoreFileTest, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int kSets = 60;
+    auto writer = [this](const std::string& prefix) {
+        StoreFile mine(root, [](const std::string&) { ::_exit(2); });
+        for (int i = 0; i < kSets; ++i) mine.set(prefix + std::to_string(i), i);
+        return 0;
+    };
+    const pid_t other = ::fork();
+    if (other == 0) ::_exit(writer("one"));
+    EXPECT_EQ(inChild([&] { return writer("two"); }), 0);
+    int status = -1;
+    ::waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto fresh = open(root);
+    for (int i = 0; i < kSets; ++i) {
+        EXPECT_EQ(fresh.get("one" + std::to_string(i), -1), i);
+        EXPECT_EQ(fresh.get("two" + std::to_string(i), -1), i);
+    }
+}
+
+TEST_F(StoreFileTest, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
+    const std::string victim = root + "/victim";
+    writeFile(victim, "precious");
+    auto store = open(root + "/data");
+    for (const std::string& name : {std::string(".tmp"), ".tmp." + std::to_string(::getpid()) + ".0"})
+        fs::create_symlink(victim, store.path() + name);
     store.set("a", 1);
-    EXPECT_EQ(store.get("a", 0), 1);
-    EXPECT_EQ(logs.size(), 2u);
-    EXPECT_FALSE(fs::exists(root + "/store.txt.tmp"));
+    EXPECT_EQ(readFile(victim), "precious");
+    EXPECT_EQ(open(root + "/data").get("a", 0), 1);
+    EXPECT_TRUE(logs.empty());
 }
 
 TEST_F(StoreFileTest, UnwritableDirectoryKeepsValuesAndLogsOnceUntilAWriteSucceeds) {
