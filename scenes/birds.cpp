@@ -36,6 +36,15 @@ const std::array<BirdKind, 5> kBirds{{{"blueBird", "Blue", "bird_blue"},
                                       {"yellowBird", "Yellow", "bird_yellow"},
                                       {"violetBird", "Violet", "bird_violet"}}};
 
+// A text on its plate, one object: hiding the text hides its plate with it.
+Text& plateText(Object& ui, const std::string& name, Vec2 at) {
+    auto& plate = kit::image(ui, name, "plate", at, {760, 130});
+    auto& words = plate.object().add<Text>();
+    words.fontSize = 64;
+    words.color = palette::text;
+    return words;
+}
+
 // Ten perch markers in a row across the crown, handed out from the left.
 std::vector<Ref<Object>> perchRow(Object& parent, const std::string& band, float y, float left, float right) {
     std::vector<Ref<Object>> row;
@@ -44,6 +53,7 @@ std::vector<Ref<Object>> perchRow(Object& parent, const std::string& band, float
         float lift = 0.12f * std::fabs(x - kTreeAt.x);  // branches rise away from the trunk
         Object& marker = parent.addChild(band + std::to_string(i));
         marker.localPosition = {x, y + lift};
+        marker.size = {kBirdSize, kBirdSize};  // the room the bird sitting there takes
         row.emplace_back(marker);
     }
     return row;
@@ -134,14 +144,13 @@ void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt,
     lm.H2 = bar.hearts[1];
     lm.H3 = bar.hearts[2];
 
-    kit::image(ui, "aPlate", "plate", {-500, 250}, {760, 130});
-    lm.aText = kit::text(ui, "aText", "", {-500, 250}, {720, 120}, 64);
-    Object& bPlate = kit::node(ui, "bPlate", {-500, 100}, {760, 130});
-    kit::image(bPlate, "Plate", "plate", {0, 0}, {760, 130});
-    lm.bText = kit::text(bPlate, "bText", "", {0, 0}, {720, 120}, 64);
-    Object& ask = kit::node(ui, "howManyB", {-430, -70}, {1000, 150});
-    kit::image(ask, "Bubble", "bubble", {0, 0}, {1000, 150});
-    kit::text(ask, "Question", prompt, {0, 8}, {960, 130}, 58);
+    lm.aText = plateText(ui, "aText", {-500, 250});
+    lm.bText = plateText(ui, "bText", {-500, 100});
+    // Left of the crown, so no perch and no settled bird is ever behind it.
+    // The question sits in the bubble's body, its upper seven tenths.
+    Object& ask = kit::node(ui, "howManyB", {-462, -90}, {900, 170});
+    kit::image(ask, "Bubble", "bubble", {0, 0}, {900, 170});
+    kit::text(ask, "Question", prompt, {0, 17}, {860, 120}, 56);
     lm.howManyB = ask;
 
     Ref<Object> BirdsController::*butts[] = {&BirdsController::choice1butt, &BirdsController::choice2butt,
