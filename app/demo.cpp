@@ -33,7 +33,7 @@ std::string tour(const std::string& dir) {
 }
 }  // namespace
 
-int runDemo(const std::optional<std::string>& dir) {
+int runDemo(const std::optional<std::string>& dir, const std::string& assetDir) {
     namespace fs = std::filesystem;
     std::string folder;
     if (dir) {
@@ -48,11 +48,11 @@ int runDemo(const std::optional<std::string>& dir) {
         }
         folder = pattern;
     }
-    headless::HeadlessHost host(MM_ASSET_DIR);
+    headless::HeadlessHost host(assetDir);
     EngineOptions options;
     options.buildList = scenes::buildList();
     options.dataDir = folder + "/data";  // the tour's score stays out of the child's store
-    options.assetDir = MM_ASSET_DIR;
+    options.assetDir = assetDir;
     options.website = MM_WEBSITE;
     Engine engine(host, options);
     engine.frame(false);

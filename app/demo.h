@@ -7,7 +7,8 @@
 
 namespace mm::app {
 
-// Writes the screenshots into `dir` (a new temporary folder when none); returns the exit status.
-int runDemo(const std::optional<std::string>& dir);
+// Writes the screenshots into `dir` (a new temporary folder when none), with the art and
+// sounds of assetDir; returns the exit status.
+int runDemo(const std::optional<std::string>& dir, const std::string& assetDir);
 
 }  // namespace mm::app

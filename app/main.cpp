@@ -1,14 +1,14 @@
-// Math Meadow: picks a host, registers the scenes and runs the loop.
-//   mathmeadow [--data-dir DIR] [--seed N] [--quit-after-first-frame]
-//   mathmeadow --headless [--script FILE|-] [--data-dir DIR] [--seed N] [--demo-dir DIR]
+// Math Meadow: picks a host, registers the scenes and runs the loop (--help lists the options).
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "app/demo.h"
+#include "app/locations.h"
 #include "frontend/headless/driver.h"
 #include "frontend/headless/headless_host.h"
 #include "frontend/sdl/sdl_host.h"
@@ -21,59 +21,117 @@ namespace {
 struct Options {
     bool headless = false;
     bool quitAfterFirstFrame = false;
+    bool help = false;
+    bool version = false;
     std::optional<std::string> script;
     std::optional<std::string> demoDir;
     std::string dataDir;
+    std::string assetDir;
     std::uint64_t seed = 0;
     bool seeded = false;
 };
 
-const char* kUsage =
-    "usage: mathmeadow [--data-dir DIR] [--seed N] [--quit-after-first-frame]\n"
-    "       mathmeadow --headless [--script FILE|-] [--data-dir DIR] [--seed N] [--demo-dir DIR]\n";
+const char* kHelp =
+    "Usage: mathmeadow [OPTION]...\n"
+    "Math Meadow: small mathematics games for children of four to eight, in a window.\n"
+    "Without a display it runs a short demo with no window and says where its\n"
+    "screenshots are.\n"
+    "\n"
+    "      --data-dir DIR    keep the scores in DIR (default: $XDG_DATA_HOME/mathmeadow,\n"
+    "                          else ~/.local/share/mathmeadow)\n"
+    "      --asset-dir DIR   read the pictures, sounds, videos and fonts from DIR\n"
+    "                          (default: $MATHMEADOW_ASSET_DIR, else the installed\n"
+    "                          ../share/mathmeadow beside the program's folder)\n"
+    "      --seed N          seed the random source with N\n"
+    "      --quit-after-first-frame\n"
+    "                        close once the first frame is on screen (start-up timing)\n"
+    "      --headless        run with no window and no sound: the short demo, or a\n"
+    "                          script with --script\n"
+    "      --script FILE     with --headless, run the driver script FILE (- reads\n"
+    "                          standard input); see the README for its commands\n"
+    "      --demo-dir DIR    with --headless, write the demo's screenshots into DIR\n"
+    "      --help            display this help and exit\n"
+    "      --version         output version information and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a script fails or the app cannot start,\n"
+    "2 for a wrong command line.\n"
+    "\n"
+    "Math Meadow home page: <" MM_WEBSITE ">\n";
 
-bool parse(int argc, char** argv, Options& o) {
+const char* kVersion =
+    "mathmeadow (Math Meadow) " MM_VERSION "\n"
+    "Copyright (C) 2026 the Math Meadow authors.\n";
+
+// Reads the command line in the GNU manner (--name VALUE or --name=VALUE); an
+// empty string, or what is wrong with it.
+std::string parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
+        std::optional<std::string> attached;
+        if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            attached = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        auto flag = [&](bool& out) {
+            out = true;
+            return attached ? "option '" + arg + "' doesn't allow an argument" : std::string();
         };
         std::string v;
-        if (arg == "--headless") {
-            o.headless = true;
+        auto value = [&]() {
+            if (attached) {
+                v = *attached;
+            } else if (i + 1 < argc) {
+                v = argv[++i];
+            } else {
+                return "option '" + arg + "' requires an argument";
+            }
+            return std::string();
+        };
+        std::string error;
+        if (arg == "--help") {
+            error = flag(o.help);
+        } else if (arg == "--version") {
+            error = flag(o.version);
+        } else if (arg == "--headless") {
+            error = flag(o.headless);
         } else if (arg == "--quit-after-first-frame") {
-            o.quitAfterFirstFrame = true;
-        } else if (arg == "--script" && value(v)) {
-            o.script = v;
-        } else if (arg == "--demo-dir" && value(v)) {
-            o.demoDir = v;
-        } else if (arg == "--data-dir" && value(v)) {
-            o.dataDir = v;
-        } else if (arg == "--seed" && value(v)) {
-            char* end = nullptr;
-            o.seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) return false;
-            o.seeded = true;
+            error = flag(o.quitAfterFirstFrame);
+        } else if (arg == "--script") {
+            if ((error = value()).empty()) o.script = v;
+        } else if (arg == "--demo-dir") {
+            if ((error = value()).empty()) o.demoDir = v;
+        } else if (arg == "--data-dir") {
+            if ((error = value()).empty()) o.dataDir = v;
+        } else if (arg == "--asset-dir") {
+            if ((error = value()).empty()) o.assetDir = v;
+        } else if (arg == "--seed") {
+            if ((error = value()).empty()) {
+                char* end = nullptr;
+                o.seed = std::strtoull(v.c_str(), &end, 10);
+                if (v.empty() || *end) return "invalid seed '" + v + "' (a whole number is needed)";
+                o.seeded = true;
+            }
+        } else if (arg.starts_with("-")) {
+            return "unrecognized option '" + std::string(argv[i]) + "'";
         } else {
-            return false;
+            return "extra operand '" + arg + "'";
         }
+        if (!error.empty()) return error;
     }
-    return true;
+    return {};
 }
 
-mm::EngineOptions engineOptions(const Options& o) {
+mm::EngineOptions engineOptions(const Options& o, const std::string& assetDir) {
     mm::EngineOptions e;
     e.buildList = mm::scenes::buildList();
     e.dataDir = o.dataDir.empty() ? mm::defaultDataDir() : o.dataDir;
-    e.assetDir = MM_ASSET_DIR;
+    e.assetDir = assetDir;
     e.website = MM_WEBSITE;
     e.seed = o.seeded ? o.seed : std::random_device{}();
     return e;
 }
 
-int runScript(const Options& o) {
+int runScript(const Options& o, const std::string& assetDir) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (*o.script != "-") {
@@ -84,14 +142,14 @@ int runScript(const Options& o) {
         }
         in = &file;
     }
-    mm::headless::HeadlessHost host(MM_ASSET_DIR);
-    mm::Engine engine(host, engineOptions(o));
+    mm::headless::HeadlessHost host(assetDir);
+    mm::Engine engine(host, engineOptions(o, assetDir));
     engine.frame(false);
     return mm::headless::runScript(*in, engine, host, std::cout, std::cerr);
 }
 
-int runDesktop(const Options& o, mm::Host& host) {
-    mm::Engine engine(host, engineOptions(o));
+int runDesktop(const Options& o, const std::string& assetDir, mm::Host& host) {
+    mm::Engine engine(host, engineOptions(o, assetDir));
     while (!host.closing()) engine.frame();
     return 0;
 }
@@ -100,18 +158,32 @@ int runDesktop(const Options& o, mm::Host& host) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (!parse(argc, argv, o)) {
-        std::cerr << kUsage;
+    if (std::string error = parse(argc, argv, o); !error.empty()) {
+        std::cerr << "mathmeadow: " << error << "\nTry 'mathmeadow --help' for more information.\n";
         return 2;
     }
-    if (o.headless && o.script) return runScript(o);
-    if (o.headless) return mm::app::runDemo(o.demoDir);
+    if (o.help) {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (o.version) {
+        std::cout << kVersion;
+        return 0;
+    }
+    const std::string assetDir = mm::app::assetDir(o.assetDir);
+    if (std::error_code ec; !std::filesystem::is_directory(assetDir + "/art", ec)) {
+        std::cerr << "mathmeadow: no pictures in " << assetDir << "/art: the installation is incomplete, or --asset-dir (or "
+                  << mm::app::kAssetDirVariable << ") names the wrong folder\n";
+        return 1;
+    }
+    if (o.headless && o.script) return runScript(o, assetDir);
+    if (o.headless) return mm::app::runDemo(o.demoDir, assetDir);
 
     std::string whyNot;
-    auto host = mm::sdl::makeSdlHost({MM_ASSET_DIR, o.quitAfterFirstFrame, {}}, whyNot);
+    auto host = mm::sdl::makeSdlHost({assetDir, mm::app::videoModulePath(), o.quitAfterFirstFrame, {}}, whyNot);
     if (!host) {
         std::cout << "No display could be opened (" << whyNot << "); running a short headless demo instead.\n";
-        return mm::app::runDemo(o.demoDir);
+        return mm::app::runDemo(o.demoDir, assetDir);
     }
-    return runDesktop(o, *host);
+    return runDesktop(o, assetDir, *host);
 }

@@ -743,6 +743,7 @@ def main():
     (ART_DIR / "palette.txt").write_text("\n".join(lines) + "\n", encoding="utf-8")
     PALETTE_HEADER.write_text(palette_header(), encoding="utf-8")
     print(f"wrote {len(PICTURES)} pictures and palette.txt to {ART_DIR}, and {PALETTE_HEADER}")
+    import art_icon; art_icon.write()  # noqa: E702
 
 
 def palette_header():

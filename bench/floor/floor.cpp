@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <string>
 
 #include "frontend/sdl/window_setup.h"
 
@@ -18,7 +19,8 @@ int main(int, char**) {
     SDL_Renderer* renderer = window ? createAppRenderer(window) : nullptr;
     int width = 0, height = 0;
     if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
-    TTF_Font* font = renderer ? TTF_OpenFont(kFontRegular, height * 56 / 1080) : nullptr;
+    const std::string face = std::string(MM_ASSET_DIR) + "/fonts/" + kFontRegular;
+    TTF_Font* font = renderer ? TTF_OpenFont(face.c_str(), height * 56 / 1080) : nullptr;
     if (!font) {
         std::fprintf(stderr, "floor_sdl: %s\n", SDL_GetError());
         return 1;

@@ -80,7 +80,7 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log, A
       log_(std::move(log)),
       art_(renderer, assetDir + "/art", [this](const std::string& line) { if (log_) log_(line); }, sharpness,
            cacheDir.empty() ? std::string() : cacheDir + "/art"),
-      text_(renderer, [this](const std::string& line) { if (log_) log_(line); },
+      text_(renderer, assetDir + "/fonts", [this](const std::string& line) { if (log_) log_(line); },
             cacheDir.empty() ? std::string() : cacheDir + "/text") {}
 
 void Painter::setLog(Log log) { log_ = std::move(log); }

@@ -16,7 +16,7 @@ namespace mm::sdl {
 
 class Painter {
 public:
-    // Art is read from assetDir/art on first use; diagnostics (one per missing
+    // Art is read from assetDir/art on first use, the faces from assetDir/fonts; diagnostics (one per missing
     // art name, font trouble) go to log. Sharpness::Background shows large art new
     // after the first frame soft at first and sharpens it aside, so that frame comes
     // sooner. Finished art and text rasters are kept in cacheDir across runs, so a

@@ -36,6 +36,7 @@ public:
           log_(std::move(log)),
           painter_(renderer_.get(), options.assetDir, log_, ArtCache::Sharpness::Background, userCacheDir()),
           audio_(options.assetDir + "/sounds", log_),
+          videoModule_(options.videoModule),
           quitAfterFirstFrame_(options.quitAfterFirstFrame) {
         SDL_RendererInfo info;
         vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
@@ -98,7 +99,7 @@ public:
 
     // The player writes the one diagnostic line when the file cannot be opened.
     std::unique_ptr<VideoDecoder> openVideo(const std::string& path) override {
-        return openVideoThroughModule(path, audio_.deviceOpen(), log_);
+        return openVideoThroughModule(videoModule_, path, audio_.deviceOpen(), log_);
     }
 
     void openUrl(const std::string& url) override { openInBrowser(url, log_); }
@@ -191,6 +192,7 @@ private:
     Painter painter_;
     SdlAudio audio_;
     InputTranslator input_;
+    const std::string videoModule_;
     const bool quitAfterFirstFrame_;
     bool vsync_ = false;
 

@@ -10,7 +10,8 @@
 namespace mm::sdl {
 
 struct SdlHostOptions {
-    std::string assetDir;              // holds art/ and sounds/
+    std::string assetDir;              // holds art/, sounds/ and fonts/
+    std::string videoModule;           // the video decoding module's file, loaded on the first video
     bool quitAfterFirstFrame = false;  // closing() turns true after the first present (start-up timing)
     // Diagnostic lines; when empty they go to standard error as "log: LINE".
     std::function<void(const std::string&)> log;

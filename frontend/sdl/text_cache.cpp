@@ -56,8 +56,8 @@ std::string breakLines(TTF_Font* font, const std::string& text, int width) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, Log log, std::string storeDir)
-    : renderer_(renderer), log_(std::move(log)), store_(std::move(storeDir), kStoreBudget) {
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontDir, Log log, std::string storeDir)
+    : renderer_(renderer), fontDir_(std::move(fontDir)), log_(std::move(log)), store_(std::move(storeDir), kStoreBudget) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) log_(std::string("text: cannot start the font engine: ") + TTF_GetError());
 }
@@ -75,7 +75,7 @@ TTF_Font* TextCache::font(bool bold, int pixelSize) {
     if (!ttfReady_ || face.failed) return nullptr;
     if (auto found = face.sizes.find(pixelSize); found != face.sizes.end()) return found->second;
 
-    const char* path = bold ? kFontBold : kFontRegular;
+    const std::string path = fontPath(bold);
     if (face.bytes.empty()) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream bytes;
@@ -93,6 +93,8 @@ TTF_Font* TextCache::font(bool bold, int pixelSize) {
     return font;
 }
 
+std::string TextCache::fontPath(bool bold) const { return fontDir_ + "/" + (bold ? kFontBold : kFontRegular); }
+
 SurfacePtr TextCache::render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
                              SDL_Color colour) {
     TTF_Font* f = font(bold, pixelSize);
@@ -105,7 +107,7 @@ SurfacePtr TextCache::render(const std::string& text, int pixelSize, bool bold, 
 std::string TextCache::storeKey(const std::string& layoutKey, bool bold) {
     Face& face = faces_[bold ? 1 : 0];
     if (!face.stamped) {
-        face.stamp = fileStamp(bold ? kFontBold : kFontRegular);
+        face.stamp = fileStamp(fontPath(bold));
         face.stamped = true;
     }
     if (face.stamp.empty()) return {};

@@ -19,8 +19,8 @@ namespace mm::sdl {
 
 class TextCache {
 public:
-    // Rasters are kept in storeDir across runs (empty: nowhere).
-    TextCache(SDL_Renderer* renderer, Log log, std::string storeDir = {});
+    // The faces are read from fontDir; rasters are kept in storeDir across runs (empty: nowhere).
+    TextCache(SDL_Renderer* renderer, std::string fontDir, Log log, std::string storeDir = {});
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -56,8 +56,10 @@ private:
     TTF_Font* font(bool bold, int pixelSize);
     SurfacePtr render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align, SDL_Color colour);
     std::string storeKey(const std::string& layoutKey, bool bold);
+    std::string fontPath(bool bold) const;
 
     SDL_Renderer* renderer_;
+    std::string fontDir_;
     Log log_;
     RasterStore store_;
     bool ttfReady_ = false;

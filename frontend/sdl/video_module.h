@@ -1,5 +1,5 @@
-// Video decoding lives in a module of its own (libmathmeadow_video.so beside the
-// executable), loaded on the first video, so start-up does not pay for FFmpeg.
+// Video decoding lives in a module of its own (libmathmeadow_video.so), loaded on
+// the first video, so start-up does not pay for FFmpeg.
 #pragma once
 
 #include <memory>
@@ -15,9 +15,10 @@ using OpenVideoEntry = VideoDecoder* (*)(const char* path, bool soundDeviceOpen,
 inline constexpr const char* kVideoModuleFile = "libmathmeadow_video.so";
 inline constexpr const char* kVideoModuleEntry = "mathmeadow_open_video";
 
-// Loads the module (once) from the executable's own folder and opens the video;
-// null when either cannot be done. A module that cannot be loaded is logged once;
-// a file that cannot be read is the player's to report.
-std::unique_ptr<VideoDecoder> openVideoThroughModule(const std::string& path, bool soundDeviceOpen, const Log& log);
+// Loads the module file (once, the first call's) and opens the video; null when
+// either cannot be done. A module that cannot be loaded is logged once; a file
+// that cannot be read is the player's to report.
+std::unique_ptr<VideoDecoder> openVideoThroughModule(const std::string& module, const std::string& path,
+                                                     bool soundDeviceOpen, const Log& log);
 
 }  // namespace mm::sdl

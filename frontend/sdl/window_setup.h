@@ -10,8 +10,9 @@ inline constexpr const char* kWindowTitle = "Math Meadow";
 inline constexpr int kWindowWidth = 1280;
 inline constexpr int kWindowHeight = 720;
 
-inline constexpr const char* kFontRegular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
-inline constexpr const char* kFontBold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
+// The faces, in the asset folder's fonts/ (links to the system's Andika).
+inline constexpr const char* kFontRegular = "Andika-Regular.ttf";
+inline constexpr const char* kFontBold = "Andika-Bold.ttf";
 // Reference sizes from this up use the bold face (numbers and questions).
 inline constexpr float kBoldFromSize = 72;
 

@@ -40,6 +40,7 @@ class PainterStoreTest : public ::testing::Test {
 protected:
     PainterStoreTest() {
         fs::create_directories(assets_.path() + "/art");
+        fs::create_directory_symlink(MM_ASSET_DIR "/fonts", assets_.path() + "/fonts");
         writeArt(art(), "#FF0000");
     }
     std::string art() const { return assets_.path() + "/art/backdrop.svg"; }

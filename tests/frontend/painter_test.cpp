@@ -83,6 +83,7 @@ protected:
     static void SetUpTestSuite() {
         assets_ = new test::TempDir;
         std::filesystem::create_directories(assets_->path() + "/art");
+        std::filesystem::create_directory_symlink(MM_ASSET_DIR "/fonts", assets_->path() + "/fonts");
         std::ofstream(assets_->path() + "/art/white.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#FFFFFF"/></svg>)";
         std::ofstream(assets_->path() + "/art/halves.svg")
