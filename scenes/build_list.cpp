@@ -13,6 +13,7 @@ std::vector<SceneEntry> buildList() {
         {"Menu_Add", menuAdd},
         {"Menu_Minus", menuMinus},
         {"Menu_AddMinus", menuAddMinus},
+        {"Game_SkipCounting", gameSkipCounting},
     };
 }
 

@@ -14,6 +14,7 @@ void subtraction(Scene& scene);
 void menuAdd(Scene& scene);
 void menuMinus(Scene& scene);
 void menuAddMinus(Scene& scene);
+void gameSkipCounting(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

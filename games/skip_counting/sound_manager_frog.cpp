@@ -1,0 +1,22 @@
+#include "games/skip_counting/sound_manager_frog.h"
+
+namespace mm {
+
+void SoundManagerfrog::start() {
+    sm = this;
+    asc = object().get<AudioSource>();
+}
+
+void SoundManagerfrog::PlayClip(const std::string& cliptoPlay) {
+    if (asc) asc->playOneShot(cliptoPlay);
+}
+
+void SoundManagerfrog::PlayButtonSound() { PlayClip(buttonSound); }
+
+void SoundManagerfrog::PlayWellDoneVoice() {
+    if (!voiceSource) return;
+    voiceSource->clip = wellDonevoice;
+    voiceSource->play();
+}
+
+}  // namespace mm

@@ -1,0 +1,193 @@
+// The skip-counting game "Game_SkipCounting": a hundred board of lily leaves,
+// the frog's start stone, the snake's pond with the task, the timer, the life
+// bar and the score, and the play, pause and game-over panels.
+#include <string>
+
+#include "games/skip_counting/controller_script1.h"
+#include "games/skip_counting/rotation_script.h"
+#include "games/skip_counting/score_manager_frog_game.h"
+#include "games/skip_counting/sound_manager_frog.h"
+#include "games/skip_counting/touch_script.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "scenes/scenes.h"
+#include "scenes/ui_kit.h"
+#include "shell/navigation.h"
+
+namespace mm::scenes {
+
+namespace {
+
+using kit::Style;
+
+constexpr float kPitch = 98;               // one leaf's square on the board, reference pixels
+constexpr Vec2 kBoardAt{-270, 0};          // the board's centre; the pause button sits left of it
+constexpr Vec2 kPondAt{640, -200};         // the snake circles here
+constexpr float kSnakeRadius = 170;
+constexpr Vec2 kStartAt{310, -410};        // the frog's start place, on its stone
+
+// A button that clicks, then does what it is for.
+std::function<void()> withClick(SoundManagerfrog& sound, std::function<void()> action) {
+    auto click = kit::bind(sound, &SoundManagerfrog::PlayButtonSound);
+    return [click, action] {
+        click();
+        action();
+    };
+}
+
+// Shows or hides a panel from a button.
+std::function<void()> showing(Object& panel, bool on) {
+    Ref<Object> ref(panel);
+    return [ref, on] {
+        if (ref) ref->setActive(on);
+    };
+}
+
+// The hundred board: leaves 1 to 100 in rows of ten from the top; each leaf is
+// named after its number, and its touches stay off until the first frog comes.
+void board(Object& ui, ControllerScript1& cs) {
+    Object& b = kit::node(ui, "Board", kBoardAt, {10 * kPitch, 10 * kPitch});
+    for (int n = 1; n <= 100; ++n) {
+        int row = (n - 1) / 10, col = (n - 1) % 10;
+        Vec2 at{(col - 4.5f) * kPitch, (4.5f - row) * kPitch};
+        Object& leaf = kit::node(b, std::to_string(n), at, {kPitch, kPitch});
+        auto& img = leaf.add<Image>();
+        img.sprite = "lily_leaf";
+        img.raycastTarget = false;
+        leaf.add<TouchScript>();
+        kit::text(leaf, "Number", std::to_string(n), {0, -2}, {kPitch, kPitch}, 46);
+        cs.pathArr.emplace_back(leaf);
+    }
+}
+
+// The frog, the splash and the whirlpool, kept to be copied onto the board.
+void templates(Scene& scene, ControllerScript1& cs) {
+    Object& frog = scene.createTemplate("frogTemplate");
+    frog.localPosition = kStartAt;
+    frog.size = {112, 112};
+    auto& look = frog.add<Image>();
+    look.sprite = "frog";
+    look.raycastTarget = false;  // touches go to the leaf under the frog
+    cs.frogTemplate = frog;
+
+    Object& splash = scene.createTemplate("splashParticle");
+    splash.size = {170, 170};
+    auto& drops = splash.add<Image>();
+    drops.sprite = "splash";
+    drops.raycastTarget = false;
+    splash.add<Animator>().motion = Animator::Motion::Pulse;
+    cs.splashParticle = splash;
+
+    Object& vortex = scene.createTemplate("vortexParticle");
+    vortex.size = {150, 150};
+    auto& swirl = vortex.add<Image>();
+    swirl.sprite = "whirlpool";
+    swirl.raycastTarget = false;
+    vortex.add<RotationScript>().speed = 240;
+    cs.vortexParticle = vortex;
+}
+
+// The snake's pond on the right with the snake on its circle, head up, going round.
+void pond(Object& ui, ControllerScript1& cs) {
+    kit::image(ui, "Pond", "pond", kPondAt, {560, 420});
+    cs.centerObj = kit::node(ui, "centerObj", kPondAt, {10, 10});
+    kit::image(ui, "StartStone", "start_stone", kStartAt + Vec2{0, -40}, {170, 90});
+    auto& snake = kit::image(ui, "snake", "snake", kPondAt + Vec2{kSnakeRadius, 0}, {150, 190});
+    auto& speech = snake.object().add<Animator>();
+    speech.motion = Animator::Motion::Pulse;
+    speech.enabled = false;
+    cs.snake = snake.object();
+    cs.snakedialogues = speech;
+}
+
+// The timer along the top, the life bar and the score below it, the task in its bubble.
+void bars(Object& ui, ControllerScript1& cs, ScoreManagerfrogGame& score) {
+    kit::image(ui, "TimerBack", "bar_back", {576, 445}, {640, 52});
+    auto& timer = kit::image(ui, "fillImage", "bar_fill", {576, 445}, {640, 52});
+    timer.fillMethod = FillMethod::Horizontal;
+    cs.fillImage = timer;
+
+    kit::image(ui, "Heart", "heart", {300, 350}, {90, 82});
+    kit::image(ui, "LifeBack", "bar_back", {500, 350}, {300, 52});
+    auto& life = kit::image(ui, "lifeBarImage", "life_fill", {500, 350}, {300, 52});
+    life.fillMethod = FillMethod::Horizontal;
+    score.lifeBarImage = life;
+    kit::image(ui, "ScorePlate", "plate", {790, 350}, {220, 110});
+    score.Scoretext = kit::text(ui, "Scoretext", "0", {790, 350}, {200, 100}, 72);
+
+    kit::image(ui, "TaskPlate", "plate", {576, 190}, {680, 200});
+    cs.snakeText = kit::text(ui, "snakeText", "Hop on the numbers!", {576, 190}, {630, 180}, 56);
+}
+
+void panels(Object& ui, ControllerScript1& cs, LoadSceneScript1& nav, SoundManagerfrog& sound) {
+    auto go = [&](int code) { return withClick(sound, kit::bind<LoadSceneScript1, int>(nav, &LoadSceneScript1::LoadScene, code)); };
+
+    Object& start = kit::panel(ui, "PlayPanel", "Skip counting", {1000, 600});
+    kit::text(start, "Subtitle", "Hop on the numbers the snake asks for!", {0, 60}, {880, 140}, 52);
+    kit::button(start, {"OnClickplay", {0, -150}, {460, 200}, Style::Primary, "Play", "icon_play", 100},
+                withClick(sound, [show = showing(start, false), play = kit::bind(cs, &ControllerScript1::OnClickplay)] {
+                    show();
+                    play();
+                }));
+    start.setActive(true);
+
+    Object& pause = kit::panel(ui, "PausePanel", "Paused", {1000, 600});
+    auto resume = kit::bind<ControllerScript1, float>(cs, &ControllerScript1::ChangeTimeScale, 1);
+    kit::button(pause, {"Resume", {-300, -120}, {240, 170}, Style::Primary, "", "icon_play"},
+                withClick(sound, [hide = showing(pause, false), resume] {
+                    hide();
+                    resume();
+                }));
+    kit::button(pause, {"Restart", {0, -120}, {240, 170}, Style::Secondary, "", "icon_restart"}, go(1));
+    kit::button(pause, {"Home", {300, -120}, {240, 170}, Style::Secondary, "", "icon_home"}, go(0));
+    auto stop = kit::bind<ControllerScript1, float>(cs, &ControllerScript1::ChangeTimeScale, 0);
+    kit::button(ui, {"Pause", {-850, 430}, {140, 140}, Style::Round, "", "icon_pause"},
+                withClick(sound, [show = showing(pause, true), stop] {
+                    show();
+                    stop();
+                }));
+
+    Object& over = kit::panel(ui, "GameOverPanel", "Game over", {1000, 600});
+    kit::text(over, "Subtitle", "The snake is full. Play again?", {0, 60}, {880, 120}, 52);
+    kit::button(over, {"Restart", {-300, -140}, {240, 170}, Style::Primary, "", "icon_restart"}, go(1));
+    kit::button(over, {"Home", {0, -140}, {240, 170}, Style::Secondary, "", "icon_home"}, go(0));
+    Object& sure = kit::panel(ui, "QuitPanel", "Stop playing?", {900, 520});
+    kit::button(over, {"Quit", {300, -140}, {240, 170}, Style::Secondary, "", "icon_close"},
+                withClick(sound, showing(sure, true)));
+    kit::button(sure, {"Yes", {-200, -90}, {300, 180}, Style::Primary, "Yes", ""},
+                kit::bind(nav, &LoadSceneScript1::QuitApplication));
+    kit::button(sure, {"No", {200, -90}, {300, 180}, Style::Secondary, "No", ""}, withClick(sound, showing(sure, false)));
+    cs.GameOverPanel = over;
+}
+
+}  // namespace
+
+void gameSkipCounting(Scene& scene) {
+    kit::camera(scene);
+    kit::backdrop(scene, "pond_bg");
+    kit::music(scene);
+
+    auto& cs = scene.create("ControllerScript1").add<ControllerScript1>();
+    auto& score = scene.create("ScoreManagerfrogGame").add<ScoreManagerfrogGame>();
+    auto& nav = scene.create("LoadSceneScript1").add<LoadSceneScript1>();
+    Object& sounds = kit::audio(scene, "SoundManagerfrog", "");
+    auto& sound = sounds.add<SoundManagerfrog>();
+    sound.frogCroakSound = "croak";
+    sound.splashSound = "splash";
+    sound.snakeHiss = "hiss";
+    sound.buttonSound = "click";
+    sound.wellDonevoice = "well_done";
+    sound.voiceSource = kit::audio(scene, "voiceSource", "well_done").get<AudioSource>();
+
+    Object& ui = kit::canvas(scene, "Canvas");
+    cs.parentCanvas = ui;
+    board(ui, cs);
+    pond(ui, cs);
+    bars(ui, cs, score);
+    templates(scene, cs);
+
+    Object& top = kit::canvas(scene, "PanelCanvas", 10);  // above the frogs and effects spawned on the board
+    panels(top, cs, nav, sound);
+}
+
+}  // namespace mm::scenes
