@@ -1,0 +1,253 @@
+// The skip-counting game played through its scene: the questions and their
+// texts, the leaf timer's points, steps, targets and misses with the snake's
+// hunt, the life bar and game over, and pausing.
+#include <gtest/gtest.h>
+
+#include "games/skip_counting/controller_script1.h"
+#include "games/skip_counting/score_manager_frog_game.h"
+#include "games/skip_counting/touch_script.h"
+#include "platform/random.h"
+#include "tests/support/harness.h"
+
+namespace mm {
+namespace {
+
+const std::string kFrog = "\"frogTemplate (copy)\"";
+const std::string kField = "field ControllerScript1 ControllerScript1.";
+
+// The game scene opened, with the next question's jump set to `jump`.
+struct Game {
+    test::App app;
+    ControllerScript1* cs = nullptr;
+
+    explicit Game(int jump = 2) {
+        app.script("load Game_SkipCounting\n");
+        cs = ControllerScript1::cs.get();
+        cs->jumpvalue = jump - 1;
+    }
+    // Presses Play with the target drawn as `target`.
+    void play(int target) { app.script("rand " + std::to_string(target) + "\ntap OnClickplay\n"); }
+    std::string run(const std::string& lines) { return app.script(lines); }
+    int score() const { return ScoreManagerfrogGame::sm->score; }
+    int lost() const { return ScoreManagerfrogGame::sm->wrongCount; }
+};
+
+TEST(SkipCountingQuestions, JumpsGrowFromTwoToNineThenAreDrawnAndTheTextNamesStartTargetAndJump) {
+    Game g;
+    const int targets[] = {10, 15, 20, 25, 30, 35, 40, 45};
+    for (int k = 0; k < 8; ++k) {
+        if (k == 0)
+            g.play(targets[k]);
+        else
+            g.run("rand " + std::to_string(targets[k]) + "\n"), g.cs->RandomTargetPosition();
+        int j = k + 2;
+        EXPECT_EQ(g.cs->jumpvalue, j);
+        EXPECT_EQ(TouchScript::value, targets[k] - 5 * j);
+        EXPECT_EQ(g.run("text snakeText\n"), "\"Start from: " + std::to_string(targets[k] - 4 * j) + " Reach " +
+                                                  std::to_string(targets[k]) + " in jumps of " + std::to_string(j) +
+                                                  "\"\n");
+    }
+    // From the ninth on the jump is drawn from 2 to 9, repeats allowed, then its target.
+    for (int j : {9, 2, 2}) {
+        g.run("rand " + std::to_string(j) + " " + std::to_string(5 * j) + "\n");
+        g.cs->RandomTargetPosition();
+        EXPECT_EQ(g.cs->jumpvalue, j);
+        EXPECT_EQ(g.cs->randomstartflag, 1);
+    }
+}
+
+TEST(SkipCountingQuestions, EachJumpDrawsItsTargetFromItsOwnRange) {
+    const int upper[] = {0, 0, 100, 99, 100, 100, 96, 98, 96, 99};  // T is drawn from [5j, upper)
+    for (int j = 2; j <= 9; ++j) {
+        SCOPED_TRACE(j);
+        Game g(j);
+        struct Draw {
+            int target;
+            bool fits;
+        };
+        for (Draw d : {Draw{5 * j, true}, Draw{upper[j] - 1, true}, Draw{5 * j - 1, false}, Draw{upper[j], false}}) {
+            g.cs->jumpvalue = j - 1;
+            random::queue(d.target);
+            g.cs->RandomTargetPosition();
+            EXPECT_EQ(g.app.engine().takeScriptErrors().empty(), d.fits) << d.target;
+            if (d.fits) {
+                EXPECT_EQ(g.cs->currTargetPos, d.target);
+            }
+            EXPECT_GE(g.cs->currTargetPos - 4 * j, j);
+            EXPECT_LE(g.cs->currTargetPos, 99);
+        }
+    }
+}
+
+TEST(SkipCountingQuestions, FiveRightLeavesEarnTwentyFiveAndTheNextQuestionComesAtOnceWithTheFrogBackAtTheStart) {
+    Game g(4);
+    g.play(30);
+    EXPECT_EQ(g.run("text snakeText\n"), "\"Start from: 14 Reach 30 in jumps of 4\"\n");
+    std::string start = g.run("pos " + kFrog + "\n");
+    for (int leaf : {14, 18, 22, 26}) g.run("tap " + std::to_string(leaf) + "\nrun 1.6\n");
+    EXPECT_EQ(g.score(), 20);
+    EXPECT_EQ(g.run("rand 60\ntap 30\ntext snakeText\ntext Scoretext\n"),
+              "\"Start from: 40 Reach 60 in jumps of 5\"\n\"25\"\n");
+    g.run("run 1.9\n");
+    EXPECT_NE(g.run("pos " + kFrog + "\n"), start) << "the frog still sits on the target";
+    EXPECT_EQ(TouchScript::value, 30) << "until the fresh frog comes, the count stays at the old target";
+    g.run("run 0.2\n");
+    EXPECT_EQ(g.run("pos " + kFrog + "\n"), start);
+    EXPECT_EQ(TouchScript::value, 35);
+}
+
+TEST(SkipCountingTimer, TheTimeLeftAtTheTouchGivesItsPoints) {
+    struct Case {
+        double waited;  // seconds after Play
+        int points;
+    };
+    for (Case c : {Case{0.5, 5}, Case{2.5, 4}, Case{4.8, 3}, Case{6.5, 2}, Case{8.5, 1}, Case{9.3, 0}}) {
+        SCOPED_TRACE(c.waited);
+        Game g;
+        g.play(20);  // start 12, jump 2
+        g.run("run " + std::to_string(c.waited) + "\ntap 12\n");
+        EXPECT_EQ(g.score(), c.points);
+        EXPECT_EQ(g.run("text Scoretext\n"), "\"" + std::to_string(c.points) + "\"\n");
+        EXPECT_EQ(g.lost(), c.waited > 9 ? 1 : 0);
+    }
+}
+
+TEST(SkipCountingTimer, UntouchedTheTimerTakesOneLifeBelowOneSecondAndStartsAgainFromTenAtZero) {
+    Game g;
+    g.play(20);
+    g.run("run 8.95\n");
+    EXPECT_EQ(g.lost(), 0);
+    g.run("run 0.1\n");
+    EXPECT_EQ(g.lost(), 1);
+    g.run("run 0.5\n");
+    EXPECT_NEAR(ScoreManagerfrogGame::sm->lifeBarImage->fillAmount, 2.0f / 3, 1e-4);
+    g.run("run 0.5\n");  // past zero: back to 10, no second loss
+    EXPECT_GT(g.cs->TimeLeft, 9.5f);
+    EXPECT_EQ(g.lost(), 1);
+    g.run("run 9.5\n");
+    EXPECT_EQ(g.lost(), 2);
+}
+
+TEST(SkipCountingLeaves, TouchesAreOffUntilTheLeafAnimationEnds) {
+    Game g;
+    g.play(20);
+    g.run("tap 12\nrun 1.3\ntap 14\n");
+    EXPECT_EQ(TouchScript::value, 12) << "the second touch came while touch was off";
+    EXPECT_EQ(g.run("plays\n").find("well_done"), std::string::npos);
+    g.run("run 0.3\ntap 14\n");
+    EXPECT_EQ(TouchScript::value, 14);
+}
+
+TEST(SkipCountingLeaves, AStepThenTheSameLeafAgainIsAMiss) {
+    Game g;
+    g.play(20);
+    g.run("tap 12\nrun 1.6\ntap 12\n");
+    EXPECT_EQ(g.lost(), 1);
+    EXPECT_FALSE(g.cs->changetimerflag);
+}
+
+// The hunt after a miss, at its times after the touch.
+TEST(SkipCountingSnake, AMissSinksTheLeafTheSnakeEatsTheFrogGrowsAndGoesHomeAndAFreshFrogComes) {
+    Game g;
+    g.play(20);  // start 12
+    std::string start = g.run("pos " + kFrog + "\n");
+    g.run("tap 50\n");
+    EXPECT_EQ(g.lost(), 1);
+    std::string frozen = g.run("pos snake\n");
+    EXPECT_EQ(g.run("run 1\npos snake\n"), frozen) << "the snake circles on during the hunt";
+    g.run("run 0.9\n");  // 1.9 s
+    EXPECT_TRUE(g.cs->isAnsweredWrongly);
+    EXPECT_EQ(g.run("scale 50\nexists \"vortexParticle (copy)\"\n"), "0 0\ntrue\n");
+    g.run("plays\nrun 1.65\n");  // 3.55 s: eaten
+    EXPECT_EQ(g.run("active " + kFrog + "\nplays\n"), "false\nSoundManagerfrog hiss\n");
+    g.run("run 0.7\n");
+    EXPECT_EQ(g.run("scale snake\n"), "1.3 1.3\n");
+    g.run("run 1.27\n");  // 5.52 s: home, a new frog at the start; a first touch, so the frog stays
+    Vec2 away = ControllerScript1::cs->snake->position() - g.cs->initPosition;
+    EXPECT_LT(away.length(), 3);
+    EXPECT_EQ(g.run("pos " + kFrog + "\n"), start);
+    EXPECT_TRUE(g.cs->changetimerflag);
+    EXPECT_FALSE(g.cs->isAnsweredWrongly);
+    g.run("run 2\n");
+    EXPECT_EQ(g.run("pos " + kFrog + "\nscale 50\n"), start + "1 1\n") << "the sunk leaf is back";
+    EXPECT_EQ(TouchScript::value, 10) << "a miss leaves the count alone";
+}
+
+TEST(SkipCountingSnake, AfterAMissTheNewFrogJumpsBackToTheLastRightLeafAndTheSplashIsAtTheMissedOne) {
+    Game g;
+    g.play(20);
+    g.run("tap 12\nrun 1.6\ntap 14\nrun 1.6\ntap 77\nrun 5.6\n");
+    EXPECT_FALSE(g.cs->changetimerflag);
+    g.run("plays\nrun 1\n");  // 6.6 s: the jump back starts
+    EXPECT_TRUE(g.cs->changetimerflag);
+    g.run("run 1.05\n");
+    EXPECT_EQ(g.run("pos " + kFrog + "\n"), g.run("pos 14\n"));
+    EXPECT_EQ(g.run("pos \"splashParticle (copy)\"\n"), g.run("pos 77\n"));
+    g.run("tap 16\n");
+    EXPECT_EQ(TouchScript::value, 16);
+}
+
+TEST(SkipCountingSnake, TwoMissesFirstSendTheFrogToTheFirstLeafOfThePath) {
+    Game g;
+    g.play(20);
+    g.run("tap 50\nrun 5.6\ntap 60\nrun 7.7\n");
+    EXPECT_EQ(g.run("pos " + kFrog + "\n"), g.run("pos 1\n"));
+    g.run("tap 12\n");
+    EXPECT_EQ(TouchScript::value, 12) << "the next right leaf is still the start";
+}
+
+TEST(SkipCountingGameOver, TheThirdLossEndsTheGameAndNothingMovesOrTakesTouchesAfter) {
+    Game g;
+    g.play(20);
+    g.run("tap 50\nrun 5.6\ntap 60\nrun 7\n");  // two misses
+    g.run("run 9.2\n");                        // and a time-out
+    EXPECT_EQ(g.lost(), 3);
+    EXPECT_TRUE(g.cs->isGameOver);
+    EXPECT_EQ(g.run("run 0.6\nscale GameOverPanel\nactive fillImage\n"), "1 1\nfalse\n");
+    EXPECT_NEAR(ScoreManagerfrogGame::sm->lifeBarImage->fillAmount, 0, 1e-6);
+    EXPECT_FALSE(g.cs->snakeText->enabled);
+    std::string snake = g.run("pos snake\n");
+    g.run("tap 12\nrun 3\n");
+    EXPECT_EQ(g.run("pos snake\n"), snake);
+    EXPECT_EQ(TouchScript::value, 10);
+    ScoreManagerfrogGame::sm->ReduceLife();
+    g.run("run 1\n");
+    EXPECT_NEAR(ScoreManagerfrogGame::sm->lifeBarImage->fillAmount, 0, 1e-6);
+}
+
+TEST(SkipCountingGameOver, AMissThatEndsTheGameStillFeedsTheSnakeButBringsNoNewFrog) {
+    Game g;
+    g.play(20);
+    g.run("run 9.2\n");  // one time-out
+    g.run("tap 50\nrun 5.6\ntap 60\n");
+    EXPECT_TRUE(g.cs->isGameOver);
+    g.run("run 8\n");
+    EXPECT_EQ(g.run("active " + kFrog + "\n"), "false\n");
+    EXPECT_NEAR(g.cs->snake->localScale.x, 1.6f, 1e-5) << "each frog eaten adds 0.3";
+}
+
+TEST(SkipCountingPause, TimeScaleZeroFreezesTheTimerAndTheSnakeUntilResumed) {
+    Game g;
+    g.play(20);
+    g.run("run 1\ntap Pause\n");
+    float left = g.cs->TimeLeft;
+    std::string snake = g.run("pos snake\n");
+    g.run("run 5\n");
+    EXPECT_EQ(g.cs->TimeLeft, left);
+    EXPECT_EQ(g.run("pos snake\ntimescale\n"), snake + "0\n");
+    g.run("tap PausePanel/Resume\nrun 1\n");
+    EXPECT_LT(g.cs->TimeLeft, left);
+    EXPECT_NE(g.run("pos snake\n"), snake);
+}
+
+TEST(SkipCountingPause, RestartAndHomeOpenTheirScenesAtNormalSpeed) {
+    for (const char* button : {"PausePanel/Restart", "PausePanel/Home"}) {
+        Game g;
+        g.play(20);
+        g.run(std::string("tap Pause\ntap ") + button + "\nframes 1\n");
+        EXPECT_EQ(g.run("timescale\n"), "1\n");
+    }
+}
+
+}  // namespace
+}  // namespace mm
