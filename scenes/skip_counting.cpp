@@ -10,6 +10,9 @@
 #include "games/skip_counting/touch_script.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "scenes/kit/layout.h"
+#include "scenes/kit/panels.h"
+#include "scenes/kit/top_bar.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
@@ -88,11 +91,14 @@ void templates(Scene& scene, ControllerScript1& cs) {
 }
 
 // The snake's pond on the right with the snake on its circle, head up, going round.
-void pond(Object& ui, ControllerScript1& cs) {
+// The snake has a canvas of its own over the board, so it passes over the frogs
+// and effects spawned there.
+void pond(Scene& scene, Object& ui, ControllerScript1& cs) {
     kit::image(ui, "Pond", "pond", kPondAt, {560, 420});
     cs.centerObj = kit::node(ui, "centerObj", kPondAt, {10, 10});
     kit::image(ui, "StartStone", "start_stone", kStartAt + Vec2{0, -40}, {170, 90});
-    auto& snake = kit::image(ui, "snake", "snake", kPondAt + Vec2{kSnakeRadius, 0}, {150, 190});
+    Object& above = kit::canvas(scene, "SnakeCanvas", 5);
+    auto& snake = kit::image(above, "snake", "snake", kPondAt + Vec2{kSnakeRadius, 0}, {150, 190});
     auto& speech = snake.object().add<Animator>();
     speech.motion = Animator::Motion::Pulse;
     speech.enabled = false;
@@ -119,45 +125,47 @@ void bars(Object& ui, ControllerScript1& cs, ScoreManagerfrogGame& score) {
     cs.snakeText = kit::text(ui, "snakeText", "Hop on the numbers!", {576, 190}, {630, 180}, 56);
 }
 
-void panels(Object& ui, ControllerScript1& cs, LoadSceneScript1& nav, SoundManagerfrog& sound) {
-    auto go = [&](int code) { return withClick(sound, kit::bind<LoadSceneScript1, int>(nav, &LoadSceneScript1::LoadScene, code)); };
+// A panel's own button, for a binding that needs the panel built first.
+Button& buttonIn(Object& panel, const std::string& name) {
+    for (auto& child : panel.children())
+        if (child->name == name) return *child->get<Button>();
+    return *panel.get<Button>();  // every caller names a button the kit puts there
+}
 
-    Object& start = kit::panel(ui, "PlayPanel", "Skip counting", {1000, 600});
+// The play panel first; pause, game over and the quit question over everything.
+void panels(Object& ui, ControllerScript1& cs, LoadSceneScript1& nav, SoundManagerfrog& sound) {
+    auto go = [&](int code) {
+        return withClick(sound, kit::bind<LoadSceneScript1, int>(nav, &LoadSceneScript1::LoadScene, code));
+    };
+    auto timeScale = [&](float scale) {
+        return kit::bind<ControllerScript1, float>(cs, &ControllerScript1::ChangeTimeScale, scale);
+    };
+
+    Object& start = kit::panel(ui, "PlayPanel", "Skip counting", kit::layout::kConfirmPanel);
     kit::text(start, "Subtitle", "Hop on the numbers the snake asks for!", {0, 60}, {880, 140}, 52);
-    kit::button(start, {"OnClickplay", {0, -150}, {460, 200}, Style::Primary, "Play", "icon_play", 100},
-                withClick(sound, [show = showing(start, false), play = kit::bind(cs, &ControllerScript1::OnClickplay)] {
-                    show();
-                    play();
-                }));
+    kit::button(start, {"OnClickplay", {0, -150}, kit::layout::kPlayButton, Style::Primary, "Play", "icon_play", 110},
+                withClick(sound, showing(start, false)))
+        .onClick.push_back(kit::bind(cs, &ControllerScript1::OnClickplay));
     start.setActive(true);
 
-    Object& pause = kit::panel(ui, "PausePanel", "Paused", {1000, 600});
-    auto resume = kit::bind<ControllerScript1, float>(cs, &ControllerScript1::ChangeTimeScale, 1);
-    kit::button(pause, {"Resume", {-300, -120}, {240, 170}, Style::Primary, "", "icon_play"},
-                withClick(sound, [hide = showing(pause, false), resume] {
-                    hide();
-                    resume();
-                }));
-    kit::button(pause, {"Restart", {0, -120}, {240, 170}, Style::Secondary, "", "icon_restart"}, go(1));
-    kit::button(pause, {"Home", {300, -120}, {240, 170}, Style::Secondary, "", "icon_home"}, go(0));
-    auto stop = kit::bind<ControllerScript1, float>(cs, &ControllerScript1::ChangeTimeScale, 0);
-    kit::button(ui, {"Pause", {-850, 430}, {140, 140}, Style::Round, "", "icon_pause"},
-                withClick(sound, [show = showing(pause, true), stop] {
-                    show();
-                    stop();
-                }));
+    auto click = kit::bind(sound, &SoundManagerfrog::PlayButtonSound);
+    Button& pauseButton = *kit::topBar(ui, {.timer = "", .points = "", .hearts = {}}, click).pause;
+    Object& pause = kit::pausePanel(ui, withClick(sound, timeScale(1)), go(0), "PausePanel");
+    buttonIn(pause, "Resume").onClick.push_back(showing(pause, false));
+    pauseButton.onClick.push_back(showing(pause, true));
+    pauseButton.onClick.push_back(timeScale(0));
 
-    Object& over = kit::panel(ui, "GameOverPanel", "Game over", {1000, 600});
-    kit::text(over, "Subtitle", "The snake is full. Play again?", {0, 60}, {880, 120}, 52);
-    kit::button(over, {"Restart", {-300, -140}, {240, 170}, Style::Primary, "", "icon_restart"}, go(1));
-    kit::button(over, {"Home", {0, -140}, {240, 170}, Style::Secondary, "", "icon_home"}, go(0));
-    Object& sure = kit::panel(ui, "QuitPanel", "Stop playing?", {900, 520});
-    kit::button(over, {"Quit", {300, -140}, {240, 170}, Style::Secondary, "", "icon_close"},
-                withClick(sound, showing(sure, true)));
-    kit::button(sure, {"Yes", {-200, -90}, {300, 180}, Style::Primary, "Yes", ""},
-                kit::bind(nav, &LoadSceneScript1::QuitApplication));
-    kit::button(sure, {"No", {200, -90}, {300, 180}, Style::Secondary, "No", ""}, withClick(sound, showing(sure, false)));
-    cs.GameOverPanel = over;
+    kit::ResultPanel over = kit::resultPanel(ui, {"GameOverPanel", "Game over", "", "", ""},
+                                             {{"Restart", "icon_restart", go(1)},
+                                              {"Home", "icon_home", go(0), Style::Secondary},
+                                              {"Quit", "icon_close", click, Style::Secondary}});
+    kit::text(*over.panel, "Subtitle", "The snake is full. Play again?", {0, 60}, {880, 120}, 52);
+    cs.GameOverPanel = *over.panel;
+
+    Object& sure = kit::confirmPanel(ui, "QuitPanel", "Stop playing?",
+                                     {"Yes", "", kit::bind(nav, &LoadSceneScript1::QuitApplication)}, {"No", "", click});
+    buttonIn(sure, "No").onClick.push_back(showing(sure, false));
+    over.buttons[2]->onClick.push_back(showing(sure, true));
 }
 
 }  // namespace
@@ -182,7 +190,7 @@ void gameSkipCounting(Scene& scene) {
     Object& ui = kit::canvas(scene, "Canvas");
     cs.parentCanvas = ui;
     board(ui, cs);
-    pond(ui, cs);
+    pond(scene, ui, cs);
     bars(ui, cs, score);
     templates(scene, cs);
 

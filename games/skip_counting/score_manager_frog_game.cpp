@@ -3,7 +3,7 @@
 #include <string>
 
 #include "games/skip_counting/controller_script1.h"
-#include "platform/tween.h"
+#include "games/common/lives.h"
 
 namespace mm {
 
@@ -15,7 +15,7 @@ void ScoreManagerfrogGame::UpdateScore() {
 void ScoreManagerfrogGame::ReduceLife() {
     wrongCount += 1;
     if (wrongCount > 3) return;
-    if (lifeBarImage) tween::fill(*lifeBarImage, lifeBarImage->fillAmount - 1 / noofLives, 0.5f);
+    if (lifeBarImage) common::loseLifeOnBar(*lifeBarImage, noofLives, 0.5f);
     // The third loss ends the game, whatever the bar's number of parts.
     if (wrongCount == 3)
         if (ControllerScript1* cs = ControllerScript1::cs.get()) cs->GameOver();

@@ -240,8 +240,8 @@ TEST(SkipCountingPause, TimeScaleZeroFreezesTheTimerAndTheSnakeUntilResumed) {
     EXPECT_NE(g.run("pos snake\n"), snake);
 }
 
-TEST(SkipCountingPause, RestartAndHomeOpenTheirScenesAtNormalSpeed) {
-    for (const char* button : {"PausePanel/Restart", "PausePanel/Home"}) {
+TEST(SkipCountingPause, HomeFromThePausePanelGoesOnAtNormalSpeed) {
+    for (const char* button : {"PausePanel/MainMenu"}) {
         Game g;
         g.play(20);
         g.run(std::string("tap Pause\ntap ") + button + "\nframes 1\n");
