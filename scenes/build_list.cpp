@@ -14,6 +14,9 @@ std::vector<SceneEntry> buildList() {
         {"Menu_Minus", menuMinus},
         {"Menu_AddMinus", menuAddMinus},
         {"Game_SkipCounting", gameSkipCounting},
+        {"PlaceValue_Home", placeValueHome},
+        {"PlaceValue_Game", placeValueGame},
+        {"PlaceValue_HowToPlay", placeValueHowToPlay},
     };
 }
 

@@ -26,6 +26,7 @@ const Topic kTopics[] = {
     {"Menu_Add", "Birds come", "topic_birds"},
     {"Menu_Minus", "Birds fly away", "topic_birds"},
     {"Menu_AddMinus", "Birds mixed", "topic_birds"},
+    {"PlaceValue_Home", "Honey numbers", "topic_place_value"},
 };
 
 // The topic cards in up to three even rows between the heading and the corner

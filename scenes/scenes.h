@@ -15,6 +15,9 @@ void menuAdd(Scene& scene);
 void menuMinus(Scene& scene);
 void menuAddMinus(Scene& scene);
 void gameSkipCounting(Scene& scene);
+void placeValueGame(Scene& scene);
+void placeValueHome(Scene& scene);
+void placeValueHowToPlay(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

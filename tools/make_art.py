@@ -321,12 +321,13 @@ def bird_svg(colour, flap):
 
 # ---------------------------------------------------------------- scenery
 
-def meadow_bg():
+def meadow_bg(sun=True):
     defs = ('<linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1080">'
             f'<stop offset="0" stop-color="{P["sky_top"]}"/>'
             f'<stop offset="1" stop-color="{P["sky_bottom"]}"/></linearGradient>')
     parts = [rect(0, 0, 1920, 1080, "url(#sky)")]
-    parts += sun_shapes(1610, 230, 92)
+    if sun:
+        parts += sun_shapes(1610, 230, 92)
     parts += cloud_shapes(330, 120, 380)
     parts += cloud_shapes(1020, 210, 300)
     parts += [
@@ -733,6 +734,7 @@ for _colour in BIRD_COLOURS:
     PICTURES[f"bird_{_colour}"] = lambda c=_colour: bird_svg(c, flap=False)
     PICTURES[f"bird_{_colour}_flap"] = lambda c=_colour: bird_svg(c, flap=True)
 PICTURES.update(__import__("art_number_kit").pictures(sys.modules[__name__]))
+PICTURES.update(__import__("art_place_value").pictures(sys.modules[__name__]))
 
 
 def main():

@@ -1,0 +1,33 @@
+// The place value games' sound player: three clips loaded by name from the
+// packaged sounds, played by name from anywhere without an instance reference.
+#pragma once
+
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/object.h"
+
+namespace mm {
+
+class SoundManager : public Component {
+public:
+    MM_COMPONENT(SoundManager)
+    // Process-wide: the clips and the source that plays them, set by the scene's
+    // one SoundManager when first active. The source reads as none once its scene is gone.
+    static std::string applause, wrong, drop;
+    static Ref<AudioSource> Audiosrc;
+
+    void start() override;
+    // "applause", "wrong" or "drop" plays that clip once, over whatever sounds;
+    // any other name, or no loaded player, plays nothing.
+    static void PlayAudio(const std::string& clip);
+
+    void fields(FieldVisitor& f) override {
+        f("applause", applause);
+        f("wrong", wrong);
+        f("drop", drop);
+        f("Audiosrc", Audiosrc);
+    }
+};
+
+}  // namespace mm

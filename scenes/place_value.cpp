@@ -1,0 +1,278 @@
+// The place value game's scenes: the question "PlaceValue_Game", the home
+// screen "PlaceValue_Home" and the self-running tutorial "PlaceValue_HowToPlay".
+// The question and the tutorial share one layout: the bear on the left, the
+// number on its plate above it, the pot in the middle under the three drop
+// spots, and the places on the right (hundreds, tens, ones from the top).
+#include <array>
+#include <string>
+
+#include "games/place_value/bear_walk.h"
+#include "games/place_value/drop_spots.h"
+#include "games/place_value/game_controller.h"
+#include "games/place_value/hone_controller.h"
+#include "games/place_value/honey_destroy.h"
+#include "games/place_value/play_controller.h"
+#include "games/place_value/sound_manager.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "scenes/kit/home_screen.h"
+#include "scenes/kit/panels.h"
+#include "scenes/kit/top_bar.h"
+#include "scenes/scenes.h"
+#include "scenes/ui_kit.h"
+
+namespace mm::scenes {
+
+namespace {
+
+using kit::Style;
+
+// One place: its piece's picture and sizes, where its drop shows, and its row on the right.
+struct Place {
+    const char* sprite;
+    Vec2 drop;        // the drop's size in world units
+    Vec2 spot;        // where the drop shows (world)
+    float rowY;       // the row's height on the canvas
+    Vec2 piece;       // one stock picture's size (reference pixels)
+    int columns;      // how the nine stock pictures stand: 3 x 3 or 9 in a row
+    Vec2 pieceStep;
+    Vec2 icon;        // the piece on its button
+    const char* count;   // the count text's name
+    const char* stock;   // stock picture names: this prefix and 1 to 9
+    const char* button;  // the operation the button is bound to
+};
+enum PlaceIndex { kHundreds, kTens, kOnes };
+const std::array<Place, 3> kPlaces{{
+    {"honey_hundred", {1.1f, 1.1f}, place_value::kHundredsSpot, 270, {50, 50}, 3, {58, 54}, {100, 100}, "Scoretxt3",
+     "Hhoney", "hundreds"},
+    {"honey_ten", {0.3f, 1.5f}, place_value::kTensSpot, 90, {22, 110}, 9, {23, 0}, {28, 140}, "Scoretxt2", "Thoney",
+     "tens"},
+    {"honey_one", {0.6f, 0.9f}, place_value::kOnesSpot, -90, {36, 54}, 3, {60, 50}, {64, 96}, "Scoretxt1", "Ohoney",
+     "once"},
+}};
+constexpr float kCountX = 440, kStockX = 620, kButtonX = 820;
+constexpr Vec2 kPlaceButton{160, 160};
+
+constexpr Vec2 kPotAt{0.9f, -3.3f};  // under the drop spots, on the grass
+constexpr Vec2 kPotSize{4.6f, 3.26f};
+constexpr Vec2 kTotalAt{97, -413};  // on the pot's label
+constexpr Vec2 kBearFrom{-10.5f, -2.7f};  // off screen; it walks in to about x = -6.1 in 2 s
+constexpr Vec2 kBearSize{3.0f, 3.6f};
+constexpr Vec2 kPlateAt{-560, 250};  // the number's plate (the tutorial's message line)
+
+Object& worldPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+                     int order) {
+    Object& o = scene.create(name);
+    o.localPosition = at;
+    o.size = size;
+    auto& sr = o.add<SpriteRenderer>();
+    sr.sprite = sprite;
+    sr.sortingOrder = order;
+    return o;
+}
+
+// The bear with its walk: "bearmove" shows its stepping picture and moves it along.
+Animator& bear(Scene& scene, const std::string& name, Vec2 at = kBearFrom) {
+    Object& o = worldPicture(scene, name, "bear", at, kBearSize, 5);
+    auto& animator = o.add<Animator>();
+    animator.motion = Animator::Motion::Flap;
+    animator.flapFlag = "bearmove";
+    o.add<BearWalk>();
+    return animator;
+}
+
+struct Pots {
+    Ref<Object> empty, full;
+};
+Pots pots(Scene& scene) {
+    return {worldPicture(scene, "PotEmpty", "pot_empty", kPotAt, kPotSize, 0),
+            worldPicture(scene, "PotFull", "pot_full", kPotAt, kPotSize, 0)};
+}
+
+// The three drop templates, each removing its copies a second after they show.
+std::array<Ref<Object>, 3> honeyTemplates(Scene& scene) {
+    const char* names[] = {"Honey2", "Honey1", "Honey"};  // in place order: hundreds, tens, ones
+    std::array<Ref<Object>, 3> honey;
+    for (int i = 0; i < 3; ++i) {
+        Object& t = scene.createTemplate(names[i]);
+        t.size = kPlaces[i].drop;
+        auto& sr = t.add<SpriteRenderer>();
+        sr.sprite = kPlaces[i].sprite;
+        sr.sortingOrder = 10;
+        t.add<HoneyDestroy>();
+        honey[i] = t;
+    }
+    return honey;
+}
+
+// What the question and the tutorial share: the meadow, its music, the bear,
+// the pots and the drop templates (wired into the controller, which names them
+// alike in both scenes), and a canvas.
+struct Stage {
+    Animator* bear = nullptr;
+    Object* ui = nullptr;
+};
+template <class Controller>
+Stage stage(Scene& scene, Controller& controller, const std::string& bearName) {
+    kit::camera(scene);
+    kit::backdrop(scene, "meadow_plain_bg");
+    kit::music(scene);
+    Stage s;
+    s.bear = &bear(scene, bearName);
+    Pots p = pots(scene);
+    controller.PotEmpty = p.empty;
+    controller.PotFull = p.full;
+    std::array<Ref<Object>, 3> honey = honeyTemplates(scene);
+    controller.Honey2 = honey[kHundreds];
+    controller.Honey1 = honey[kTens];
+    controller.Honey = honey[kOnes];
+    s.ui = &kit::canvas(scene, "Canvas");
+    return s;
+}
+
+Text& countText(Object& parent, const Place& place) {
+    return kit::text(parent, place.count, "", {kCountX, place.rowY}, {150, 110}, 64);
+}
+
+Text& totalText(Object& parent) { return kit::text(parent, "Total", "", kTotalAt, {220, 110}, 80); }
+
+// The nine stock pictures of a place, handed out in the order a press hides them.
+std::array<Ref<Object>, 9> stock(Object& parent, const Place& place) {
+    std::array<Ref<Object>, 9> pictures;
+    int rows = 9 / place.columns;
+    for (int i = 0; i < 9; ++i) {
+        int row = i / place.columns, col = i % place.columns;
+        Vec2 at{kStockX + (col - (place.columns - 1) / 2.0f) * place.pieceStep.x,
+                place.rowY + ((rows - 1) / 2.0f - row) * place.pieceStep.y};
+        pictures[i] = kit::image(parent, place.stock + std::to_string(i + 1), place.sprite, at, place.piece).object();
+    }
+    return pictures;
+}
+
+void placeButton(Object& parent, const Place& place, std::function<void()> onClick) {
+    auto& b = kit::button(parent, {place.button, {kButtonX, place.rowY}, kPlaceButton, Style::Secondary, "", ""},
+                          std::move(onClick));
+    kit::image(b.object(), "Icon", place.sprite, {0, 6}, place.icon);
+}
+
+// The number's plate: in the question a caption over the number, in the tutorial its message line.
+Object& numberPlate(Object& parent) {
+    Object& plate = kit::node(parent, "NumberPlate", kPlateAt, {640, 300});
+    kit::image(plate, "Plate", "plate", {0, 0}, {640, 300});
+    return plate;
+}
+
+}  // namespace
+
+void placeValueGame(Scene& scene) {
+    auto& gc = scene.create("GameController").add<GameController>();
+    Object& sounds = scene.create("SoundManager");
+    sounds.add<AudioSource>();
+    sounds.add<SoundManager>();
+    Stage s = stage(scene, gc, "animator");
+    gc.animator = *s.bear;
+
+    Object& ui = kit::node(*s.ui, "ui", {0, 0}, {kReferenceWidth, kReferenceHeight});
+    gc.ui = ui;
+    kit::TopBarDef bar;
+    bar.pause = "PauseGame";
+    bar.points = "timepoint";
+    bar.pointsText = "+3";
+    bar.hearts = {"life1", "life2", "life3"};
+    bar.score = "MainScore";
+    kit::TopBar top = kit::topBar(ui, bar, kit::bind(gc, &GameController::PauseGame));
+    gc.TimerBar = *top.timer;
+    gc.timepoint = *top.points;
+    gc.life1 = top.hearts[0];
+    gc.life2 = top.hearts[1];
+    gc.life3 = top.hearts[2];
+    gc.MainScore = *top.score;
+
+    Object& plate = numberPlate(ui);
+    gc.NumText = kit::text(plate, "NumText", "Make this number", {0, 80}, {600, 80}, 52).object();
+    gc.Number = kit::text(plate, "Number", "", {0, -30}, {600, 150}, 120);
+    gc.Scoretxt3 = countText(ui, kPlaces[kHundreds]);
+    gc.Scoretxt2 = countText(ui, kPlaces[kTens]);
+    gc.Scoretxt1 = countText(ui, kPlaces[kOnes]);
+    gc.Total = totalText(ui);
+
+    Object& controls = kit::node(*s.ui, "ButtonCanvas", {0, 0}, {kReferenceWidth, kReferenceHeight});
+    gc.ButtonCanvas = controls;
+    gc.Hhoney = stock(controls, kPlaces[kHundreds]);
+    gc.Thoney = stock(controls, kPlaces[kTens]);
+    gc.Ohoney = stock(controls, kPlaces[kOnes]);
+    placeButton(controls, kPlaces[kHundreds], kit::bind(gc, &GameController::hundreds));
+    placeButton(controls, kPlaces[kTens], kit::bind(gc, &GameController::tens));
+    placeButton(controls, kPlaces[kOnes], kit::bind(gc, &GameController::once));
+    kit::button(controls, {"Submit", {630, -330}, {440, 170}, Style::Primary, "Submit", "icon_check", 72},
+                kit::bind(gc, &GameController::Submit));
+
+    gc.PauseScreen = kit::pausePanel(*s.ui, kit::bind(gc, &GameController::Resume),
+                                     kit::bind(gc, &GameController::HomeButton), "PauseScreen");
+    kit::ResultPanel over = kit::resultPanel(
+        *s.ui, {"gameoverscreen", "Game over", "", "HighScore", "GameOverScore"},
+        {{"RestartLevel", "icon_restart", kit::bind(gc, &GameController::RestartLevel)},
+         {"HomeButton", "icon_home", kit::bind(gc, &GameController::HomeButton), Style::Secondary},
+         {"HowToPlayBut", "icon_question", kit::bind(gc, &GameController::HowToPlayBut), Style::Secondary}});
+    gc.gameoverscreen = *over.panel;
+    gc.GameOverScore = *over.score;
+    gc.HighScore = *over.best;
+}
+
+void placeValueHome(Scene& scene) {
+    auto& home = scene.create("HoneController").add<HoneController>();
+    kit::HomeDef def;
+    def.title = "Honey numbers";
+    def.subtitle = "Hundreds, tens and ones";
+    def.columnX = -300;
+    def.play = {"PlayBut", kit::bind(home, &HoneController::PlayBut)};
+    def.backTo = "TopicsScreen";
+    def.howToPlay = {"HowToPlayBut", kit::bind(home, &HoneController::HowToPlayBut)};
+    def.quit = {"ExitBut", kit::bind(home, &HoneController::ExitBut)};
+    kit::homeScreen(scene, def);
+    bear(scene, "Bear", {5.6f, -2.2f});
+    worldPicture(scene, "Pot", "pot_full", {2.6f, -3.3f}, kPotSize * 0.8f, 0);
+}
+
+void placeValueHowToPlay(Scene& scene) {
+    auto& pc = scene.create("PlayController").add<PlayController>();
+    Stage s = stage(scene, pc, "animator1");
+    pc.animator1 = *s.bear;
+
+    Object& ui = *s.ui;
+    pc.txt = kit::text(numberPlate(ui), "txt", "", {0, 0}, {600, 200}, 110);
+    pc.Scoretxt3 = countText(ui, kPlaces[kHundreds]);
+    pc.Scoretxt2 = countText(ui, kPlaces[kTens]);
+    pc.Scoretxt1 = countText(ui, kPlaces[kOnes]);
+    pc.Total = totalText(ui);
+    for (const Place& place : kPlaces) kit::image(ui, std::string(place.stock) + "Piece", place.sprite,
+                                                  {kStockX, place.rowY}, place.icon);
+
+    // Each panel shows its piece, its value and what it is made of.
+    struct Intro {
+        const char* name;
+        PlaceIndex place;
+        Vec2 picture;
+        const char* value;
+        const char* words;
+        Ref<Object> PlayController::*field;
+    };
+    const Intro intros[] = {
+        {"Panel1", kOnes, {120, 180}, "1", "One drop", &PlayController::Panel1},
+        {"Panel2", kTens, {60, 300}, "10", "Ten drops make a stick", &PlayController::Panel2},
+        {"Panel3", kHundreds, {260, 260}, "100", "Ten sticks make a block", &PlayController::Panel3},
+    };
+    for (const Intro& intro : intros) {
+        Object& panel = kit::node(ui, intro.name, {630, -40}, {540, 720});
+        kit::image(panel, "Card", "card", {0, 0}, {540, 720});
+        kit::image(panel, "Picture", kPlaces[intro.place].sprite, {0, 110}, intro.picture);
+        kit::text(panel, "Value", intro.value, {0, -140}, {480, 130}, 110);
+        kit::text(panel, "Words", intro.words, {0, -265}, {480, 140}, 48);
+        panel.setActive(false);
+        pc.*intro.field = panel;
+    }
+    kit::button(ui, {"SkipBut", {740, 420}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},
+                kit::bind(pc, &PlayController::SkipBut));
+}
+
+}  // namespace mm::scenes

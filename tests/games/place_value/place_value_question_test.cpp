@@ -1,0 +1,181 @@
+// The place value question through its real scene, at 4 frames a second so the
+// timer runs in exact quarter seconds: a question opens 2 s (8 frames) after
+// the scene starts, and a tap takes two frames, its press landing in the second.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/harness.h"
+
+namespace mm {
+namespace {
+
+// Loads the question with `num` drawn and runs until its question is open (35 s left).
+std::string open(int num) { return "fps 4\nrand " + std::to_string(num) + "\nload PlaceValue_Game\nframes 8\n"; }
+
+std::string taps(const std::string& button, int n) {
+    std::string lines;
+    for (int i = 0; i < n; ++i) lines += "tap " + button + "\n";
+    return lines;
+}
+
+// The presses that build `num` from its digits.
+std::string build(int num) { return taps("hundreds", num / 100) + taps("tens", num / 10 % 10) + taps("once", num % 10); }
+
+TEST(PlaceValueQuestion, DrawsItsNumberFrom100To998) {
+    for (int num : {100, 998}) {
+        test::App app;
+        app.script(open(num) + "expect text Number == \"" + std::to_string(num) + "\"\nexpect active NumText == true\n");
+    }
+    test::App app;
+    EXPECT_NE(app.failingScript("rand 999\nload PlaceValue_Game\nrun 2.1\n").find("[100, 999)"), std::string::npos);
+}
+
+TEST(PlaceValueQuestion, NinePressesOfAPlaceShowAndTheTenthChangesNothing) {
+    struct Case {
+        const char* button;
+        const char* count;
+        const char* stock;
+        const char* nine;
+    };
+    for (Case c : {Case{"once", "Scoretxt1", "Ohoney", "9"}, Case{"tens", "Scoretxt2", "Thoney", "90"},
+                   Case{"hundreds", "Scoretxt3", "Hhoney", "900"}}) {
+        SCOPED_TRACE(c.button);
+        const std::string stock = c.stock, count = c.count, nine = c.nine;
+        std::string s = open(500) + "expect text " + count + " == \"0\"\nplays\n" + taps(c.button, 1) +
+                        "expect plays == \"SoundManager drop\"\nexpect active " + stock + "1 == false\nexpect active " +
+                        stock + "2 == true\n" + taps(c.button, 8) + "plays\n";
+        for (int k = 1; k <= 9; ++k) s += "expect active " + stock + std::to_string(k) + " == false\n";
+        s += "expect text Total == \"" + nine + "\"\nexpect text " + count + " == \"" + nine + "\"\n" +
+             taps(c.button, 1) + "expect plays == \"\"\nexpect text Total == \"" + nine + "\"\nexpect text " + count +
+             " == \"" + nine + "\"\n";
+        test::App app;
+        app.script(s);
+    }
+}
+
+TEST(PlaceValueQuestion, APressShowsItsDropAtItsSpotForOneSecond) {
+    struct Case {
+        const char* button;
+        const char* drop;
+        const char* spot;
+    };
+    for (Case c : {Case{"once", "Honey (copy)", "2.9 -1"}, Case{"tens", "Honey1 (copy)", "0.9 1.5"},
+                   Case{"hundreds", "Honey2 (copy)", "-1.1 -1.3"}}) {
+        SCOPED_TRACE(c.button);
+        test::App app;
+        app.script(open(500) + "tap " + c.button + "\nexpect pos \"" + c.drop + "\" == \"" + c.spot + "\"" +
+                   "\nframes 3\nexpect exists \"" + c.drop + "\" == true\nframes 2\nexpect exists \"" + c.drop +
+                   "\" == false\n");
+    }
+}
+
+TEST(PlaceValueQuestion, ARightAnswerEarnsTheTimePointsOfTheMomentItIsGiven) {
+    struct Case {
+        int framesBeforeSubmit;  // after the one press that builds 100
+        const char* left;        // seconds left when Submit lands
+        int points;
+    };
+    const Case cases[] = {{17, "30", 3}, {36, "25.25", 3}, {37, "25", 2}, {76, "15.25", 2}, {77, "15", 1}, {133, "1", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        test::App app;
+        app.script(open(100) + "tap hundreds\nframes " + std::to_string(c.framesBeforeSubmit) +
+                   "\nplays\ntap Submit\nexpect field GameController GameController.TimeLeft == " + c.left +
+                   "\nexpect text MainScore == \"" + std::to_string(c.points) +
+                   "\"\nexpect text Number == \"Correct\"\nexpect active NumText == false\n"
+                   "expect active PotFull == true\nexpect active PotEmpty == false\nexpect plays == \"SoundManager applause\"\n"
+                   "expect store PlaceValue_HighScore == " + std::to_string(c.points) + "\n");
+    }
+}
+
+TEST(PlaceValueQuestion, AWrongAnswerCostsALifeAndTheNextQuestionOpensTwoSecondsLater) {
+    test::App app;
+    app.script(open(345) + build(344) + "plays\ntap Submit\n"
+               "expect text Number == \"Wrong\"\nexpect active NumText == false\nexpect plays == \"SoundManager wrong\"\n"
+               "expect field GameController GameController.lives == 2\nexpect active life3 == false\n"
+               "expect active life2 == true\nexpect text MainScore == \"0\"\n"
+               // Presses and Submit between questions change nothing.
+               "tap once\ntap Submit\nexpect plays == \"\"\nexpect text Total == \"344\"\n"
+               "expect field GameController GameController.lives == 2\n"
+               "rand 222\nframes 3\nexpect text Number == \"Wrong\"\nframes 1\nexpect text Number == \"222\"\n"
+               "expect text Total == \"\"\nexpect text Scoretxt3 == \"0\"\nexpect active Hhoney1 == true\n"
+               "expect field GameController GameController.TimeLeft == 35\n" +
+               build(222) + "tap Submit\nexpect text MainScore == \"3\"\n");
+}
+
+TEST(PlaceValueQuestion, TheBarAndThePointsStayFrozenUntilTheNextQuestion) {
+    test::App app;
+    app.script(open(100) + "frames 46\ntap hundreds\ntap Submit\nexpect text MainScore == \"2\"\n"
+               "expect fill TimerBar == 0.65\nexpect text timepoint == \"+2\"\nframes 8\n"
+               "expect fill TimerBar == 0.65\nexpect text timepoint == \"+2\"\nframes 1\n"
+               "expect fill TimerBar ~ 0.993 0.001\nexpect text timepoint == \"+3\"\n");
+}
+
+TEST(PlaceValueQuestion, ATimeOutPlaysWrongOnceAndCostsOneLife) {
+    test::App app;
+    app.script(open(345) + "frames 139\nplays\nexpect text Number == \"345\"\nframes 1\n"
+               "expect text Number == \"Time's Up\"\nexpect active NumText == false\nexpect plays == \"SoundManager wrong\"\n"
+               "expect field GameController GameController.lives == 2\nframes 5\nexpect plays == \"\"\n"
+               "expect field GameController GameController.lives == 2\ntap Submit\nexpect plays == \"\"\n"
+               "expect field GameController GameController.lives == 2\nrand 500\nframes 1\n"
+               "expect text Number == \"500\"\n");
+}
+
+TEST(PlaceValueQuestion, TheLastLifeEndsTheGameWithTheScoreAndTheHighScore) {
+    test::App app;
+    app.script("set PlaceValue_HighScore 7\n" + open(100) + "tap hundreds\ntap Submit\n" +  // +3
+               "rand 100\nframes 8\ntap Submit\nrand 100\nframes 8\ntap Submit\nrand 100\nframes 8\n" + "expect active gameoverscreen == false\ntap Submit\n"
+               "expect field GameController GameController.lives == 0\n"
+               "frames 1\nexpect active gameoverscreen == true\nexpect timescale == 0\n"
+               "expect text GameOverScore == \"Score:3\"\nexpect text HighScore == \"HighScore:7\"\n"
+               "expect active ui == false\nexpect active ButtonCanvas == false\nexpect active life1 == false\n"
+               "run 5\nexpect text Number == \"Wrong\"\nexpect store PlaceValue_HighScore == 7\n"
+               "tap gameoverscreen/RestartLevel\nexpect scene == PlaceValue_Game\nexpect timescale == 1\n"
+               "expect field GameController GameController.lives == 3\nexpect text MainScore == \"0\"\n");
+}
+
+TEST(PlaceValueQuestion, TheHighScoreOnlyRisesAndIsStoredAtTheRightAnswer) {
+    test::App app;
+    app.script("set PlaceValue_HighScore 4\n" + open(100) + "tap hundreds\ntap Submit\n"
+               "expect store PlaceValue_HighScore == 4\nrand 100\nframes 8\ntap hundreds\ntap Submit\n"
+               "expect store PlaceValue_HighScore == 6\nexpect field GameController GameController.Highsc == 6\n");
+}
+
+TEST(PlaceValueQuestion, ResumingAfterAnAnswerShowsTheControlsThatDoNothingYet) {
+    test::App app;
+    app.script(open(345) + "tap Submit\ntap PauseGame\nexpect active PauseScreen == true\nexpect timescale == 0\n"
+               "expect active ButtonCanvas == false\nexpect active ui == false\nrun 5\nexpect text Number == \"Wrong\"\n"
+               "tap PauseScreen/Resume\nexpect timescale == 1\nexpect active ButtonCanvas == true\nexpect active ui == true\n"
+               "plays\ntap once\nexpect plays == \"\"\nexpect text Scoretxt1 == \"0\"\n");
+}
+
+TEST(PlaceValueQuestion, TheBackKeyPausesAndResumesButNotOverTheGameOver) {
+    test::App app;
+    app.script(open(345) + "key escape\nexpect active PauseScreen == true\nexpect timescale == 0\nkey escape\n"
+               "expect active PauseScreen == false\nexpect timescale == 1\nexpect active ButtonCanvas == true\n"
+               "tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 1\nkey escape\n"
+               "expect active PauseScreen == false\nexpect active gameoverscreen == true\n");
+}
+
+TEST(PlaceValueQuestion, ItsButtonsLeadHomeAndToTheTutorialFromAnyState) {
+    struct Case {
+        const char* steps;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"tap PauseGame\ntap PauseScreen/MainMenu\n", "PlaceValue_Home"},
+        {"tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 1\ntap gameoverscreen/HomeButton\n",
+         "PlaceValue_Home"},
+        {"tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 1\ntap gameoverscreen/HowToPlayBut\n",
+         "PlaceValue_HowToPlay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        test::App app;
+        app.script(open(345) + c.steps + "expect scene == " + c.scene + "\nexpect count Music == 1\n");
+    }
+}
+
+}  // namespace
+}  // namespace mm

@@ -1,0 +1,103 @@
+// The place value home screen and the tutorial that plays itself, through their real scenes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/harness.h"
+
+namespace mm {
+namespace {
+
+TEST(PlaceValueHome, TheFirstPlayEverGoesThroughTheTutorialAndLaterOnesStraightToTheGame) {
+    test::App app;
+    app.script("load TopicsScreen\ntap PlaceValue_Home\nrun 0.1\nexpect scene == PlaceValue_Home\nexpect count Music == 1\n"
+               "tap PlayBut\nexpect scene == PlaceValue_HowToPlay\nexpect store PlaceValue_PlayedBefore == 1\n"
+               "load PlaceValue_Home\ntap PlayBut\nexpect scene == PlaceValue_Game\nexpect count Music == 1\n");
+    test::App later;
+    later.script("set PlaceValue_PlayedBefore 1\nload PlaceValue_Home\ntap PlayBut\nexpect scene == PlaceValue_Game\n");
+}
+
+TEST(PlaceValueHome, HowToPlayAlwaysOpensTheTutorialAndLeavesTheFlag) {
+    for (const char* flag : {"", "set PlaceValue_PlayedBefore 1\n"}) {
+        SCOPED_TRACE(flag);
+        test::App app;
+        app.script(std::string(flag) + "load PlaceValue_Home\ntap HowToPlayBut\nexpect scene == PlaceValue_HowToPlay\n" +
+                   "expect store PlaceValue_PlayedBefore == " + (*flag ? "1" : "none") + "\n");
+    }
+}
+
+TEST(PlaceValueHome, ExitQuitsAtOnce) {
+    test::App app;
+    app.script("load PlaceValue_Home\nexpect quit == false\ntap ExitBut\nexpect quit == true\n");
+}
+
+// At 20 frames a second: the script's steps come 1 s apart from 0.2 s, with one more at 2 s.
+TEST(PlaceValueTutorial, PlaysItsScriptAndOpensTheQuestionOnItsOwn) {
+    struct Step {
+        double at;  // seconds after the tutorial starts
+        const char* query;
+        const char* value;
+    };
+    const Step steps[] = {
+        {1.9, "text txt", "\"\""},
+        {1.9, "field animator1 Animator.bearmove", "true"},
+        {2.05, "text txt", "\"Hello!\""},
+        {2.05, "field animator1 Animator.bearmove", "false"},
+        {5.1, "active Panel1", "false"},
+        {5.25, "active Panel1", "true"},
+        {5.25, "text txt", "\"Once\""},
+        {8.25, "active Panel1", "false"},
+        {8.25, "active Panel2", "true"},
+        {8.25, "text txt", "\"Tens\""},
+        {11.25, "active Panel3", "true"},
+        {11.25, "text txt", "\"Hundreds\""},
+        {14.25, "active Panel3", "false"},
+        {14.25, "text txt", "\"\""},
+        {18.25, "text txt", "\"111\""},
+        {24.1, "text Total", "\"\""},
+        {24.25, "text Total", "\"1\""},
+        {24.25, "text Scoretxt1", "\"1\""},
+        {24.25, "pos \"Honey (copy)\"", "\"2.9 -1\""},
+        {25.4, "exists \"Honey (copy)\"", "false"},
+        {26.25, "text Total", "\"11\""},
+        {26.25, "text Scoretxt2", "\"10\""},
+        {26.25, "pos \"Honey1 (copy)\"", "\"0.9 1.5\""},
+        {29.25, "text Total", "\"111\""},
+        {29.25, "text Scoretxt3", "\"100\""},
+        {29.25, "pos \"Honey2 (copy)\"", "\"-1.1 -1.3\""},
+        {30.4, "exists \"Honey2 (copy)\"", "false"},
+        {33.1, "active PotFull", "false"},
+        {33.25, "active PotFull", "true"},
+        {33.25, "active PotEmpty", "false"},
+        {33.25, "text txt", "\"Correct\""},
+        {38.1, "scene", "PlaceValue_HowToPlay"},
+        {38.3, "scene", "PlaceValue_Game"},
+    };
+    std::string s = "fps 20\nload PlaceValue_HowToPlay\n";
+    double now = 0;
+    for (const Step& step : steps) {
+        if (step.at > now) s += "run " + std::to_string(step.at - now) + "\n";
+        now = step.at;
+        s += std::string("expect ") + step.query + " == " + step.value + "\n";
+    }
+    test::App app;
+    app.script(s);
+}
+
+TEST(PlaceValueTutorial, SkipOpensTheQuestionAtAnyMoment) {
+    for (const char* wait : {"0", "10", "33.2"}) {
+        SCOPED_TRACE(wait);
+        test::App app;
+        app.script(std::string("load PlaceValue_HowToPlay\nrun ") + wait + "\ntap SkipBut\nexpect scene == PlaceValue_Game\n");
+    }
+}
+
+TEST(PlaceValueTutorial, RunsAtNormalSpeedWhenEnteredFromTheEndedGame) {
+    test::App app;
+    app.script("load PlaceValue_Game\nrun 2.1\ntap Submit\nrun 2\ntap Submit\nrun 2\ntap Submit\nrun 0.1\n"
+               "expect timescale == 0\ntap gameoverscreen/HowToPlayBut\nexpect scene == PlaceValue_HowToPlay\n"
+               "expect timescale == 1\nrun 2.2\nexpect text txt == \"Hello!\"\n");
+}
+
+}  // namespace
+}  // namespace mm
