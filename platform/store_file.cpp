@@ -1,5 +1,7 @@
 #include "platform/store_file.h"
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -112,35 +114,6 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Reads the whole file; false with errno set when it cannot be opened or read,
-// or is not a regular file (a FIFO is never waited on).
-bool readAll(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        errno = err;
-        return false;
-    }
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            errno = err;
-            return false;
-        }
-        if (n == 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
 // An open file descriptor, closed with the object.
 struct Fd {
     int fd = -1;
@@ -156,7 +129,7 @@ StoreFile::StoreFile(std::string dir, Log log)
     // A directory that cannot be made shows up as a write failure on the first set.
     makeDirs(dir_);
     std::string text;
-    if (!readAll(path_, text)) {
+    if (!files::readRegular(path_, text)) {
         if (errno != ENOENT && errno != ENOTDIR) {
             failing_ = true;
             if (log_) log_("store: " + describe("cannot read", path_, errno) +
@@ -165,21 +138,28 @@ StoreFile::StoreFile(std::string dir, Log log)
         return;
     }
     for (const Line& line : splitLines(text)) {
-        if (line.entry)
+        if (line.entry) {
             values_[line.key] = line.value;
-        else if (log_)
+            seen_.insert(line.key);
+        } else if (log_) {
             log_("store: " + path_ + ":" + std::to_string(line.number) + ": unreadable line kept as it is");
+        }
     }
 }
 
 std::int32_t StoreFile::get(const std::string& key, std::int32_t fallback) const {
+    seen_.insert(key);
     const auto it = values_.find(key);
     return it == values_.end() ? fallback : it->second;
 }
 
-bool StoreFile::has(const std::string& key) const { return values_.count(key) != 0; }
+bool StoreFile::has(const std::string& key) const {
+    seen_.insert(key);
+    return values_.count(key) != 0;
+}
 
 void StoreFile::set(const std::string& key, std::int32_t value) {
+    seen_.insert(key);
     if (!storableKey(key)) {
         if (!has(key) && log_) {
             std::string shown;  // keeps the diagnostic on one line
@@ -210,7 +190,7 @@ std::string StoreFile::save() {
         if (errno != EINTR) return cannotWrite();
 
     std::string text;
-    if (!readAll(path_, text) && errno != ENOENT)
+    if (!files::readRegular(path_, text) && errno != ENOENT)
         return describe("cannot read", path_, errno) + "; it is left as it is";
     std::vector<Line> lines = splitLines(text);
     bool changed = false;

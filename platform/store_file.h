@@ -31,6 +31,8 @@ public:
     void set(const std::string& key, std::int32_t value);
 
     const std::string& path() const { return path_; }
+    // Every key read, written or found in the file this run, for tools that try stored values.
+    const std::set<std::string>& keysSeen() const { return seen_; }
 
 private:
     std::string save();  // what went wrong, or empty
@@ -38,6 +40,7 @@ private:
     Log log_;
     std::map<std::string, std::int32_t> values_;
     std::set<std::string> unsaved_;  // keys whose last set did not reach the file
+    mutable std::set<std::string> seen_;
     bool failing_ = false;
 };
 

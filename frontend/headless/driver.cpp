@@ -29,6 +29,8 @@ namespace {
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
 constexpr int kDragFrames = 6;
+constexpr long kMaxFrames = 2147483647;  // one command's frames
+constexpr float kMinFps = 1, kMaxFps = 1000;
 
 struct Token {
     std::string text;
@@ -152,7 +154,8 @@ private:
 
 class Driver {
 public:
-    Driver(Engine& engine, HeadlessHost& host, std::ostream& out) : engine_(engine), host_(host), out_(out) {}
+    Driver(Engine& engine, HeadlessHost& host, std::ostream& out, ScriptLimits limits)
+        : engine_(engine), host_(host), out_(out), limits_(limits) {}
 
     void run(const std::vector<Token>& t) {
         const std::string& cmd = t[0].text;
@@ -186,8 +189,11 @@ private:
         if (t.size() != n + 1) fail(t[0].text + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments"));
     }
 
-    void step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine_.frame(false);
+    void step(long n = 1) {
+        if (limits_.frames >= 0 && n > limits_.frames - framesRun_)
+            fail("the script would run past its budget of " + std::to_string(limits_.frames) + " frames");
+        framesRun_ += n;
+        for (long i = 0; i < n; ++i) engine_.frame(false);
     }
 
     // ---- objects ----
@@ -282,20 +288,22 @@ private:
     }
     void runTime(const Tokens& t) {
         arity(t, 1);
-        double seconds = toNumber(t[1].text);
-        if (seconds < 0) fail("run takes a time of zero or more seconds");
-        step(static_cast<int>(std::lround(seconds * host_.fps())));
+        double frames = toNumber(t[1].text) * host_.fps();
+        if (!(frames >= 0 && frames <= kMaxFrames))
+            fail("run takes a time of zero or more seconds, up to " + std::to_string(kMaxFrames) + " frames");
+        step(std::lround(frames));
     }
     void frames(const Tokens& t) {
         arity(t, 1);
         long n = toInteger(t[1].text);
-        if (n < 0) fail("frames takes a count of zero or more");
-        step(static_cast<int>(n));
+        if (n < 0 || n > kMaxFrames) fail("frames takes a count from 0 to " + std::to_string(kMaxFrames));
+        step(n);
     }
     void fps(const Tokens& t) {
         arity(t, 1);
         double f = toNumber(t[1].text);
-        if (f <= 0) fail("fps must be above 0");
+        if (!(f >= kMinFps && f <= kMaxFps))
+            fail("fps takes a rate from " + formatNumber(kMinFps) + " to " + formatNumber(kMaxFps));
         host_.setFps(f);
     }
     void pointer(PointerEvent::Type type, Vec2 at) {
@@ -349,6 +357,7 @@ private:
     }
     void screenshot(const Tokens& t) {
         arity(t, 1);
+        if (!limits_.screenshots) fail("screenshots are off");
         std::string error;
         if (!sdl::writeScreenshot(engine_.drawList(), t[1].text, kScreenshotWidth, kScreenshotHeight,
                                   host_.assetDir(), error, [this](const std::string& line) { host_.log(line); }))
@@ -398,6 +407,17 @@ private:
         if (q == "rot") return one(formatNumber(obj().rotation()));
         if (q == "covered") return one(formatNumber(covered(obj())));
         if (q == "objects") return arity(t, 0), objects();
+        if (q == "scenes") {
+            arity(t, 0);
+            std::vector<std::string> names;
+            for (const SceneEntry& e : engine_.options().buildList) names.push_back(e.name);
+            return names;
+        }
+        if (q == "keys") {
+            arity(t, 0);
+            const auto& seen = engine_.store().keysSeen();
+            return {seen.begin(), seen.end()};
+        }
         if (q == "audio") {
             auto& a = component<AudioSource>(obj(), "audio source");
             std::string state = a.isPlaying() ? "playing" : a.isPaused() ? "paused" : "stopped";
@@ -558,19 +578,23 @@ private:
     Engine& engine_;
     HeadlessHost& host_;
     std::ostream& out_;
+    ScriptLimits limits_;
+    long framesRun_ = 0;
     Vec2 last_{kReferenceWidth / 2, kReferenceHeight / 2};
 };
 
 }  // namespace
 
-int runScript(std::istream& script, Engine& engine, HeadlessHost& host, std::ostream& out, std::ostream& err) {
-    Driver driver(engine, host, out);
+int runScript(std::istream& script, Engine& engine, HeadlessHost& host, std::ostream& out, std::ostream& err,
+              ScriptLimits limits) {
+    Driver driver(engine, host, out, limits);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
             auto tokens = tokenize(line);
             if (tokens.empty()) continue;
             driver.run(tokens);
+            out.flush();  // a program feeding the script line by line reads each answer at once
             auto problems = engine.takeScriptErrors();
             if (!problems.empty()) fail(problems.front());
         } catch (const Failure& f) {

@@ -11,7 +11,15 @@
 
 namespace mm::headless {
 
+// Bounds for a script from an untrusted source (the fuzzer): past them a line fails.
+struct ScriptLimits {
+    long frames = -1;         // frames the whole script may run; -1: no bound
+    bool screenshots = true;  // whether `screenshot` may write files
+};
+
 // Runs the script to its end or its first failure; returns the exit status (0 or 1).
-int runScript(std::istream& script, Engine& engine, HeadlessHost& host, std::ostream& out, std::ostream& err);
+// Each line's answers are flushed before the next line is read.
+int runScript(std::istream& script, Engine& engine, HeadlessHost& host, std::ostream& out, std::ostream& err,
+              ScriptLimits limits = {});
 
 }  // namespace mm::headless

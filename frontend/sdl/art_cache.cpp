@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "frontend/sdl/svg_size.h"
+#include "platform/regular_file.h"
 
 namespace mm::sdl {
 namespace {
@@ -34,11 +33,9 @@ constexpr int kFewestBandRows = 96;
 constexpr std::uint64_t kStoreBudget = 128ull << 20;
 
 std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes;
+    if (!files::readRegular(path, bytes)) return std::nullopt;
+    return bytes;
 }
 
 // The document rasterised to fit width x height pixels (0 x 0: its natural size).
@@ -132,14 +129,12 @@ ArtCache::Art& ArtCache::art(const std::string& name) {
     }
     art.svg = std::move(*svg);
     art.stamp = fileStamp(path);
+    // Only a document with a size of its own reaches the rasteriser: given one
+    // without (random bytes, a negative viewBox) it fails and leaks what it parsed.
     auto size = svgSize(art.svg);
     if (!size) {
-        // No plain size declared: let the rasteriser report the natural one.
-        if (SurfacePtr natural = loadSvg(art.svg, 0, 0)) size = Vec2{float(natural->w), float(natural->h)};
-    }
-    if (!size || size->x <= 0 || size->y <= 0) {
         art.missing = true;
-        log_("art: cannot draw " + path);
+        log_("art: cannot draw " + path + ": it declares no positive width and height (or viewBox)");
         return art;
     }
     art.width = size->x;

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace mm::sdl {
 namespace {
 
@@ -119,7 +121,7 @@ std::string RasterStore::pathFor(const std::string& key) const {
 RasterTexture RasterStore::load(const std::string& key, SDL_Renderer& renderer) const {
     if (dir_.empty() || key.size() > kLongestKey) return {};
     const std::string path = pathFor(key);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = files::openRegular(path);  // a FIFO planted here is never waited on
     if (fd < 0) return {};
     struct stat info {};
     Header header{};

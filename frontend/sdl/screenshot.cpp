@@ -2,8 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -43,6 +49,53 @@ std::unique_ptr<Canvas> makeCanvas(int width, int height, const std::string& ass
     return canvas;
 }
 
+// An SDL stream that collects what is written to it, so the file itself is
+// written in one place where every failure is seen.
+SDL_RWops* collector(std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* r) { return Sint64(static_cast<std::string*>(r->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        auto size = Sint64(static_cast<std::string*>(r->hidden.unknown.data1)->size());
+        return whence == RW_SEEK_SET && offset == size ? size : whence != RW_SEEK_SET && offset == 0 ? size : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(r->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* r) {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
+}
+
+// Writes the whole file; a regular file that could not be written whole is removed.
+bool writeFile(const std::string& path, const std::string& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "screenshot: cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    int err = done == bytes.size() ? 0 : errno ? errno : EIO;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::close(fd) != 0 && !err) err = errno;
+    if (!err) return true;
+    if (regular) ::unlink(path.c_str());
+    error = "screenshot: cannot write " + path + ": " + std::strerror(err);
+    return false;
+}
+
 }  // namespace
 
 bool writeScreenshot(const DrawList& list, const std::string& pngPath, int width, int height,
@@ -72,11 +125,13 @@ bool writeScreenshot(const DrawList& list, const std::string& pngPath, int width
     canvas.painter->paint(list, letterbox(width, height));
     SDL_RenderFlush(canvas.renderer.get());
     canvas.painter->setLog({});
-    if (IMG_SavePNG(canvas.surface.get(), pngPath.c_str()) != 0) {
-        error = "screenshot: cannot write " + pngPath + ": " + IMG_GetError();
+    std::string png;
+    SDL_RWops* out = collector(png);
+    if (!out || IMG_SavePNG_RW(canvas.surface.get(), out, 1) != 0) {
+        error = std::string("screenshot: cannot encode the picture: ") + IMG_GetError();
         return false;
     }
-    return true;
+    return writeFile(pngPath, png, error);
 }
 
 }  // namespace mm::sdl

@@ -1,6 +1,7 @@
 #include "frontend/sdl/svg_size.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -71,7 +72,7 @@ std::optional<float> length(const std::optional<std::string>& text) {
     char* end = nullptr;
     const float value = std::strtof(text->c_str(), &end);
     const std::string unit(end);
-    if (end == text->c_str() || !(unit.empty() || unit == "px") || value <= 0) return std::nullopt;
+    if (end == text->c_str() || !(unit.empty() || unit == "px") || !(value > 0 && std::isfinite(value))) return std::nullopt;
     return value;
 }
 
@@ -88,7 +89,9 @@ std::optional<Vec2> svgSize(std::string_view document) {
 
     if (const auto text = attribute(tag, "viewBox")) {
         const auto v = box(*text);
-        if (v && (*v)[2] > 0 && (*v)[3] > 0) return Vec2{(*v)[2], (*v)[3]};
+        if (v && std::isfinite((*v)[0]) && std::isfinite((*v)[1]) && (*v)[2] > 0 && (*v)[3] > 0 &&
+            std::isfinite((*v)[2]) && std::isfinite((*v)[3]))
+            return Vec2{(*v)[2], (*v)[3]};
     }
     return std::nullopt;
 }

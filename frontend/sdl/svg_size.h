@@ -11,7 +11,8 @@
 namespace mm::sdl {
 
 // Width and height of the root <svg> element in user units (plain or px numbers),
-// taken from its viewBox when they are absent; nullopt when neither says.
+// taken from its viewBox when they are absent; nullopt when neither gives a
+// positive finite size.
 std::optional<Vec2> svgSize(std::string_view document);
 
 // The document showing only the rows of its own units from top to top + height, at the

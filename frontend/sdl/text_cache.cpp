@@ -3,10 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "frontend/sdl/window_setup.h"
+#include "platform/regular_file.h"
 
 namespace mm::sdl {
 namespace {
@@ -76,12 +75,7 @@ TTF_Font* TextCache::font(bool bold, int pixelSize) {
     if (auto found = face.sizes.find(pixelSize); found != face.sizes.end()) return found->second;
 
     const std::string path = fontPath(bold);
-    if (face.bytes.empty()) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        face.bytes = std::move(bytes).str();
-    }
+    if (face.bytes.empty()) files::readRegular(path, face.bytes);
     SDL_RWops* source = face.bytes.empty() ? nullptr : SDL_RWFromConstMem(face.bytes.data(), int(face.bytes.size()));
     TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (!font) {

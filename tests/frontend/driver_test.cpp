@@ -33,7 +33,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   "error: line 2: queued random value 30 is outside the draw's range [1, 21) of "
                                   "integers\n"},
                       FailingCase{"key shift\n", "error: line 1: unknown key shift (escape, space, left, right)\n"},
-                      FailingCase{"field Menu Menu.nothing\n", "error: line 1: Menu has no field nothing\n"}));
+                      FailingCase{"field Menu Menu.nothing\n", "error: line 1: Menu has no field nothing\n"},
+                      FailingCase{"frames 4294967716\n", "error: line 1: frames takes a count from 0 to 2147483647\n"},
+                      FailingCase{"run 1\nrun nan\n",
+                                  "error: line 2: run takes a time of zero or more seconds, up to 2147483647 frames\n"},
+                      FailingCase{"run inf\n",
+                                  "error: line 1: run takes a time of zero or more seconds, up to 2147483647 frames\n"},
+                      FailingCase{"fps inf\n", "error: line 1: fps takes a rate from 1 to 1000\n"},
+                      FailingCase{"fps 1e-300\n", "error: line 1: fps takes a rate from 1 to 1000\n"},
+                      FailingCase{"screenshot /dev/full\n",
+                                  "error: line 1: screenshot /dev/full: screenshot: cannot write /dev/full: No space "
+                                  "left on device\n"}));
 
 TEST(Driver, PrintsValuesInTheirShortestForms) {
     test::App app;

@@ -2,6 +2,7 @@
 // and read back pixel by pixel.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -205,6 +206,23 @@ TEST_F(PainterTest, MissingArtDrawsNothingAndIsReportedOnceByName) {
     EXPECT_EQ(first.at(160, 90), pixelOf(kClear));
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find("no_such_art.svg"), std::string::npos) << log_[0];
+}
+
+TEST_F(PainterTest, DamagedArtDrawsNothingAndIsReportedOnceEach) {
+    const std::string art = assets_->path() + "/art/";
+    std::filesystem::create_directory(art + "damaged_dir.svg");
+    ASSERT_EQ(::mkfifo((art + "damaged_fifo.svg").c_str(), 0600), 0);
+    std::ofstream(art + "damaged_bytes.svg") << "\x13\x88 <<>> \xff\xfe garbage";
+    std::ofstream(art + "damaged_box.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 -10 -10"><rect width="5" height="5"/></svg>)";
+    std::ofstream(art + "damaged_nan.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="nan" height="nan"><rect width="5" height="5"/></svg>)";
+    const std::vector<std::string> names{"damaged_dir", "damaged_fifo", "damaged_bytes", "damaged_box", "damaged_nan"};
+    std::vector<DrawItem> items;
+    for (const auto& name : names) items.push_back(sprite(name, kMiddle, rgb(0xFFFFFF)));
+    const Picture first = paint(items);
+    paint(items);
+    EXPECT_EQ(first.at(160, 90), pixelOf(kClear));
+    ASSERT_EQ(log_.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_NE(log_[i].find(names[i] + ".svg"), std::string::npos) << log_[i];
 }
 
 struct AlignCase {

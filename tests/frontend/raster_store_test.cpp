@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "tests/support/harness.h"
 
 namespace mm::sdl {
@@ -141,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"long", [](const fs::path& p) { rewrite(p, [](std::string& b) { b += '\0'; }); }},
                       Damage{"pixel", [](const fs::path& p) { rewrite(p, [](std::string& b) { b[b.size() - 5] ^= 1; }); }},
                       Damage{"magic", [](const fs::path& p) { rewrite(p, [](std::string& b) { b[0] = 'X'; }); }},
-                      Damage{"size", [](const fs::path& p) { rewrite(p, [](std::string& b) { b[8] = 3; b[12] = 8; }); }}),
+                      Damage{"size", [](const fs::path& p) { rewrite(p, [](std::string& b) { b[8] = 3; b[12] = 8; }); }},
+                      Damage{"fifo", [](const fs::path& p) { fs::remove(p); ::mkfifo(p.c_str(), 0600); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RasterStoreTest, PastTheBudgetTheEntriesUsedLongestAgoGo) {

@@ -29,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
         SvgCase{R"(<svg stroke-width="4" viewBox="0 0 1920,1080">)", Vec2{1920, 1080}},
         SvgCase{R"(<svg width="50mm" height="20mm" viewBox="0 0 500 200">)", Vec2{500, 200}},
         SvgCase{R"(<svg width="100%" height="100%">)", std::nullopt},
-        SvgCase{R"(<rect width="10" height="10"/>)", std::nullopt}));
+        SvgCase{R"(<rect width="10" height="10"/>)", std::nullopt},
+        SvgCase{R"(<svg width="nan" height="nan">)", std::nullopt},
+        SvgCase{R"(<svg width="inf" height="10" viewBox="0 0 -10 -10">)", std::nullopt},
+        SvgCase{R"(<svg viewBox="nan 0 10 10">)", std::nullopt}));
 
 struct CutCase {
     const char* document;
