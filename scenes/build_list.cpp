@@ -17,6 +17,8 @@ std::vector<SceneEntry> buildList() {
         {"PlaceValue_Home", placeValueHome},
         {"PlaceValue_Game", placeValueGame},
         {"PlaceValue_HowToPlay", placeValueHowToPlay},
+        {"Tortoise_Home", tortoiseHome},
+        {"Tortoise_Game", tortoiseGame},
     };
 }
 

@@ -27,6 +27,7 @@ const Topic kTopics[] = {
     {"Menu_Minus", "Birds fly away", "topic_birds"},
     {"Menu_AddMinus", "Birds mixed", "topic_birds"},
     {"PlaceValue_Home", "Honey numbers", "topic_place_value"},
+    {"Tortoise_Home", "Tortoise spots", "topic_tortoise"},
 };
 
 // The topic cards in up to three even rows between the heading and the corner

@@ -18,6 +18,8 @@ void gameSkipCounting(Scene& scene);
 void placeValueGame(Scene& scene);
 void placeValueHome(Scene& scene);
 void placeValueHowToPlay(Scene& scene);
+void tortoiseHome(Scene& scene);
+void tortoiseGame(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

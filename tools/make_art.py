@@ -735,6 +735,7 @@ for _colour in BIRD_COLOURS:
     PICTURES[f"bird_{_colour}_flap"] = lambda c=_colour: bird_svg(c, flap=True)
 PICTURES.update(__import__("art_number_kit").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_place_value").pictures(sys.modules[__name__]))
+PICTURES.update(__import__("art_tortoise").pictures(sys.modules[__name__]))
 
 
 def main():

@@ -29,6 +29,15 @@ void walkScene(Engine& engine, const std::function<void(Object&)>& fn) {
     for (auto& t : engine.activeScene()->templates()) walk(*t, fn);
 }
 
+// How much bigger the object is drawn once shown: a hidden panel kept at scale 0
+// until it grows in counts at its full size.
+Vec2 shownScale(const Object& o) {
+    Vec2 k{1, 1};
+    for (const Object* p = &o; p; p = p->parent())
+        if (p->activeSelf() || p->localScale != Vec2{0, 0}) k = {k.x * p->localScale.x, k.y * p->localScale.y};
+    return k;
+}
+
 bool exists(const std::string& file) { return std::filesystem::exists(std::string(MM_ASSET_DIR) + "/" + file); }
 
 class EveryScene : public ::testing::TestWithParam<std::string> {};
@@ -62,12 +71,12 @@ TEST_P(EveryScene, HasNoTinyButtonsOrTexts) {
     scene::load(GetParam());
     app.engine().frame(false);
     walkScene(app.engine(), [](Object& o) {
+        Vec2 k = shownScale(o);
         if (o.get<Button>()) {
-            Rect r = ui::screenRect(o);
-            EXPECT_GE(std::min(r.size.x, r.size.y), kSmallestTouch) << o.path();
+            EXPECT_GE(std::min(o.size.x * k.x, o.size.y * k.y), kSmallestTouch) << o.path();
         }
         if (auto* t = o.get<Text>()) {
-            EXPECT_GE(t->fontSize * o.lossyScale().y, kSmallestText) << o.path();
+            EXPECT_GE(t->fontSize * k.y, kSmallestText) << o.path();
         }
     });
 }

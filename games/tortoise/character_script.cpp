@@ -1,0 +1,123 @@
+#include "games/tortoise/character_script.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "games/tortoise/controller_script.h"
+#include "games/tortoise/placement.h"
+#include "games/tortoise/score_manager_script.h"
+#include "games/tortoise/sound_manager_script.h"
+#include "platform/sprite.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+
+namespace mm {
+
+namespace {
+constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+constexpr float kAnsweredSpeed = 3;
+constexpr double kEffectLife = 3;
+
+Vec2 leftAxis(float degrees) {
+    float r = degrees / kDegrees;
+    return {-std::cos(r), -std::sin(r)};
+}
+
+void destroyCurrent(ControllerScript& cs) {
+    if (cs.currCaterPillar) destroy(*cs.currCaterPillar);
+}
+}  // namespace
+
+void CharacterScript::update() {
+    if (isBox) return;
+    Object& o = object();
+    o.setPosition(o.position() + leftAxis(o.rotation()) * (speed * time::deltaTime()));
+}
+
+void CharacterScript::onTouched() {
+    auto* cs = ControllerScript::cs.get();
+    if (!cs) return;
+    if (isBox)
+        judge();
+    else
+        cs->currCaterPillar = object();
+}
+
+void CharacterScript::OnTriggerEnter2D(Object& other) {
+    auto* cs = ControllerScript::cs.get();
+    if (isBox || !cs) return;
+    // Each rule acts on the controller's current tortoise, which is normally this one.
+    if (other.name == "Border") {
+        destroyCurrent(*cs);
+        cs->SpawnRandomTortoise();
+    }
+    if (other.tag == "water") {
+        if (auto* sound = SoundManagerScript::sm.get()) {
+            if (sound->crawlSource) sound->crawlSource->stop();
+            sound->PlaySound(sound->waveSound);
+        }
+    }
+    if (other.name == "BorderNotAnswered") {
+        destroyCurrent(*cs);
+        auto* scores = ScoreManagerScript::sm.get();
+        if (scores) scores->WrongAnswerSelected();
+        if (!scores || scores->wrongCount <= 2) cs->SpawnRandomTortoise();
+    }
+}
+
+void CharacterScript::judge() {
+    auto& cs = *ControllerScript::cs;
+    cs.DisableBoxColliders(false);
+    cs.boxName = object().name;
+    // A tortoise that is gone (touched while shrinking away) can only be named wrongly.
+    Object* tortoise = cs.currCaterPillar.get();
+    if (!tortoise || cs.boxName != answerOf(*tortoise)) {
+        startSequence(OnWrong());
+        return;
+    }
+    rightAnswer(*tortoise);
+}
+
+void CharacterScript::rightAnswer(Object& tortoise) {
+    auto& cs = *ControllerScript::cs;
+    Vec2 to = worldPointOf(object()) - tortoise.position();
+    float length = to.length();
+    dir = length > 0 ? to * (1 / length) : Vec2{0, 1};
+    // The right axis points away from the box, so the left axis, the way it crawls, points at it.
+    tortoise.setRotation(std::atan2(-dir.y, -dir.x) * kDegrees);
+    if (auto* walker = tortoise.get<CharacterScript>()) walker->speed = kAnsweredSpeed;
+    if (auto* collider = object().get<Collider2D>()) collider->enabled = false;
+    if (cs.correctParticle) {
+        const Object& effect = *cs.correctParticle;
+        Object& copy = spawn(effect, {}, 0, cs.parentCanvas.get());
+        copy.localPosition = effect.localPosition;
+        copy.localRotation = effect.localRotation;
+        destroy(copy, kEffectLife);
+    }
+    if (auto* scores = ScoreManagerScript::sm.get()) scores->UpdateScore();
+}
+
+Sequence CharacterScript::OnWrong() {
+    auto* scores = ScoreManagerScript::sm.get();
+    auto* sound = SoundManagerScript::sm.get();
+    if (!scores) co_return;
+    scores->WrongAnswerSelected();
+    if (scores->wrongCount >= 3) co_return;  // the game is over
+    auto& cs = *ControllerScript::cs;
+    if (Object* tortoise = cs.currCaterPillar.get()) {
+        tween::scale(*tortoise, {0, 0}, 1);
+        destroy(*tortoise, 2.5);
+        if (cs.wrongParticle) {
+            Object& effect = spawn(*cs.wrongParticle, {}, 0, cs.parentCanvas.get());
+            effect.localPosition = canvasPointAt(tortoise->position());
+            destroy(effect, kEffectLife);
+        }
+    }
+    if (sound) sound->PlaySound(sound->wrongsound);
+    co_await wait(2);
+    if (!ScoreManagerScript::sm || !ControllerScript::cs || ScoreManagerScript::sm->wrongCount > 2) co_return;
+    ControllerScript::cs->SpawnRandomTortoise();
+    if (auto* s = SoundManagerScript::sm.get()) s->PlaySound(s->wrongsound);
+}
+
+}  // namespace mm

@@ -1,0 +1,37 @@
+// On a tortoise: crawls along its own left axis and reacts to the triggers it
+// meets. On an option box: judges the child's answer when touched.
+#pragma once
+
+#include <vector>
+
+#include "platform/object.h"
+
+namespace mm {
+
+class CharacterScript : public Component {
+public:
+    MM_COMPONENT(CharacterScript)
+    float speed = 10;  // units per second
+    bool isBox = false;
+    Vec2 dir{0, 1};  // on a box: from the tortoise to the box, set at a right answer
+    std::vector<Ref<Object>> wrongOptions;  // on a tortoise: objects named after its wrong answers
+
+    void update() override;
+    void onTouched() override;
+    // Another collider entered this tortoise's trigger.
+    void OnTriggerEnter2D(Object& other);
+    Sequence OnWrong();
+
+    void fields(FieldVisitor& f) override {
+        f("speed", speed);
+        f("isBox", isBox);
+        f("dir", dir);
+        f("wrongOptions", wrongOptions);
+    }
+
+private:
+    void judge();
+    void rightAnswer(Object& tortoise);
+};
+
+}  // namespace mm

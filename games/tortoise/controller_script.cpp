@@ -1,0 +1,155 @@
+#include "games/tortoise/controller_script.h"
+
+#include <algorithm>
+
+#include "games/tortoise/character_script.h"
+#include "games/tortoise/score_manager_script.h"
+#include "games/tortoise/sound_manager_script.h"
+#include "platform/camera.h"
+#include "platform/random.h"
+#include "platform/sprite.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+
+namespace mm {
+
+namespace {
+constexpr float kZoomSize = 2.5f;
+constexpr float kNormalSize = 5;
+constexpr Vec2 kZoomShift{9, 0};
+constexpr float kSpeedStep = 0.3f;
+
+void enableCollider(Object* box, bool value) {
+    if (!box) return;
+    if (auto* c = box->get<Collider2D>()) c->enabled = value;
+}
+}  // namespace
+
+std::string answerOf(const Object& tortoise) {
+    const std::size_t suffix = std::char_traits<char>::length(kCloneSuffix);
+    return tortoise.name.size() >= suffix ? tortoise.name.substr(0, tortoise.name.size() - suffix) : std::string();
+}
+
+void ControllerScript::start() {
+    cs = this;
+    if (Camera* cam = Camera::main()) cameraInitPos = cam->object().position();
+}
+
+void ControllerScript::OnclickPlayButton() {
+    invoke("SpawnRandomTortoise", [this] { SpawnRandomTortoise(); }, 0);
+    DisableBoxColliders(true);
+    if (auto* sound = SoundManagerScript::sm.get()) sound->PlayCrawlSoundRepeat();
+}
+
+int ControllerScript::templateIndexForScore(int score) const {
+    int count = static_cast<int>(tortoiseArr.size());
+    if (score <= 0) return random::range(0, 5);
+    if (score == 1) return random::range(5, 10);
+    if (score == 2) return random::range(10, 15);
+    if (score == 3) return random::range(15, 20);
+    if (score == 4) return random::range(20, count);
+    if (score == 5) return rndmNo;  // the previous tortoise's template again
+    return random::range(0, count);
+}
+
+void ControllerScript::SpawnRandomTortoise() {
+    fourRandom.clear();
+    auto* scores = ScoreManagerScript::sm.get();
+    rndmNo = templateIndexForScore(scores ? scores->score : 0);
+    if (rndmNo < 0 || rndmNo >= static_cast<int>(tortoiseArr.size()) || !tortoiseArr[rndmNo]) return;
+    const Object& original = *tortoiseArr[rndmNo];
+    // The copy keeps its template's local placement under parentTortoise.
+    Object& copy = spawn(original, {}, 0, parentTortoise.get());
+    copy.localPosition = original.localPosition;
+    copy.localRotation = original.localRotation;
+    currCaterPillar = copy;
+    fourRandom.push_back(answerOf(copy));
+    startSequence(Zoomincamera());
+    FindWrongOptions();
+    DisableBoxColliders(true);
+    if (auto* sound = SoundManagerScript::sm.get(); sound && sound->crawlSource) sound->crawlSource->play();
+}
+
+void ControllerScript::FindWrongOptions() {
+    auto* tortoise = currCaterPillar ? currCaterPillar->get<CharacterScript>() : nullptr;
+    if (tortoise) {
+        auto& options = tortoise->wrongOptions;
+        for (int i = 0; i < 3 && !options.empty(); ++i) {
+            int k = random::range(0, static_cast<int>(options.size()));
+            fourRandom.push_back(options[k] ? options[k]->name : std::string());
+            options.erase(options.begin() + k);
+        }
+    }
+    SwapPositions();
+}
+
+void ControllerScript::SwapPositions() {
+    std::vector<std::string> left;
+    for (const auto& answer : fourRandom)
+        if (std::find(left.begin(), left.end(), answer) == left.end()) left.push_back(answer);
+    for (auto& text : fourTexts) {
+        if (left.empty()) break;
+        int k = random::range(0, static_cast<int>(left.size()));
+        if (text) {
+            text->text = left[k];
+            if (Object* box = text->object().parent()) {
+                box->name = left[k];
+                enableCollider(box, true);
+            }
+        }
+        left.erase(left.begin() + k);
+    }
+}
+
+Sequence ControllerScript::Zoomincamera() {
+    co_await nextFrame();
+    Camera* cam = Camera::main();
+    if (!cam) co_return;
+    Ref<Camera> camera(cam);
+    tween::orthoSize(*cam, kZoomSize, 0.8f);
+    tween::move(cam->object(), cam->object().position() + kZoomShift, 1.5f);
+    co_await wait(5);
+    if (!camera) co_return;
+    tween::move(camera->object(), cameraInitPos, 1.5f);
+    camera->orthographicSize = kNormalSize;
+}
+
+void ControllerScript::DisableBoxColliders(bool value) {
+    for (auto& text : fourTexts)
+        if (text) enableCollider(text->object().parent(), value);
+}
+
+void ControllerScript::ChangeTimescale(int value) { time::setScale(static_cast<float>(value)); }
+
+void ControllerScript::GameOver() {
+    DisableBoxColliders(false);
+    if (auto* tortoise = currCaterPillar ? currCaterPillar->get<CharacterScript>() : nullptr) tortoise->speed = 0;
+    if (gameOverPanel) {
+        gameOverPanel->setActive(true);
+        tween::scale(*gameOverPanel, {1, 1}, 1);
+    }
+    if (pauseButton) pauseButton->setActive(false);
+}
+
+void ControllerScript::IncreaseTurtleSpeed() {
+    for (auto& original : tortoiseArr)
+        if (auto* c = original ? original->get<CharacterScript>() : nullptr) c->speed += kSpeedStep;
+}
+
+void ControllerScript::fields(FieldVisitor& f) {
+    f("parentTortoise", parentTortoise);
+    f("parentCanvas", parentCanvas);
+    f("gameOverPanel", gameOverPanel);
+    f("currCaterPillar", currCaterPillar);
+    f("wrongParticle", wrongParticle);
+    f("correctParticle", correctParticle);
+    f("pauseButton", pauseButton);
+    f("boxName", boxName);
+    f("tortoiseArr", tortoiseArr);
+    f("fourRandom", fourRandom);
+    f("fourTexts", fourTexts);
+    f("rndmNo", rndmNo);
+    f("cameraInitPos", cameraInitPos);
+}
+
+}  // namespace mm

@@ -1,0 +1,291 @@
+// The tortoise game: which template group the score picks, the four boxes,
+// right and wrong answers, the ends of the way, stars, speed steps and the zoom.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "games/tortoise/character_script.h"
+#include "games/tortoise/controller_script.h"
+#include "games/tortoise/score_manager_script.h"
+#include "platform/camera.h"
+#include "platform/sprite.h"
+#include "tests/support/harness.h"
+
+namespace mm {
+namespace {
+
+// Draws for one spawn: the template index, three picks from the wrong options
+// (lists of 4, 3, 2) and four for dealing (4, 3, 2, 1 left).
+std::string spawnDraws(int index, const char* rest = "0 0 0 0 0 0 0") {
+    return "rand " + std::to_string(index) + " " + rest + "\n";
+}
+
+// The game scene after Play, with its first tortoise spawned from template `index`.
+struct Game {
+    test::App app;
+    explicit Game(int index = 2) { app.script("load Tortoise_Game\n" + spawnDraws(index) + "tap Play\nframes 1\n"); }
+
+    ControllerScript& cs() { return *ControllerScript::cs; }
+    ScoreManagerScript& score() { return *ScoreManagerScript::sm; }
+    Object& tortoise() { return *cs().currCaterPillar; }
+    CharacterScript& box(const std::string& answer) { return *find(answer)->get<CharacterScript>(); }
+    // The option boxes, in the order of their texts.
+    std::vector<Object*> boxes() {
+        std::vector<Object*> out;
+        for (auto& t : cs().fourTexts) out.push_back(t->object().parent());
+        return out;
+    }
+    bool boxesTakeTouches() {
+        auto b = boxes();
+        return std::all_of(b.begin(), b.end(), [](Object* o) { return o->get<Collider2D>()->enabled; });
+    }
+    bool noBoxTakesTouches() {
+        auto b = boxes();
+        return std::none_of(b.begin(), b.end(), [](Object* o) { return o->get<Collider2D>()->enabled; });
+    }
+    float templateSpeed(int index) { return cs().tortoiseArr[index]->get<CharacterScript>()->speed; }
+};
+
+TEST(TortoiseSpawn, TheScorePicksTheTemplateGroup) {
+    struct Case {
+        int score;
+        int low, high;  // the draw's range
+    };
+    for (Case c : {Case{0, 0, 5}, Case{-1, 0, 5}, Case{1, 5, 10}, Case{2, 10, 15}, Case{3, 15, 20}, Case{4, 20, 25},
+                   Case{6, 0, 25}, Case{40, 0, 25}}) {
+        SCOPED_TRACE("score " + std::to_string(c.score));
+        Game game;
+        game.score().score = c.score;
+        for (int index : {c.low, c.high - 1}) {
+            game.app.script(spawnDraws(index));
+            game.cs().SpawnRandomTortoise();
+            EXPECT_EQ(game.cs().rndmNo, index);
+            EXPECT_EQ(game.tortoise().name, std::to_string(index + 1) + " (copy)");
+        }
+        // A draw outside the group's range fails the script.
+        game.app.script(spawnDraws(c.high));
+        game.cs().SpawnRandomTortoise();
+        EXPECT_FALSE(game.app.engine().takeScriptErrors().empty());
+    }
+}
+
+TEST(TortoiseSpawn, AtFivePointsThePreviousTemplateComesAgainWithoutADraw) {
+    Game game(3);
+    game.score().score = 5;
+    game.app.script("rand 0 0 0 0 0 0 0\n");  // the wrong options and the deal only
+    game.cs().SpawnRandomTortoise();
+    EXPECT_EQ(game.cs().rndmNo, 3);
+    EXPECT_EQ(game.tortoise().name, "4 (copy)");
+    EXPECT_TRUE(game.app.engine().takeScriptErrors().empty());
+}
+
+TEST(TortoiseSpawn, TheBoxesHoldTheAnswerOnceAndThreeWrongNamesOfItsOwnList) {
+    struct Case {
+        int index;
+        const char* draws;  // wrong-option picks, then the deal
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {2, "0 0 0 0 0 0 0", {"3", "1", "2", "4"}},  // 3's list: 1 2 4 5
+        {2, "3 2 1 3 2 1 0", {"2", "4", "5", "3"}},  // drawn 5 4 2, dealt from the back
+        {0, "1 1 0 0 0 0 0", {"1", "3", "4", "2"}},  // 1's list: 2 3 4 5
+        {22, "0 0 0 1 0 1 0", {"21", "23", "24", "22"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        Game game;
+        game.score().score = c.index / 5;
+        game.app.script(spawnDraws(c.index % 5 + (c.index / 5) * 5, c.draws));
+        game.cs().SpawnRandomTortoise();
+        std::vector<std::string> shown;
+        for (Object* box : game.boxes()) {
+            std::string text = box->getInChildren<Text>()->text;
+            EXPECT_EQ(box->name, text);
+            shown.push_back(text);
+        }
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 4u);
+        EXPECT_EQ(game.cs().fourRandom.front(), std::to_string(c.index + 1));
+        EXPECT_TRUE(game.boxesTakeTouches());
+        // The copy's list lost the three names drawn; the template's is whole.
+        EXPECT_EQ(game.tortoise().get<CharacterScript>()->wrongOptions.size(), 1u);
+        EXPECT_EQ(game.cs().tortoiseArr[c.index]->get<CharacterScript>()->wrongOptions.size(), 4u);
+    }
+}
+
+TEST(TortoiseBoxes, TakeNoTouchesBeforePlay) {
+    test::App app;
+    app.script("load Tortoise_Game\n");
+    for (auto& text : ControllerScript::cs->fourTexts)
+        EXPECT_FALSE(text->object().parent()->get<Collider2D>()->enabled);
+    EXPECT_FALSE(ControllerScript::cs->currCaterPillar);
+}
+
+TEST(TortoiseAnswer, ARightNameTurnsTheTortoiseToItsBoxAndScoresAfterHalfASecond) {
+    Game game;  // tortoise 3
+    Object& tortoise = game.tortoise();
+    game.box("3").onTouched();
+    EXPECT_TRUE(game.noBoxTakesTouches());
+    EXPECT_EQ(game.cs().boxName, "3");
+    EXPECT_FLOAT_EQ(tortoise.get<CharacterScript>()->speed, 3);
+    // Its left axis, the way it crawls, points at the box.
+    Vec2 d = game.box("3").dir;
+    float r = tortoise.rotation() * 3.14159265f / 180;
+    EXPECT_NEAR(-std::cos(r), d.x, 1e-4);
+    EXPECT_NEAR(-std::sin(r), d.y, 1e-4);
+    EXPECT_LT(d.y, 0);  // the boxes are below the way
+    game.app.script("run 0.25\n");
+    EXPECT_LT(game.score().ScoreText->object().localScale.x, 1);
+    EXPECT_EQ(game.score().score, 0);
+    game.app.script("run 0.3\nexpect text ScoreText == \"1\"\nrun 0.5\nexpect scale ScoreText == \"1 1\"\n");
+    EXPECT_EQ(game.score().score, 1);
+    EXPECT_EQ(game.score().wrongCount, 0);
+}
+
+TEST(TortoiseAnswer, AWrongNameCostsAStarAndTheNextTortoiseComesTwoSecondsLater) {
+    Game game;  // tortoise 3; the boxes show 3 1 2 4
+    Ref<Object> first = game.tortoise();
+    game.app.script("plays\n");
+    game.box("1").onTouched();
+    EXPECT_TRUE(game.noBoxTakesTouches());
+    EXPECT_EQ(game.score().wrongCount, 1);
+    game.app.script("expect plays == \"SoundManagerScript wrong\"\nrun 1\nexpect scale stars0 == \"0 0\"\n"
+                    "expect scale stars1 == \"1 1\"\n");
+    EXPECT_NEAR(first->localScale.x, 0, 1e-4);
+    EXPECT_EQ(game.tortoise().name, "3 (copy)");  // still the current one, shrunk
+    game.app.script(spawnDraws(4) + "run 1\n");
+    EXPECT_NE(game.cs().currCaterPillar.get(), first.get());
+    EXPECT_EQ(game.tortoise().name, "5 (copy)");
+    EXPECT_TRUE(game.boxesTakeTouches());
+    game.app.script("plays\n");
+    game.app.script("run 0.49\n");
+    EXPECT_TRUE(first);  // destroyed 2.5 s after the touch
+    game.app.script("run 0.02\n");
+    EXPECT_FALSE(first);
+}
+
+TEST(TortoiseAnswer, TheThirdLostStarEndsTheGameWithNoSoundAndNoNewTortoise) {
+    Game game;
+    game.score().wrongCount = 2;
+    Ref<Object> last = game.tortoise();
+    game.app.script("plays\n");
+    game.box("2").onTouched();
+    game.app.script("expect active pauseButton == false\nexpect active gameOverPanel == true\nrun 0.5\n");
+    float half = game.cs().gameOverPanel->localScale.x;
+    EXPECT_GT(half, 0.2);
+    EXPECT_LT(half, 1);
+    std::string where = game.app.script("pos \"3 (copy)\"\n");
+    game.app.script("run 5\nexpect scale gameOverPanel == \"1 1\"\n");
+    EXPECT_EQ(game.app.script("plays\n").find("wrong"), std::string::npos);
+    EXPECT_EQ(game.cs().currCaterPillar.get(), last.get());
+    EXPECT_EQ(game.app.script("pos \"3 (copy)\"\n"), where);  // it stands still
+    EXPECT_TRUE(game.noBoxTakesTouches());
+}
+
+TEST(TortoiseAnswer, TouchingATortoiseOnlyMakesItTheCurrentOne) {
+    Game game;
+    Ref<Object> first = game.tortoise();
+    game.box("4").onTouched();  // wrong: it shrinks away, the next comes at 2 s
+    game.app.script(spawnDraws(0) + "run 2.1\n");
+    Ref<Object> second = game.tortoise();
+    first->get<CharacterScript>()->onTouched();
+    EXPECT_EQ(game.cs().currCaterPillar.get(), first.get());
+    EXPECT_EQ(game.score().wrongCount, 1);
+    // The next answer is judged against the shrinking tortoise's name.
+    game.box("3").onTouched();
+    EXPECT_EQ(game.score().wrongCount, 1);
+    EXPECT_FLOAT_EQ(first->get<CharacterScript>()->speed, 3);
+    EXPECT_TRUE(second);
+}
+
+TEST(TortoiseWay, BorderAndBorderNotAnsweredEndTheCurrentTortoise) {
+    Game game;
+    Ref<Object> first = game.tortoise();
+    auto& walker = *first->get<CharacterScript>();
+    game.app.script(spawnDraws(1));
+    walker.OnTriggerEnter2D(*find("Border"));
+    game.app.script("frames 1\n");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(game.tortoise().name, "2 (copy)");
+    EXPECT_EQ(game.score().wrongCount, 0);
+
+    Ref<Object> second = game.tortoise();
+    game.app.script(spawnDraws(4));
+    second->get<CharacterScript>()->OnTriggerEnter2D(*find("BorderNotAnswered"));
+    game.app.script("frames 1\nexpect scale stars0 != \"1 1\"\n");
+    EXPECT_FALSE(second);
+    EXPECT_EQ(game.score().wrongCount, 1);
+    EXPECT_EQ(game.tortoise().name, "5 (copy)");
+}
+
+TEST(TortoiseWay, TheThirdStarLostAtTheEndOfTheWaySpawnsNoTortoise) {
+    Game game;
+    game.score().wrongCount = 2;
+    Ref<Object> last = game.tortoise();
+    last->get<CharacterScript>()->OnTriggerEnter2D(*find("BorderNotAnswered"));
+    game.app.script("frames 1\nexpect active gameOverPanel == true\nexpect active pauseButton == false\n");
+    EXPECT_FALSE(last);
+    EXPECT_FALSE(game.cs().currCaterPillar);
+    EXPECT_TRUE(game.app.engine().takeScriptErrors().empty());
+}
+
+TEST(TortoiseWay, WaterStopsTheCrawlAndPlaysTheWaves) {
+    Game game;
+    game.app.script("plays\n");
+    game.tortoise().get<CharacterScript>()->OnTriggerEnter2D(*find("water"));
+    game.app.script("expect plays == \"SoundManagerScript waves\"\n"
+                    "expect audio SoundManagerScript/crawlSource != \"playing crawl 1\"\n");
+}
+
+TEST(TortoiseSpeed, EveryFifthPointUpToTwentySpeedsUpLaterTortoises) {
+    Game game;
+    float base = game.templateSpeed(0);
+    Ref<Object> onScreen = game.tortoise();
+    float onScreenSpeed = onScreen->get<CharacterScript>()->speed;
+    for (int point = 1; point <= 25; ++point) {
+        game.score().IncreaseScore();
+        int steps = std::min(point, 20) / 5;
+        SCOPED_TRACE(point);
+        for (int i : {0, 12, 24}) EXPECT_NEAR(game.templateSpeed(i), base + 0.3f * steps, 1e-4);
+    }
+    EXPECT_FLOAT_EQ(onScreen->get<CharacterScript>()->speed, onScreenSpeed);
+    game.app.script(spawnDraws(1));
+    game.cs().SpawnRandomTortoise();
+    EXPECT_NEAR(game.tortoise().get<CharacterScript>()->speed, base + 1.2f, 1e-4);
+}
+
+TEST(TortoiseStars, ExtraLostStarsCallNoSecondGameOver) {
+    Game game;
+    for (int i = 0; i < 3; ++i) game.score().WrongAnswerSelected();
+    game.app.script("run 2\n");
+    game.cs().gameOverPanel->setActive(false);
+    game.score().WrongAnswerSelected();
+    game.app.script("run 1\nexpect active gameOverPanel == false\nexpect scale stars2 == \"0 0\"\n");
+    EXPECT_EQ(game.score().wrongCount, 4);
+}
+
+TEST(TortoiseZoom, TheCameraZoomsInMovesRightHoldsAndComesBack) {
+    Game game;
+    game.app.script(
+        "run 1.6\nexpect field \"Main Camera\" Camera.orthographicSize == 2.5\nexpect pos \"Main Camera\" == \"9 0\"\n"
+        "run 3.3\nexpect field \"Main Camera\" Camera.orthographicSize == 2.5\n"
+        "run 0.2\nexpect field \"Main Camera\" Camera.orthographicSize == 5\n"
+        "run 1.6\nexpect pos \"Main Camera\" == \"0 0\"\n");
+}
+
+TEST(TortoiseZoom, StandsStillWhilePausedAndGoesOnWhenResumed) {
+    Game game;
+    game.app.script("run 0.5\ntap pauseButton\nexpect timescale == 0\n");
+    std::string before = game.app.script("pos \"Main Camera\"\nfield \"Main Camera\" Camera.orthographicSize\n");
+    std::string tortoise = game.app.script("pos \"3 (copy)\"\n");
+    game.app.script("run 10\n");
+    EXPECT_EQ(game.app.script("pos \"Main Camera\"\nfield \"Main Camera\" Camera.orthographicSize\n"), before);
+    EXPECT_EQ(game.app.script("pos \"3 (copy)\"\n"), tortoise);
+    game.app.script("tap pausePanel/Resume\nexpect timescale == 1\nrun 6.5\n"
+                    "expect field \"Main Camera\" Camera.orthographicSize == 5\nrun 1.6\n"
+                    "expect pos \"Main Camera\" == \"0 0\"\n");
+}
+
+}  // namespace
+}  // namespace mm
