@@ -88,10 +88,9 @@ void panels(Object& ui, BirdsController& lm) {
     lm.pauseScreen = kit::pausePanel(ui, kit::bind(lm, &BirdsController::Resume), kit::bind(lm, &BirdsController::MainMenu));
     auto home = [&] { return kit::PanelButton{"MainMenu", "icon_home", kit::bind(lm, &BirdsController::MainMenu), Style::Secondary}; };
 
-    kit::ResultPanel right = kit::resultPanel(
-        ui, {"correctScreen", "Well done!", "correct", "correctHS", "correctS"},
-        {home(), {"Restart", "icon_restart", kit::bind(lm, &BirdsController::Restart), Style::Secondary},
-         {"Next", "icon_next", kit::bind(lm, &BirdsController::Next)}});
+    // No Restart beside Next: a slip of the finger must not wipe a run's score.
+    kit::ResultPanel right = kit::resultPanel(ui, {"correctScreen", "Well done!", "correct", "correctHS", "correctS"},
+                                              {home(), {"Next", "icon_next", kit::bind(lm, &BirdsController::Next)}});
     lm.correctScreen = *right.panel;
     lm.correctHS = *right.best;
     lm.correctS = *right.score;
@@ -101,8 +100,10 @@ void panels(Object& ui, BirdsController& lm) {
     kit::PanelButton menu = home();
     menu.slot = 0;
     again.slot = restart.slot = 2;
-    kit::ResultPanel wrong =
-        kit::resultPanel(ui, {"incorrectScreen", "Not quite!", "wrong", "incorrectHS", "incorrectS"}, {menu, again, restart});
+    kit::ResultPanel wrong = kit::resultPanel(
+        ui, {"incorrectScreen", "Not quite!", "wrong", "incorrectHS", "incorrectS", "gameOverBirds"}, {menu, again, restart});
+    lm.incorrectTitle = *wrong.title;
+    lm.gameOverBirds = *wrong.note;
     lm.incorrectScreen = *wrong.panel;
     lm.incorrectHS = *wrong.best;
     lm.incorrectS = *wrong.score;

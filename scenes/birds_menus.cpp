@@ -84,7 +84,6 @@ void birdsMenu(Scene& scene, ModeIndex own) {
     def.columnX = kColumnX;
     def.play = {mode.playName, kit::bind(menu, mode.play)};
     for (const Mode& m : kModes) def.scores.push_back({m.label, m.highScoreName});
-    def.backTo = "TopicsScreen";
     def.website = {"QuorelSite", kit::bind(menu, &MainMenu::QuorelSite)};
     def.howToPlay = {"HowTP", kit::bind(help, &HowToPlay::HowTP)};
     def.soundOn = {"volOn", kit::bind(menu, &MainMenu::VolumeOn)};

@@ -111,6 +111,12 @@ void BirdsController::incorrect() {
     common::ScoreBook book = scoreBook();
     setText(incorrectHS, "Highscore: " + std::to_string(book.best()));
     setText(incorrectS, "Your Score: " + std::to_string(book.score()));
+    bool over = life <= 0;
+    setText(incorrectTitle, over ? "Game over" : "Not quite!");
+    if (gameOverBirds) {
+        gameOverBirds->text = c == 1 ? "There was 1 bird." : "There were " + std::to_string(c) + " birds.";
+        gameOverBirds->object().setActive(over);
+    }
     common::openPanel(incorrectScreen);
 }
 
@@ -272,6 +278,8 @@ void BirdsController::listFields(FieldVisitor& f, const std::function<void(Field
     f("correctS", correctS);
     f("incorrectHS", incorrectHS);
     f("incorrectS", incorrectS);
+    f("incorrectTitle", incorrectTitle);
+    f("gameOverBirds", gameOverBirds);
     f("IncoAudio", IncoAudio);
     f("audObj", audObj);
     f("insAudio", insAudio);

@@ -46,6 +46,9 @@ public:
     Ref<Object> again, restart;
     Ref<Object> correctScreen, incorrectScreen;
     Ref<Text> correctHS, correctS, incorrectHS, incorrectS;
+    // The wrong-answer panel's title, and its line on how many birds there were,
+    // so game over reads differently from one wrong answer.
+    Ref<Text> incorrectTitle, gameOverBirds;
     Ref<AudioSource> IncoAudio;
     Ref<AudioSource> audObj;
     Ref<AudioSource> insAudio;

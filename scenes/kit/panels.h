@@ -33,12 +33,14 @@ struct ResultDef {
     std::string clip{};   // played each time the panel is shown, or none
     std::string best{};   // names of the high-score and score texts, or empty
     std::string score{};
+    std::string note{};   // a line under the score, built hidden, or empty
 };
 struct ResultPanel {
     Object* panel = nullptr;
     Text* title = nullptr;
     Text* best = nullptr;
     Text* score = nullptr;
+    Text* note = nullptr;
     std::vector<Button*> buttons{};  // in the order given
 };
 // A result panel with up to three buttons in a row along its bottom.

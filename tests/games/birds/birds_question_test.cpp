@@ -74,22 +74,25 @@ TEST(BirdsQuestions, NextInMixedModeDrawsTheNextKindAndKeepsTheScore) {
     }
 }
 
+// Restart is offered once the game is over (three wrong answers here).
 TEST(BirdsQuestions, RestartPlaysTheMusicAndNextDoesNot) {
     struct Case {
         const char* scene;
+        const char* answers;
         const char* button;
         const char* plays;
     };
+    const char* gameOver = "tap choice2butt\ntap again\ntap choice2butt\ntap again\ntap choice2butt\n";
     const Case cases[] = {
-        {"Addition", "correctScreen/Next", ""},
-        {"Addition", "correctScreen/Restart", "\"Music music_meadow\""},
-        {"Subtraction", "correctScreen/Next", ""},
-        {"Subtraction", "correctScreen/Restart", "\"Music music_meadow\""},
+        {"Addition", "tap choice1butt\n", "correctScreen/Next", ""},
+        {"Addition", gameOver, "incorrectScreen/restart", "\"Music music_meadow\""},
+        {"Subtraction", "tap choice1butt\n", "correctScreen/Next", ""},
+        {"Subtraction", gameOver, "incorrectScreen/restart", "\"Music music_meadow\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.button);
         test::App app;
-        app.script(std::string("set Score 9\nrand 10 5 1 2 1\nload ") + c.scene + "\nrun 7\ntap choice1butt\nplays\n" +
+        app.script(std::string("set Score 9\nrand 10 5 1 2 1\nload ") + c.scene + "\nrun 7\n" + c.answers + "plays\n" +
                    "tap " + c.button + "\nexpect scene == " + c.scene + "\nexpect plays == " +
                    (*c.plays ? c.plays : "\"\"") + "\n");
     }
