@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
+#include "shell/back_key.h"
 #include "shell/menu.h"
 #include "shell/navigation.h"
 
@@ -17,44 +19,38 @@ using kit::ButtonDef;
 using kit::Style;
 
 // One topic per game: the entry scene its button opens, its words and picture.
+// A game adds its card here when its entry scene exists; the screen holds nine.
 struct Topic {
     const char* scene;
     const char* label;
     const char* picture;
 };
 const Topic kTopics[] = {
-    {"Menu_Add", "Birds come", "topic_birds"},
-    {"Menu_Minus", "Birds fly away", "topic_birds"},
-    {"Menu_AddMinus", "Birds mixed", "topic_birds"},
+    {"Menu_Add", "Birds come", "topic_birds_come"},
+    {"Menu_Minus", "Birds fly away", "topic_birds_leave"},
+    {"Menu_AddMinus", "Birds mixed", "topic_birds_mixed"},
     {"PlaceValue_Home", "Honey numbers", "topic_place_value"},
     {"Tortoise_Home", "Tortoise spots", "topic_tortoise"},
 };
 
-// The topic cards in up to three even rows between the heading and the corner
-// buttons, shrunk together when many share the screen.
+// The topic cards, three to a row and up to three rows, centred in the room
+// below the heading and between the corner buttons.
 void topicCards(Object& ui, Menu& menu, const std::vector<const Topic*>& shown) {
-    const Vec2 card{420, 380};
-    const Vec2 area{1800, 620};  // below the heading, clear of the corner buttons
-    const float areaTop = 280, gap = 40;
-    const float smallestLabel = 40;  // reference pixels, however small the cards get
+    const Vec2 card{460, 260};
+    const Vec2 step{card.x + 30, card.y + 26};
+    const float middle = -71;  // of the room from the heading (y 358) to 48 px above the bottom edge
+    const int perRow = 3;
     int n = static_cast<int>(shown.size());
-    if (n == 0) return;
-    int rows = n <= 4 ? 1 : n <= 10 ? 2 : 3;
-    int perRow = (n + rows - 1) / rows;
-    float scale = std::min({1.0f, (area.x - gap * (perRow - 1)) / (perRow * card.x),
-                            (area.y - gap * (rows - 1)) / (rows * card.y)});
-    Vec2 step{card.x * scale + gap, card.y * scale + gap};
-    float top = areaTop - (area.y - rows * step.y + gap) / 2;
+    int rows = (n + perRow - 1) / perRow;
     for (int i = 0; i < n; ++i) {
         int row = i / perRow, col = i % perRow;
         int inRow = std::min(perRow, n - row * perRow);
-        Vec2 at{(col - (inRow - 1) / 2.0f) * step.x, top - card.y * scale / 2 - row * step.y};
+        Vec2 at{(col - (inRow - 1) / 2.0f) * step.x, middle + ((rows - 1) / 2.0f - row) * step.y};
         Object& c = kit::node(ui, shown[i]->scene, at, card);
-        c.localScale = {scale, scale};
         c.add<Image>().sprite = "card";
         c.add<Button>().onClick.push_back(kit::bind<Menu, const std::string&>(menu, &Menu::LoadLvlMenu, shown[i]->scene));
-        kit::image(c, "Picture", shown[i]->picture, {0, 40}, {260, 216});
-        kit::text(c, "Label", shown[i]->label, {0, -130}, {card.x - 40, 90}, std::max(48.0f, smallestLabel / scale));
+        kit::image(c, "Picture", shown[i]->picture, {0, 32}, {216, 180});
+        kit::text(c, "Label", shown[i]->label, {0, -86}, {card.x - 40, 64}, 48);
     }
 }
 
@@ -64,7 +60,7 @@ Menu& launcherBase(Scene& scene, Object*& ui) {
     kit::music(scene);
     ui = &kit::canvas(scene, "Canvas");
     auto& menu = scene.create("Menu").add<Menu>();
-    kit::button(*ui, {"quorelSite", {-820, -420}, {140, 140}, Style::Round, "", "icon_globe"},
+    kit::button(*ui, {"quorelSite", kit::layout::kBottomLeft, kit::layout::kRoundButton, Style::Round, "", "icon_globe"},
                 kit::bind(menu, &Menu::quorelSite));
     return menu;
 }
@@ -78,19 +74,24 @@ void launcher(Scene& scene) {
     kit::text(*ui, "Subtitle", "Little games with numbers", {0, 120}, {1400, 90}, 60);
     kit::button(*ui, {"Play", {0, -120}, {520, 220}, Style::Primary, "Play", "icon_play", 110},
                 kit::bind(menu, &Menu::Play));
-    kit::button(*ui, {"Close", {820, 420}, {140, 140}, Style::Round, "", "icon_close"},
-                kit::bind(menu, &Menu::Close));
-    menu.closePanel = kit::confirmPanel(*ui, "closePanel", "Stop playing?", {"yes", "", kit::bind(menu, &Menu::yes)},
-                                       {"no", "", kit::bind(menu, &Menu::no)});
+    auto& close = kit::button(*ui, {"Close", kit::layout::kTopRight, kit::layout::kRoundButton, Style::Round, "", "icon_close"},
+                              kit::bind(menu, &Menu::Close));
+    Object& panel = kit::confirmPanel(*ui, "closePanel", "Stop playing?", {"yes", "", kit::bind(menu, &Menu::yes)},
+                                      {"no", "", kit::bind(menu, &Menu::no)});
+    menu.closePanel = panel;
+    // The back key asks before quitting, as the close button does, and takes the question back.
+    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(panel, "no"), close.object()};
 }
 
 void topicsScreen(Scene& scene) {
     Object* ui = nullptr;
     Menu& menu = launcherBase(scene, ui);
-    kit::text(*ui, "Heading", "Pick a game", {0, 380}, {1400, 140}, 110);
+    kit::text(*ui, "Heading", "Pick a game", {0, 420}, {1300, 120}, 90);
     auto& back = scene.create("LoadSceneScript").add<LoadSceneScript>();
-    kit::button(*ui, {"LoadScene", {-820, 420}, {140, 140}, Style::Round, "", "icon_back"},
-                kit::bind<BuildNumberNavigation, int>(back, &BuildNumberNavigation::LoadScene, 0));
+    auto& home = kit::button(*ui, {"LoadScene", kit::layout::kTopLeft, kit::layout::kRoundButton, Style::Round, "", "icon_back"},
+                             kit::bind<BuildNumberNavigation, int>(back, &BuildNumberNavigation::LoadScene,
+                                                                   scene::buildNumber("Launcher")));
+    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {home.object()};
     std::vector<const Topic*> shown;
     for (const Topic& t : kTopics)
         if (scene::exists(t.scene)) shown.push_back(&t);

@@ -75,6 +75,12 @@ Text& text(Object& parent, const std::string& name, const std::string& words, Ve
     return t;
 }
 
+Object* childNamed(const Object& parent, const std::string& name) {
+    for (auto& child : parent.children())
+        if (child->name == name) return child.get();
+    return nullptr;
+}
+
 Button& button(Object& parent, const ButtonDef& def, std::function<void()> onClick) {
     static const char* sprites[] = {"button_primary", "button_secondary", "button_round", "button_round_primary"};
     Object& o = node(parent, def.name, def.at, def.size);

@@ -45,6 +45,8 @@ struct ButtonDef {
     std::string icon;   // an icon_ picture, or empty
     float fontSize = 72;
 };
+// The child of `parent` with this name, or null.
+Object* childNamed(const Object& parent, const std::string& name);
 Button& button(Object& parent, const ButtonDef& def, std::function<void()> onClick);
 // A centred panel over a dark veil that blocks the screen below; built hidden.
 Object& panel(Object& parent, const std::string& name, const std::string& title, Vec2 size = {1100, 700});

@@ -17,6 +17,7 @@ public:
     bool slide = true;       // while true, the frame step follows the video
 
     void start() override;
+    void onEnable() override;  // back to 0: the video starts again from its start
     void update() override;
     bool handles(Pointer p) const override { return p == Pointer::Down || p == Pointer::Drag; }
     void onPointer(Pointer p, const PointerData& data) override;

@@ -429,7 +429,7 @@ def panel():
 
 
 def card():
-    return svg(420, 360, rimmed(420, 360, 40, 10, lip=8))
+    return svg(460, 260, rimmed(460, 260, 36, 10, lip=8))
 
 
 def plate():
@@ -557,7 +557,8 @@ def ground_shadow(cx, cy, rx):
     return ellipse(cx, cy, rx, rx * 0.12, P["text"], fill_opacity=0.12)
 
 
-def topic_birds():
+def topic_tree(perched):
+    """The topic pictures' small tree with birds on its branches at (x, y)."""
     parts = [ground_shadow(120, 188, 80),
              path("M104 190 C110 176 112 150 112 120 L128 120 C128 150 130 176 136 190 Z", P["trunk"])]
     blobs = [(120, 82, 66), (70, 104, 40), (170, 104, 40), (90, 52, 42), (150, 52, 42)]
@@ -566,8 +567,39 @@ def topic_birds():
     parts += limb(120, 150, 120, 60, 20, 10, 0, P["trunk"])
     parts += limb(120, 120, 46, 106, 16, 10, 6, P["trunk"])
     parts += limb(120, 126, 196, 108, 16, 10, 6, P["trunk"])
-    parts.append(place(bird_parts("blue"), 36, 54, scale=0.46))
-    parts.append(place(bird_parts("yellow"), 146, 58, scale=0.46))
+    parts += [place(bird_parts(colour), x, y, scale=0.4) for colour, x, y in perched]
+    return parts
+
+
+def flight(colour, x, y, trail):
+    """A flying bird with a dashed trail behind it, drawn from the (x, y) of its box."""
+    (x0, y0), (x1, y1), (x2, y2) = trail
+    return [path(f"M{num(x0)} {num(y0)} Q{num(x1)} {num(y1)} {num(x2)} {num(y2)}", "none", stroke=P["white"],
+                 stroke_width=5, stroke_linecap="round", stroke_dasharray="2 12"),
+            place(bird_parts(colour, flap=True), x, y, scale=0.42)]
+
+
+def topic_birds_come():
+    """Birds arriving: two fly in from the left onto a tree with two on it."""
+    parts = topic_tree([("yellow", 130, 48), ("violet", 150, 84)])
+    parts += flight("blue", 2, 8, [(4, 70), (10, 40), (22, 30)])
+    parts += flight("green", 52, 40, [(24, 118), (44, 84), (58, 70)])
+    return topic(parts)
+
+
+def topic_birds_leave():
+    """Birds leaving: two fly off to the top right from a tree with one left on it."""
+    parts = topic_tree([("yellow", 90, 70)])
+    parts += flight("brown", 150, 0, [(120, 64), (140, 40), (156, 26)])
+    parts += flight("violet", 184, 46, [(150, 110), (174, 88), (190, 72)])
+    return topic(parts)
+
+
+def topic_birds_mixed():
+    """Birds coming and going: one flies in from the left, one off to the right."""
+    parts = topic_tree([("yellow", 96, 60), ("blue", 130, 86)])
+    parts += flight("green", 4, 20, [(6, 96), (14, 60), (26, 44)])
+    parts += flight("brown", 180, 4, [(150, 70), (170, 46), (186, 30)])
     return topic(parts)
 
 
@@ -722,7 +754,9 @@ PICTURES = {
     "icon_question": icon_question,
     "icon_check": icon_check,
     "icon_back": icon_back,
-    "topic_birds": topic_birds,
+    "topic_birds_come": topic_birds_come,
+    "topic_birds_leave": topic_birds_leave,
+    "topic_birds_mixed": topic_birds_mixed,
     "topic_place_value": topic_place_value,
     "topic_length": topic_length,
     "topic_shapes": topic_shapes,

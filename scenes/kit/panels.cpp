@@ -24,8 +24,7 @@ ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<Pane
     ResultPanel r;
     Object& p = panel(ui, def.name, def.title, layout::kPanel);
     r.panel = &p;
-    for (auto& child : p.children())
-        if (child->name == "Title") r.title = child->get<Text>();
+    if (Object* title = childNamed(p, "Title")) r.title = title->get<Text>();
     if (!def.clip.empty()) {
         auto& sound = p.add<AudioSource>();
         sound.clip = def.clip;
