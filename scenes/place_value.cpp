@@ -232,6 +232,9 @@ void placeValueHome(Scene& scene) {
     kit::homeScreen(scene, def);
     bear(scene, "Bear", {5.6f, -2.2f});
     worldPicture(scene, "Pot", "pot_full", {2.6f, -3.3f}, kPotSize * 0.8f, 0);
+    const Vec2 pieces[] = {{-0.9f, -3.9f}, {0.0f, -3.85f}, {0.45f, -4.15f}};  // hundred, ten, one on the grass
+    for (int i = 0; i < 3; ++i)
+        worldPicture(scene, kPlaces[i].sprite, kPlaces[i].sprite, pieces[i], kPlaces[i].drop * 0.9f, 1);
 }
 
 void placeValueHowToPlay(Scene& scene) {
