@@ -3,7 +3,6 @@
 // meadow and the child touches the box with the count.
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "games/common/panels.h"
@@ -116,7 +115,7 @@ Object& effect(Scene& scene, const std::string& name, const std::string& sprite,
     return e;
 }
 
-void sounds(Scene& scene) {
+SoundManagerScript& sounds(Scene& scene) {
     kit::music(scene);
     Object& o = scene.create("SoundManagerScript");
     o.add<AudioSource>();
@@ -126,20 +125,18 @@ void sounds(Scene& scene) {
     sound.buttonClick = "click";
     sound.crawlSource = o.addChild("crawlSource").add<AudioSource>();
     sound.crawlSource->clip = "crawl";
+    return sound;
 }
 
 // The top bar: pause, the question, the three stars and the score.
-void topBar(Object& ui, ControllerScript& cs, ScoreManagerScript& score, Object& pausePanel) {
+void topBar(Object& ui, ControllerScript& cs, ScoreManagerScript& score, SoundManagerScript& sound) {
     kit::TopBarDef def;
     def.pause = "pauseButton";
     def.timer = def.points = "";
     def.hearts = {};
     def.score = "ScoreText";
-    Ref<Object> panel(pausePanel);
-    kit::TopBar bar = kit::topBar(ui, def, [c = Ref<ControllerScript>(cs), panel] {
-        if (c) c->ChangeTimescale(0);
-        common::show(panel, true);
-    });
+    kit::TopBar bar = kit::topBar(ui, def, kit::bind(cs, &ControllerScript::Pause));
+    bar.pause->onClick.push_back(kit::bind(sound, &SoundManagerScript::PlayButtonClickSound));
     cs.pauseButton = bar.pause->object();
     score.ScoreText = *bar.score;
     kit::text(ui, "Question", "How many spots?", {-260, 440}, {760, 110}, 72);
@@ -160,16 +157,14 @@ void optionBoxes(Object& ui, ControllerScript& cs) {
 }
 
 // Before play: what to do, and Play, which starts the first tortoise.
-void startPanel(Object& ui, ControllerScript& cs) {
+void startPanel(Object& ui, ControllerScript& cs, SoundManagerScript& sound) {
     Object& start = kit::panel(ui, "startPanel", "Count the spots!", kit::layout::kPanel);
     kit::text(start, "Hint", "Count the spots on the tortoise. Touch the box with that number.", {0, 40},
               {900, 200}, 56);
-    Ref<Object> panel(start);
-    kit::button(start, {"Play", {0, -190}, {360, 180}, Style::Primary, "Play", "icon_play"},
-                [c = Ref<ControllerScript>(cs), panel] {
-                    common::show(panel, false);
-                    if (c) c->OnclickPlayButton();
-                });
+    auto& play = kit::button(start, {"Play", {0, -190}, {360, 180}, Style::Primary, "Play", "icon_play"},
+                             [panel = Ref<Object>(start)] { common::show(panel, false); });
+    play.onClick.push_back(kit::bind(cs, &ControllerScript::OnclickPlayButton));
+    play.onClick.push_back(kit::bind(sound, &SoundManagerScript::PlayButtonClickSound));
     start.setActive(true);
 }
 
@@ -178,18 +173,11 @@ std::function<void()> loadScene(LoadSceneScript& nav, const std::string& name) {
     return kit::bind<BuildNumberNavigation, int>(nav, &BuildNumberNavigation::LoadScene, scene::buildNumber(name));
 }
 
-// Pause (Resume sets the time scale back) and game over, which grows in from
-// scale 0; leaving and replaying go through the navigation component.
-Object& panels(Object& ui, ControllerScript& cs, LoadSceneScript& nav) {
-    auto panel = std::make_shared<Ref<Object>>();  // the pause panel, once it is built
-    Object& pause = kit::pausePanel(
-        ui,
-        [c = Ref<ControllerScript>(cs), panel] {
-            common::show(*panel, false);
-            if (c) c->ChangeTimescale(1);
-        },
-        loadScene(nav, "Tortoise_Home"), "pausePanel");
-    *panel = pause;
+// Pause and game over, which grows in from scale 0; leaving and replaying go
+// through the navigation component.
+void panels(Object& ui, ControllerScript& cs, LoadSceneScript& nav) {
+    cs.pauseScreen = kit::pausePanel(ui, kit::bind(cs, &ControllerScript::Resume), loadScene(nav, "Tortoise_Home"),
+                                     "pausePanel");
     kit::ResultPanel over = kit::resultPanel(
         ui, {"gameOverPanel", "Game over"},
         {{"Restart", "icon_restart", loadScene(nav, "Tortoise_Game")},
@@ -197,7 +185,6 @@ Object& panels(Object& ui, ControllerScript& cs, LoadSceneScript& nav) {
     kit::text(*over.panel, "Hint", "Well played! Try again?", {0, 40}, {900, 120}, 60);
     over.panel->localScale = {0, 0};  // grows to full size at game over
     cs.gameOverPanel = *over.panel;
-    return pause;
 }
 
 }  // namespace
@@ -207,14 +194,14 @@ void tortoiseGame(Scene& scene) {
     auto& score = scene.create("ScoreManagerScript").add<ScoreManagerScript>();
     auto& nav = scene.create("LoadSceneScript").add<LoadSceneScript>();
     world(scene, cs);
-    sounds(scene);
+    auto& sound = sounds(scene);
 
     Object& ui = kit::canvas(scene, "parentCanvas");
     cs.parentCanvas = ui;
     optionBoxes(ui, cs);
-    Object& pause = panels(ui, cs, nav);
-    topBar(ui, cs, score, pause);
-    startPanel(ui, cs);
+    topBar(ui, cs, score, sound);
+    panels(ui, cs, nav);
+    startPanel(ui, cs, sound);
 
     cs.correctParticle = effect(scene, "correctParticle", "tortoise_sparkle", {0, 60}, 10, 90, 90);
     cs.wrongParticle = effect(scene, "wrongParticle", "tortoise_puff", {}, 6, 50, 110);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/common/panels.h"
 #include "games/tortoise/character_script.h"
 #include "games/tortoise/score_manager_script.h"
 #include "games/tortoise/sound_manager_script.h"
@@ -121,6 +122,24 @@ void ControllerScript::DisableBoxColliders(bool value) {
 
 void ControllerScript::ChangeTimescale(int value) { time::setScale(static_cast<float>(value)); }
 
+void ControllerScript::update() {
+    switch (common::backKey(pauseScreen, {gameOverPanel})) {
+    case common::BackKey::Pause: Pause(); break;
+    case common::BackKey::Resume: Resume(); break;
+    case common::BackKey::None: break;
+    }
+}
+
+void ControllerScript::Pause() {
+    common::show(pauseScreen, true);
+    ChangeTimescale(0);
+}
+
+void ControllerScript::Resume() {
+    common::show(pauseScreen, false);
+    ChangeTimescale(1);
+}
+
 void ControllerScript::GameOver() {
     DisableBoxColliders(false);
     if (auto* tortoise = currCaterPillar ? currCaterPillar->get<CharacterScript>() : nullptr) tortoise->speed = 0;
@@ -150,6 +169,7 @@ void ControllerScript::fields(FieldVisitor& f) {
     f("fourTexts", fourTexts);
     f("rndmNo", rndmNo);
     f("cameraInitPos", cameraInitPos);
+    f("pauseScreen", pauseScreen);
 }
 
 }  // namespace mm

@@ -29,6 +29,11 @@ public:
     std::vector<Ref<Text>> fourTexts;      // the option texts; each one's parent is an option box
     int rndmNo = 0;                        // index of the template spawned last
     Vec2 cameraInitPos;
+    Ref<Object> pauseScreen;  // the pause panel, opened by the pause button and the back key
+
+    void update() override;  // the back key pauses and resumes
+    void Pause();            // shows pauseScreen and stops time
+    void Resume();
 
     void start() override;
     void OnclickPlayButton();
