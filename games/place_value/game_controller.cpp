@@ -125,10 +125,8 @@ void GameController::update() {
     // Between questions the bar and the points stay as they were.
     if (!timer_.runDown(TimeLeft, GameStarted)) return;
     GameStarted = false;
-    if (onetime) return;
-    setText(Number, "Time's Up");
-    show(NumText, false);
-    SoundManager::PlayAudio("wrong");
+    if (onetime) return;  // the time-out is handled once, though the time stays out until the next question
+    answered("Time's Up", "wrong");
     lives -= 1;
     invoke("StartGame", [this] { StartGame(); }, kPause);
     onetime = true;
