@@ -1,5 +1,6 @@
 #include "scenes/ui_kit.h"
 
+#include "games/common/music.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "shell/do_not_destroy.h"
@@ -40,7 +41,7 @@ Object& music(Scene& scene, const std::string& clip) {
     auto& source = *o.get<AudioSource>();
     source.loop = true;
     source.playOnAwake = true;
-    source.volume = 0.7f;
+    source.volume = common::kMusicVolume;
     o.add<DoNotDestroy>();
     return o;
 }

@@ -25,10 +25,10 @@ struct TimeStep {
 
 struct Countdown {
     float period = 20;              // seconds; the bar shows timeLeft / period
-    Ref<Image> bar{};                 // filled by the time left, if set
-    Ref<Text> pointsText{};           // shows prefix + points, if set
+    Ref<Image> bar{};               // filled by the time left, if set
+    Ref<Text> pointsText{};         // shows prefix + points, if set
     std::string prefix = "+ ";
-    std::vector<TimeStep> steps{};    // highest first; the last one also covers what is below it
+    std::vector<TimeStep> steps{};  // highest first; the last one also covers what is below it
 
     // Periods that each cost a point. While time is left it runs down by the frame
     // time and the bar and the points are shown. Once it is out, a new period starts,

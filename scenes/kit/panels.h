@@ -16,10 +16,10 @@ namespace mm::kit {
 // A big button on a panel, named after the operation it is bound to.
 struct PanelButton {
     std::string name{};
-    std::string icon{};  // an icon_ picture, or empty
+    std::string icon{}; // an icon_ picture, or empty
     std::function<void()> onClick{};
     Style style = Style::Primary;
-    std::string label{};  // words instead of (or beside) the icon
+    std::string label{}; // words instead of (or beside) the icon
     int slot = -1;      // 0 left, 1 middle, 2 right; -1 centres it among the others
 };
 
@@ -28,12 +28,12 @@ Object& pausePanel(Object& ui, std::function<void()> onResume, std::function<voi
                    const std::string& name = "pauseScreen");
 
 struct ResultDef {
-    std::string name{};   // "correctScreen"
-    std::string title{};  // "Well done!"
-    std::string clip{};   // played each time the panel is shown, or none
-    std::string best{};   // names of the high-score and score texts, or empty
+    std::string name{}; // "correctScreen"
+    std::string title{}; // "Well done!"
+    std::string clip{}; // played each time the panel is shown, or none
+    std::string best{}; // names of the high-score and score texts, or empty
     std::string score{};
-    std::string note{};   // a line under the score, built hidden, or empty
+    std::string note{}; // a line under the score, built hidden, or empty
 };
 struct ResultPanel {
     Object* panel = nullptr;
@@ -41,7 +41,7 @@ struct ResultPanel {
     Text* best = nullptr;
     Text* score = nullptr;
     Text* note = nullptr;
-    std::vector<Button*> buttons{};  // in the order given
+    std::vector<Button*> buttons{}; // in the order given
 };
 // A result panel with up to three buttons in a row along its bottom.
 ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<PanelButton>& buttons);

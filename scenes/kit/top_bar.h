@@ -19,7 +19,7 @@ struct TopBarDef {
     std::string pointsText = "+ 3";                   // what it shows before the timer starts
     std::vector<std::string> hearts{"H1", "H2", "H3"};  // heart images, drawn left to right
     bool heartsPulse = true;                          // each heart carries a pulsing animator
-    std::string score{};                                // a score text at the top-right, or none
+    std::string score{};                              // a score text at the top-right, or none
     std::string scoreText = "0";
 };
 
