@@ -19,6 +19,7 @@ std::vector<SceneEntry> buildList() {
         {"PlaceValue_HowToPlay", placeValueHowToPlay},
         {"Tortoise_Home", tortoiseHome},
         {"Tortoise_Game", tortoiseGame},
+        {"HomeScreen", skipCountingHome},
     };
 }
 

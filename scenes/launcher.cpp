@@ -30,6 +30,7 @@ const Topic kTopics[] = {
     {"Menu_Minus", "Birds fly away", "topic_birds_leave"},
     {"Menu_AddMinus", "Birds mixed", "topic_birds_mixed"},
     {"PlaceValue_Home", "Honey numbers", "topic_place_value"},
+    {"HomeScreen", "Skip counting", "topic_skip_counting"},
     {"Tortoise_Home", "Tortoise spots", "topic_tortoise"},
 };
 

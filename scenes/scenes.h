@@ -20,6 +20,7 @@ void placeValueHome(Scene& scene);
 void placeValueHowToPlay(Scene& scene);
 void tortoiseHome(Scene& scene);
 void tortoiseGame(Scene& scene);
+void skipCountingHome(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

@@ -1,21 +1,26 @@
-// The skip-counting game "Game_SkipCounting": a hundred board of lily leaves,
-// the frog's start stone, the snake's pond with the task, the timer, the life
-// bar and the score, and the play, pause and game-over panels.
+// The skip-counting kit's two scenes: its home screen "HomeScreen", and the game
+// "Game_SkipCounting": a hundred board of lily leaves, the frog's start stone,
+// the snake's pond with the task, the timer, the life bar and the score, and the
+// play, pause and game-over panels.
 #include <string>
 
 #include "games/skip_counting/controller_script1.h"
+#include "games/skip_counting/home_menu.h"
 #include "games/skip_counting/rotation_script.h"
 #include "games/skip_counting/score_manager_frog_game.h"
 #include "games/skip_counting/sound_manager_frog.h"
 #include "games/skip_counting/touch_script.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "scenes/kit/home_screen.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
 #include "scenes/kit/top_bar.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
+#include "shell/slider_control.h"
+#include "shell/stream_video.h"
 
 namespace mm::scenes {
 
@@ -168,7 +173,46 @@ void panels(Object& ui, ControllerScript1& cs, LoadSceneScript1& nav, SoundManag
     over.buttons[2]->onClick.push_back(showing(sure, true));
 }
 
+// The home screen's picture on the meadow: a pond with leaves 2, 4, 6 and 8, the
+// frog hopping from 2 to 4 and the snake watching.
+void hoppingFrog(Object& ui) {
+    Object& pond = kit::node(ui, "PondPicture", {480, -320}, {820, 300});
+    kit::image(pond, "Pond", "pond", {0, -20}, {840, 300});
+    const Vec2 leaves[] = {{-270, -40}, {-90, 10}, {90, -40}, {270, 10}};
+    for (int k = 0; k < 4; ++k) {
+        auto& leaf = kit::image(pond, "Leaf" + std::to_string(2 * k + 2), "lily_leaf", leaves[k], {140, 140});
+        kit::text(leaf.object(), "Number", std::to_string(2 * k + 2), {0, -3}, {140, 140}, 64);
+    }
+    kit::image(pond, "Frog", "frog", {-190, 150}, {150, 150}).object().localRotation = -60;
+    kit::image(pond, "Snake", "snake", {370, 150}, {120, 150}).object().localRotation = 15;
+}
+
 }  // namespace
+
+void skipCountingHome(Scene& scene) {
+    auto& menu = scene.create("HomeMenu").add<HomeMenu>();
+    auto& nav = scene.create("LoadSceneScript1").add<LoadSceneScript1>();
+
+    kit::HomeDef def;
+    def.title = "Skip counting";
+    def.subtitle = "Help the frog hop in jumps!";
+    def.columnX = -300;
+    def.play = {"Play", kit::bind<LoadSceneScript1, int>(nav, &LoadSceneScript1::LoadScene, 1)};
+    def.backTo = "TopicsScreen";
+    def.website = {"QuorelSite", kit::bind(nav, &LoadSceneScript1::QuorelSite)};
+    def.howToPlay = {"HowTP", kit::bind(menu, &HomeMenu::HowTP)};
+    def.soundOn = {"volOn", kit::bind(menu, &HomeMenu::VolumeOn)};
+    def.soundOff = {"volOff", kit::bind(menu, &HomeMenu::VolumeOff)};
+    def.quit = {"Exit", kit::bind(menu, &HomeMenu::Exit)};
+    kit::Home home = kit::homeScreen(scene, def);
+    hoppingFrog(*home.ui);
+    menu.volOn = home.soundOn;
+    menu.volOff = home.soundOff;
+    menu.sureScreen = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?",
+                                        {"Yes", "", kit::bind(nav, &LoadSceneScript1::QuitApplication)},
+                                        {"No", "", kit::bind(menu, &HomeMenu::No)});
+    menu.HTPScreen = kit::howToPlayPanel<StreamVideo1, SliderControl1>(*home.ui, kit::bind(menu, &HomeMenu::close));
+}
 
 void gameSkipCounting(Scene& scene) {
     kit::camera(scene);

@@ -1,25 +1,48 @@
 #!/usr/bin/env bash
-# Writes assets/media/oppositekit.mp4, the birds how-to-play video: the app's own
-# headless screenshots of an addition question being answered (the birds arrive,
-# the prompt, a tap on the right answer, "Well done!"), with the sounds the app
-# started along the way mixed in at their times: the music softly, the rest clear.
+# Writes a game's how-to-play video into assets/media: the app's own headless
+# screenshots of the game being played, with the sounds the app started along
+# the way mixed in at their times (the music softly, the rest clear), and a
+# white ring around each thing about to be touched.
 #
-#   bash tools/make_video.sh [APP]    APP: the built app (default build/default/app/mathmeadow)
+#   bash tools/make_video.sh [GAME] [APP]
+#     GAME: birds (oppositekit.mp4, the default) or skip_counting (hundredboard.mp4)
+#     APP:  the built app (default build/default/app/mathmeadow)
 #
-# Needs ffmpeg with libx264, and sox (both installed when missing).
+# Each game gives its length and a list of touches ("SECONDS PATH WIDTH HEIGHT":
+# when, what, and its size in reference pixels for the ring), plus the driver
+# lines that set it up. Needs ffmpeg with libx264, and sox (both installed when missing).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-APP=${1:-$ROOT/build/default/app/mathmeadow}
-OUT="$ROOT/assets/media/oppositekit.mp4"
+GAME=${1:-birds}
+APP=${2:-$ROOT/build/default/app/mathmeadow}
 SOUNDS="$ROOT/assets/sounds"
 FPS=10
-SECONDS_LONG=14
-TAP_AT=9             # seconds in: the right answer is pressed
-HINT_FROM=7.8        # a ring around it from here until the tap
+HINT_LEAD=1.2   # the ring shows this long before each touch
 MUSIC_VOLUME=0.25
-RIGHT=choice2butt    # where the queued draws put the right answer
-BUTTON_SIZE="260 180"  # the answer buttons' size in reference pixels
+
+case "$GAME" in
+birds)
+  # 3 birds on the tree, 4 more come, wrong answers 5 and 9, the right one on the second button.
+  OUT="$ROOT/assets/media/oppositekit.mp4"
+  SECONDS_LONG=14
+  SETUP=("rand 3 4 5 9 2" "load Addition")
+  TOUCHES=("9 choice2butt 260 180")
+  ;;
+skip_counting)
+  # The home screen's Play, then Start from: 12 Reach 20 in jumps of 2, leaf by leaf,
+  # the next question, and a wrong leaf that the snake comes for.
+  OUT="$ROOT/assets/media/hundredboard.mp4"
+  SECONDS_LONG=22
+  SETUP=("rand 20 30" "load Game_SkipCounting" "run 0.5")
+  TOUCHES=("1.5 OnClickplay 520 220" "4 12 98 98" "6 14 98 98" "8 16 98 98" "10 18 98 98" "12 20 98 98"
+           "15.5 45 98 98")
+  ;;
+*)
+  echo "error: no video for the game \"$GAME\" (birds or skip_counting)" >&2
+  exit 1
+  ;;
+esac
 
 if [ ! -x "$APP" ]; then
   echo "error: no app at $APP; build it first (cmake --preset default && cmake --build --preset default)" >&2
@@ -36,20 +59,24 @@ SOX=(sox -R -V1)
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# The driver script: 3 birds on the tree, 4 more come, wrong answers 5 and 9, the
-# right one on the second button. Each step shows a picture, moves on 1/FPS s and
-# prints the scene's name (the step's end) and the sounds started during it.
+# The driver script. Each step shows a picture, moves on 1/FPS s and ends with a
+# "step" comment line's query (the scene's name) and the sounds started during it;
+# a touch prints its object's centre first.
 steps=$((SECONDS_LONG * FPS))
 frames_per_step=$((60 / FPS))
+declare -A touch_at
+for t in "${TOUCHES[@]}"; do
+  read -r at target _ <<<"$t"
+  touch_at[$(awk -v s="$at" -v f="$FPS" 'BEGIN { printf "%d", s * f + 0.5 }')]=$target
+done
 {
-  echo "rand 3 4 5 9 2"
-  echo "load Addition"
+  printf '%s\n' "${SETUP[@]}"
   echo "plays"
   for ((i = 0; i < steps; i++)); do
     printf 'screenshot "%s/frame%04d.png"\n' "$WORK" "$i"
-    if [ "$i" -eq $((TAP_AT * FPS)) ]; then
-      echo "pos $RIGHT"
-      echo "tap $RIGHT"  # its press and release take two frames of the step
+    if [ -n "${touch_at[$i]:-}" ]; then
+      echo "pos ${touch_at[$i]}"
+      echo "tap ${touch_at[$i]}"  # its press and release take two frames of the step
       echo "frames $((frames_per_step - 2))"
     else
       echo "frames $frames_per_step"
@@ -61,21 +88,26 @@ frames_per_step=$((60 / FPS))
 
 "$APP" --headless --script "$WORK/script.txt" --data-dir "$WORK/data" --seed 7 >"$WORK/out.txt"
 
-# The sounds as "SECONDS CLIP" lines, and the button's centre (reference pixels from
-# the middle, y up) in pos.txt.
+# The sounds as "SECONDS CLIP" lines, and the touched objects' centres (reference
+# pixels from the middle, y up) in pos.txt, in the order of the touches.
 awk -v fps="$FPS" -v pos="$WORK/pos.txt" '
-  $0 == "Addition" { step++; next }
+  NF == 1 { step++; next }
   NF == 2 && $1 ~ /^-?[0-9.]+$/ { print $1, $2 > pos; next }
   NF == 2 { printf "%.2f %s\n", step / fps, $2; next }
   { print "error: unexpected output: " $0 > "/dev/stderr"; exit 1 }
 ' "$WORK/out.txt" >"$WORK/sounds.txt"
-read -r bx by <"$WORK/pos.txt"
-read -r bw bh <<<"$BUTTON_SIZE"
 
-# A ring around the right answer in the screenshots' pixels (1280 x 720 for 1920 x 1080).
-box=$(awk -v x="$bx" -v y="$by" -v w="$bw" -v h="$bh" 'BEGIN {
-  k = 1280 / 1920; m = 14
-  printf "x=%d:y=%d:w=%d:h=%d", (x + 960 - w / 2) * k - m, (540 - y - h / 2) * k - m, w * k + 2 * m, h * k + 2 * m }')
+# A ring around each touched object in the screenshots' pixels (1280 x 720 for 1920 x 1080).
+hints=""
+n=0
+while read -r bx by; do
+  read -r at _ bw bh <<<"${TOUCHES[$n]}"
+  hints+=$(awk -v x="$bx" -v y="$by" -v w="$bw" -v h="$bh" -v at="$at" -v lead="$HINT_LEAD" 'BEGIN {
+    k = 1280 / 1920; m = 14
+    printf "drawbox=x=%d:y=%d:w=%d:h=%d:color=white@0.95:t=12:enable=\x27between(t,%.2f,%.2f)\x27,",
+      (x + 960 - w / 2) * k - m, (540 - y - h / 2) * k - m, w * k + 2 * m, h * k + 2 * m, at - lead, at }')
+  n=$((n + 1))
+done <"$WORK/pos.txt"
 
 # The sound track: each clip at its time, the music softly; then a fade at the end.
 tracks=()
@@ -87,12 +119,11 @@ while read -r at clip; do
   tracks+=(-v 1 "$WORK/track$n.wav")
   n=$((n + 1))
 done <"$WORK/sounds.txt"
-[ "$n" -ge 2 ] || { echo "error: the question played too few sounds: $(cat "$WORK/sounds.txt")" >&2; exit 1; }
+[ "$n" -ge 2 ] || { echo "error: the game played too few sounds: $(cat "$WORK/sounds.txt")" >&2; exit 1; }
 "${SOX[@]}" -m "${tracks[@]}" "$WORK/sound.wav" pad 0 "$SECONDS_LONG" trim 0 "$SECONDS_LONG" fade t 0 "$SECONDS_LONG" 1
 
 mkdir -p "$(dirname "$OUT")"
-hint="drawbox=$box:color=white@0.95:t=12:enable='between(t,$HINT_FROM,$TAP_AT)',format=yuv420p"
-ffmpeg -v error -y -framerate "$FPS" -i "$WORK/frame%04d.png" -i "$WORK/sound.wav" -vf "$hint" \
+ffmpeg -v error -y -framerate "$FPS" -i "$WORK/frame%04d.png" -i "$WORK/sound.wav" -vf "${hints}format=yuv420p" \
   -c:v libx264 -preset slow -crf 28 -tune animation -r "$FPS" -g $((FPS * 2)) \
   -c:a aac -b:a 64k -ar 44100 -ac 2 -t "$SECONDS_LONG" -movflags +faststart \
   -map_metadata -1 -fflags +bitexact -flags:v +bitexact -flags:a +bitexact "$OUT"
