@@ -4,6 +4,7 @@
 // play, pause and game-over panels.
 #include <string>
 
+#include "games/skip_counting/pause_key.h"
 #include "games/skip_counting/controller_script1.h"
 #include "games/skip_counting/home_menu.h"
 #include "games/skip_counting/rotation_script.h"
@@ -171,6 +172,13 @@ void panels(Object& ui, ControllerScript1& cs, LoadSceneScript1& nav, SoundManag
                                      {"Yes", "", kit::bind(nav, &LoadSceneScript1::QuitApplication)}, {"No", "", click});
     buttonIn(sure, "No").onClick.push_back(showing(sure, false));
     over.buttons[2]->onClick.push_back(showing(sure, true));
+
+    auto& key = ui.add<PauseKey>();
+    key.pauseScreen = pause;
+    key.playPanel = start;
+    key.GameOverPanel = *over.panel;
+    key.pause = pauseButton;
+    key.resume = buttonIn(pause, "Resume");
 }
 
 // The home screen's picture on the meadow: a pond with leaves 2, 4, 6 and 8, the
