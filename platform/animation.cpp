@@ -2,12 +2,50 @@
 
 #include <cmath>
 
+#include "platform/sprite.h"
 #include "platform/time.h"
+#include "platform/ui.h"
 
 namespace mm {
 
 namespace {
 constexpr double kFlapPeriod = 0.24;  // seconds for wings up and down
+}
+
+void Animation::play() {
+    playing_ = true;
+    elapsed_ = 0;
+    show(0);
+}
+
+void Animation::stop() { playing_ = false; }
+
+void Animation::onEnable() {
+    if (playAutomatically) play();
+}
+
+void Animation::update() {
+    if (!playing_ || !clip || clip->frames.empty()) return;
+    elapsed_ += time::deltaTime();
+    int n = static_cast<int>(clip->frames.size());
+    int f = static_cast<int>(std::floor(elapsed_ * std::max(clip->frameRate, 0.0f)));
+    if (clip->loop) {
+        f %= n;
+    } else if (f >= n - 1) {
+        f = n - 1;
+        playing_ = false;
+    }
+    show(f);
+}
+
+void Animation::show(int f) {
+    frame_ = f;
+    if (!clip || f < 0 || f >= static_cast<int>(clip->frames.size())) return;
+    const std::string& sprite = clip->frames[static_cast<std::size_t>(f)];
+    if (auto* sr = object().get<SpriteRenderer>())
+        sr->sprite = sprite;
+    else if (auto* img = object().get<Image>())
+        img->sprite = sprite;
 }
 
 bool Animator::getBool(const std::string& flag) const {

@@ -1,12 +1,57 @@
-// Animator flags and the small built-in motions that show them.
+// Animation: sprite-frame clips that any creature can play, and animator flags.
+//
+// Usage, for game code:
+//   auto aim = std::make_shared<AnimationClip>(AnimationClip{{"hero_0", "hero_1", "hero_2"}, 12});
+//   hero.add<Animation>().clip = aim;     // plays on the object's SpriteRenderer or Image
+//   aim->frameRate = 20;                  // every Animation playing the clip speeds up
+//   hero.get<Animation>()->stop();
+//   bird.get<Animator>()->setBool("isFlying", true);
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/object.h"
 
 namespace mm {
+
+// Sprite frames shown one after another. A clip is shared by everything that
+// plays it (copies of a template too), so its frame rate is one setting for all.
+struct AnimationClip {
+    std::vector<std::string> frames;  // art names, in order
+    float frameRate = 12;             // frames per second of scaled time
+    bool loop = true;                 // otherwise it stops on its last frame
+};
+
+// Plays its clip on its object's SpriteRenderer (or else its Image): from the
+// first frame each time it plays, on scaled time, so a time scale of 0 holds it.
+class Animation : public Component {
+public:
+    MM_COMPONENT(Animation)
+    std::shared_ptr<AnimationClip> clip;
+    bool playAutomatically = true;  // starts whenever the object becomes active
+
+    void play();   // from the first frame
+    void stop();   // holds the frame now shown
+    bool isPlaying() const { return playing_; }
+    int frame() const { return frame_; }  // index of the frame shown
+
+    void onEnable() override;
+    void update() override;
+    void fields(FieldVisitor& f) override {
+        f("playAutomatically", playAutomatically);
+        f("playing", playing_);
+        f("frame", frame_);
+    }
+
+private:
+    void show(int frame);
+    bool playing_ = false;
+    int frame_ = 0;
+    double elapsed_ = 0;
+};
 
 // Named boolean flags of an animated object. While enabled, its motion plays:
 //   Pulse: the object gently beats (hearts);

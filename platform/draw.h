@@ -33,6 +33,7 @@ struct DrawText {
     Color color;
     TextAlign align = TextAlign::Center;
     bool wrap = true;  // wrap at the box's width; otherwise one line
+    float rotation = 0;  // degrees, counter-clockwise, about the box's centre
     friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
@@ -51,6 +52,8 @@ struct DrawItem {
     DrawText text;
     DrawImage image;
     long owner = 0;  // serial of the object that drew it
+    bool clipped = false;  // when set, nothing of the item shows outside `clip`
+    Rect clip;
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 

@@ -1,6 +1,8 @@
-// Turns the live scene into the frame's draw list: world sprites through the
-// camera, then each canvas in order.
+// Turns the live scene into the frame's draw list: the world layer (sprites,
+// and the canvases drawn through the camera) in sorting order, then the overlay
+// canvases in theirs.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -27,8 +29,10 @@ Vec2 toScreen(const Camera* cam, Vec2 world) {
     return cam ? cam->worldToScreen(world) : camera::worldToScreen(world);
 }
 
+float unitsToPixels(const Camera* cam) { return cam ? cam->pixelsPerUnit() : kReferenceHeight / 10; }
+
 Rect worldRect(const Object& o, Vec2 pos, Vec2 s, const Camera* cam) {
-    float ppu = cam ? cam->pixelsPerUnit() : kReferenceHeight / 10;
+    float ppu = unitsToPixels(cam);
     return {flip(toScreen(cam, pos)), {o.size.x * std::abs(s.x) * ppu, o.size.y * std::abs(s.y) * ppu}};
 }
 
@@ -53,51 +57,85 @@ void addSprite(DrawList& list, SpriteRenderer& sr, const Camera* cam) {
     list.items.push_back(std::move(item));
 }
 
-void addElement(DrawList& list, Object& o, float alpha) {
-    if (!o.activeSelf() || o.destroyed()) return;
-    if (auto* g = o.get<CanvasGroup>()) alpha *= g->alpha;
-    Rect rect = toDrawRect(ui::screenRect(o));
-    float k = 1;
-    if (auto* anim = o.get<Animator>()) k = anim->motionScale();
-    rect.size = rect.size * k;
-    if (auto* img = o.get<Image>(); img && img->enabled) {
-        DrawItem item;
-        item.owner = o.serial();
-        item.sprite.sprite = img->sprite;
-        if (auto* b = o.get<Button>(); b && b->pressed() && !b->pressedSprite.empty()) item.sprite.sprite = b->pressedSprite;
-        item.sprite.rect = rect;
-        item.sprite.rotation = o.rotation();
-        item.sprite.color = img->color;
-        item.sprite.color.a *= alpha;
-        item.sprite.fill = img->fillMethod;
-        item.sprite.fillAmount = std::clamp(img->fillAmount, 0.0f, 1.0f);
-        list.items.push_back(std::move(item));
+struct ElementPass {
+    DrawList& list;
+    float pixelsPerUnit;  // 1 on a screen canvas; the camera's pixels per unit on a World canvas
+
+    void add(Object& o, float alpha, const Rect* clip) {
+        if (!o.activeSelf() || o.destroyed()) return;
+        if (auto* g = o.get<CanvasGroup>()) alpha *= g->alpha;
+        Rect screen = ui::screenRect(o);
+        Rect rect = toDrawRect(screen);
+        float k = 1;
+        if (auto* anim = o.get<Animator>()) k = anim->motionScale();
+        rect.size = rect.size * k;
+        auto push = [&](DrawItem item) {
+            item.owner = o.serial();
+            if (clip) {
+                item.clipped = true;
+                item.clip = toDrawRect(*clip);
+            }
+            list.items.push_back(std::move(item));
+        };
+        if (auto* img = o.get<Image>(); img && img->enabled) {
+            DrawItem item;
+            item.sprite.sprite = img->sprite;
+            if (auto* b = o.get<Button>(); b && b->pressed() && !b->pressedSprite.empty())
+                item.sprite.sprite = b->pressedSprite;
+            item.sprite.rect = rect;
+            item.sprite.rotation = o.rotation();
+            item.sprite.color = img->color;
+            item.sprite.color.a *= alpha;
+            item.sprite.fill = img->fillMethod;
+            item.sprite.fillAmount = std::clamp(img->fillAmount, 0.0f, 1.0f);
+            push(std::move(item));
+        }
+        if (auto* raw = o.get<RawImage>(); raw && raw->enabled && raw->texture) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Image;
+            item.image = raw->texture();
+            item.image.rect = rect;
+            item.image.color = raw->color;
+            item.image.color.a *= alpha;
+            if (item.image.pixels) push(std::move(item));
+        }
+        if (auto* text = o.get<Text>(); text && text->enabled && !text->text.empty()) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Text;
+            item.text.text = text->text;
+            item.text.rect = rect;
+            item.text.fontSize = text->fontSize * o.lossyScale().y * k * pixelsPerUnit;
+            item.text.color = text->color;
+            item.text.color.a *= alpha;
+            item.text.align = text->align;
+            item.text.wrap = text->wrap;
+            item.text.rotation = o.rotation();
+            push(std::move(item));
+        }
+        // A scroll view's viewport clips what lies inside it.
+        Rect inner;
+        if (auto* view = o.get<ScrollRect>(); view && view->enabled) {
+            Rect own{screen.center, {std::fabs(screen.size.x), std::fabs(screen.size.y)}};
+            inner = clip ? ui::intersect(*clip, own) : own;
+            clip = &inner;
+        }
+        for (auto& child : o.children()) add(*child, alpha, clip);
     }
-    if (auto* raw = o.get<RawImage>(); raw && raw->enabled && raw->texture) {
-        DrawItem item;
-        item.kind = DrawItem::Kind::Image;
-        item.owner = o.serial();
-        item.image = raw->texture();
-        item.image.rect = rect;
-        item.image.color = raw->color;
-        item.image.color.a *= alpha;
-        if (item.image.pixels) list.items.push_back(std::move(item));
-    }
-    if (auto* text = o.get<Text>(); text && text->enabled && !text->text.empty()) {
-        DrawItem item;
-        item.kind = DrawItem::Kind::Text;
-        item.owner = o.serial();
-        item.text.text = text->text;
-        item.text.rect = rect;
-        item.text.fontSize = text->fontSize * o.lossyScale().y * k;
-        item.text.color = text->color;
-        item.text.color.a *= alpha;
-        item.text.align = text->align;
-        item.text.wrap = text->wrap;
-        list.items.push_back(std::move(item));
-    }
-    for (auto& child : o.children()) addElement(list, *child, alpha);
+};
+
+void addCanvas(DrawList& list, Canvas& canvas) {
+    float ppu = 1;
+    if (canvas.renderMode == RenderMode::World) ppu = unitsToPixels(canvas.camera());
+    ElementPass{list, ppu}.add(canvas.object(), 1, nullptr);
 }
+
+// One entry of the world layer: a sprite or a canvas seen through the camera.
+struct Layered {
+    int order, rank;  // rank 0: a Camera canvas, behind the sprites of its order
+    long serial;
+    SpriteRenderer* sprite;
+    Canvas* canvas;
+};
 }  // namespace
 
 DrawList Engine::drawList() const {
@@ -105,22 +143,31 @@ DrawList Engine::drawList() const {
     Camera* cam = Camera::main();
     if (cam) list.clear = cam->background;
     std::vector<SpriteRenderer*> sprites;
-    std::vector<Canvas*> canvases;
-    for (Object* root : liveRoots()) {
-        if (!root->activeSelf() || root->destroyed()) continue;
-        if (auto* c = root->get<Canvas>())
-            canvases.push_back(c);
+    for (Object* root : liveRoots())
+        if (root->activeSelf() && !root->destroyed()) collectSprites(*root, sprites);
+    std::vector<Layered> world;
+    for (auto* sr : sprites) world.push_back({sr->sortingOrder, 1, sr->object().serial(), sr, nullptr});
+    std::vector<Canvas*> overlays;
+    for (Canvas* c : ui::canvases()) {
+        if (c->renderMode == RenderMode::Overlay)
+            overlays.push_back(c);
         else
-            collectSprites(*root, sprites);
+            world.push_back({c->sortingOrder, c->renderMode == RenderMode::Camera ? 0 : 1, c->object().serial(), nullptr, c});
     }
-    std::stable_sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->object().serial() < b->object().serial();
+    std::stable_sort(world.begin(), world.end(), [](const Layered& a, const Layered& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.serial < b.serial;
     });
-    for (auto* sr : sprites) addSprite(list, *sr, cam);
-    std::stable_sort(canvases.begin(), canvases.end(),
+    for (auto& w : world) {
+        if (w.sprite)
+            addSprite(list, *w.sprite, cam);
+        else
+            addCanvas(list, *w.canvas);
+    }
+    std::stable_sort(overlays.begin(), overlays.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (auto* c : canvases) addElement(list, c->object(), 1);
+    for (auto* c : overlays) addCanvas(list, *c);
     return list;
 }
 

@@ -200,6 +200,7 @@ void Engine::runDestructions() {
         for (auto& ref : batch)
             if (Object* o = ref.get()) destroyNow(*o);
     }
+    physics_.prune();
     std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
 }
 
@@ -335,6 +336,7 @@ void Engine::frame(bool draw) {
     runUpdates();
     runScheduled();
     runTweens();
+    physics_.advance(clock.delta, clock.fixedDelta);
     runEndOfFrame();
     runDestructions();
     if (draw) host_.present(drawList());

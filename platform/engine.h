@@ -2,8 +2,8 @@
 // runs each frame in the fixed order below. One thread; nothing is locked.
 //   1 pending scene load   2 first-active calls   3 input
 //   4 every-frame calls    5 timed sequences and delayed calls
-//   6 tweens               7 end-of-frame sequences, then destructions
-//   8 drawing
+//   6 tweens               7 physics steps, with their contact events
+//   8 end-of-frame sequences, then destructions     9 drawing
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/detail/physics_world.h"
 #include "platform/draw.h"
 #include "platform/host.h"
 #include "platform/object.h"
@@ -103,6 +104,7 @@ public:
     void cancelInvoke(Component& owner, const std::string& name);
     void resumeSequence(Sequence::Handle h);
 
+    PhysicsWorld& physics() { return physics_; }
     StoreFile& store() { return *store_; }
     std::mt19937_64& rng() { return rng_; }
     std::vector<double>& randomQueue() { return randomQueue_; }
@@ -167,6 +169,7 @@ private:
     std::vector<InvokeEntry> invokes_;
     long serial_ = 0;
     std::unique_ptr<StoreFile> store_;
+    PhysicsWorld physics_;
     std::mt19937_64 rng_;
     std::vector<double> randomQueue_;
     std::map<std::string, bool> clipReady_;

@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
 
@@ -12,8 +13,8 @@ namespace mm {
 namespace {
 constexpr float kDragThreshold = 10;  // reference pixels before a press becomes a drag
 
-// UI elements that take pointer events, topmost first.
-bool hitsElement(const Object& o) {
+// UI elements that take pointer events.
+bool takesPointer(const Object& o) {
     for (const Object* p = &o; p; p = p->parent())
         if (auto* g = p->get<CanvasGroup>(); g && !g->blocksRaycasts) return false;
     if (auto* img = o.get<Image>(); img && img->enabled && img->raycastTarget) return true;
@@ -21,31 +22,39 @@ bool hitsElement(const Object& o) {
     return false;
 }
 
-void collectTopmost(Object& o, Vec2 screen, Object*& hit) {
-    if (!o.activeSelf() || o.destroyed()) return;
-    if (hitsElement(o) && ui::screenRect(o).contains(screen)) hit = &o;  // later in depth-first order is on top
-    for (auto& child : o.children()) collectTopmost(*child, screen, hit);
+// The topmost element under the point: later in depth-first order is on top.
+// `skip` and its subtree are passed over; a scroll view's content is hit only inside it.
+void collectTopmost(Object& o, Vec2 screen, const Object* skip, Object*& hit) {
+    if (!o.activeSelf() || o.destroyed() || &o == skip) return;
+    bool inside = ui::screenRect(o).contains(screen);
+    if (inside && takesPointer(o)) hit = &o;
+    if (auto* view = o.get<ScrollRect>(); view && view->enabled && !inside) return;
+    for (auto& child : o.children()) collectTopmost(*child, screen, skip, hit);
 }
 
-Object* raycastUI(Vec2 screen) {
-    std::vector<Canvas*> canvases;
-    for (Object* root : Engine::current().liveRoots())
-        if (root->activeSelf() && !root->destroyed())
-            if (auto* c = root->get<Canvas>()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    // Among equal orders the later canvas draws on top, so it is hit first.
-    for (std::size_t i = 0; i < canvases.size();) {
-        std::size_t j = i;
-        while (j < canvases.size() && canvases[j]->sortingOrder == canvases[i]->sortingOrder) ++j;
-        for (std::size_t k = j; k-- > i;) {
-            Object* hit = nullptr;
-            collectTopmost(canvases[k]->object(), screen, hit);
-            if (hit) return hit;
-        }
-        i = j;
+Object* raycastUI(Vec2 screen, const Object* skip = nullptr) {
+    auto canvases = ui::canvases();
+    // In drawing order: the world's canvases, then the overlays; higher orders
+    // and, among equal orders, later canvases on top. The topmost is hit first.
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+        bool overA = a->renderMode == RenderMode::Overlay, overB = b->renderMode == RenderMode::Overlay;
+        if (overA != overB) return overB;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Object* hit = nullptr;
+        collectTopmost((*it)->object(), screen, skip, hit);
+        if (hit) return hit;
     }
     return nullptr;
+}
+
+// A collider off the canvases takes touches over its shape; on a canvas, over its element's rect.
+bool colliderHit(const Object& o, const Collider2D& col, Vec2 screen, Vec2 world) {
+    if (!ui::onCanvas(o)) return col.contains(world);
+    Rect clip;
+    if (ui::clipRect(o, clip) && !clip.contains(screen)) return false;
+    return ui::screenRect(o).contains(screen);
 }
 
 Object* raycastWorld(Vec2 screen) {
@@ -58,7 +67,7 @@ Object* raycastWorld(Vec2 screen) {
         Object* o = stack.back();
         stack.pop_back();
         if (!o->activeSelf() || o->destroyed()) continue;
-        if (auto* col = o->get<Collider2D>(); col && col->enabled && col->contains(world)) {
+        if (auto* col = o->get<Collider2D>(); col && col->enabled && colliderHit(*o, *col, screen, world)) {
             auto* sr = o->get<SpriteRenderer>();
             int order = sr ? sr->sortingOrder : 0;
             if (!best || order > bestOrder || (order == bestOrder && o->serial() > best->serial())) {
@@ -83,7 +92,15 @@ void send(Object* o, Component::Pointer event, const PointerData& data) {
     if (!o || o->destroyed()) return;
     auto components = o->components();
     for (auto& c : components)
-        if (c->enabled && c->handles(event)) c->onPointer(event, data);
+        if (c->enabled && c->handles(event) && !o->destroyed()) c->onPointer(event, data);
+}
+
+// Calls one of the world-object pointer handlers on every component of the object.
+void sendTouch(Object* o, void (Component::*handler)()) {
+    if (!o || o->destroyed()) return;
+    auto components = o->components();
+    for (auto& c : components)
+        if (c->enabled && !o->destroyed()) ((*c).*handler)();
 }
 }  // namespace
 
@@ -96,14 +113,14 @@ void Engine::deliverInput(const InputBatch& batch) {
     }
     for (const auto& e : batch.pointer) {
         Vec2 screen{e.position.x, kReferenceHeight - e.position.y};
-        PointerData data{screen, screen - pointer.position};
+        PointerData data{screen, screen - pointer.position, events_.downAt, events_.dragging ? events_.dragTarget : nullptr};
         pointer.position = screen;
         switch (e.type) {
         case PointerEvent::Type::Down: {
             pointer.held = true;
             pointer.downFrame = clock.frame;
             events_ = {};
-            events_.downAt = screen;
+            events_.downAt = data.pressPosition = screen;
             if (Object* hit = raycastUI(screen)) {
                 Object* target = handlerFor(hit, Component::Pointer::Down);
                 if (!target) target = handlerFor(hit, Component::Pointer::Click);
@@ -113,9 +130,7 @@ void Engine::deliverInput(const InputBatch& batch) {
                 send(handlerFor(hit, Component::Pointer::Down), Component::Pointer::Down, data);
             } else if (Object* touched = raycastWorld(screen)) {
                 events_.touched = touched;
-                auto components = touched->components();
-                for (auto& c : components)
-                    if (c->enabled && !touched->destroyed()) c->onTouched();
+                sendTouch(touched, &Component::onTouched);
             } else {
                 selected = nullptr;
             }
@@ -124,6 +139,7 @@ void Engine::deliverInput(const InputBatch& batch) {
         case PointerEvent::Type::Move:
             if (!pointer.held) break;
             if (Object* drag = events_.dragTarget.get()) {
+                data.dragged = drag;
                 if (!events_.dragging && (screen - events_.downAt).length() >= kDragThreshold) {
                     events_.dragging = true;
                     send(handlerFor(drag, Component::Pointer::BeginDrag), Component::Pointer::BeginDrag, data);
@@ -136,18 +152,26 @@ void Engine::deliverInput(const InputBatch& batch) {
             pointer.upFrame = clock.frame;
             Object* press = events_.pressTarget.get();
             send(handlerFor(press, Component::Pointer::Up), Component::Pointer::Up, data);
-            Object* under = raycastUI(screen);
-            if (press && !events_.dragging && under && handlerFor(under, Component::Pointer::Click) == press)
-                send(press, Component::Pointer::Click, data);
-            if (events_.dragging) {
-                send(events_.dragTarget.get(), Component::Pointer::EndDrag, data);
-                if (under) send(handlerFor(under, Component::Pointer::Drop), Component::Pointer::Drop, data);
+            if (press && !events_.dragging) {
+                Object* under = raycastUI(screen);
+                if (under && handlerFor(under, Component::Pointer::Click) == press)
+                    send(press, Component::Pointer::Click, data);
             }
+            if (events_.dragging) {
+                // The drop goes first, to what lies under the dragged element, then the drag ends.
+                Object* dragged = events_.dragTarget.get();
+                Object* under = raycastUI(screen, dragged);
+                Object* receiver = handlerFor(under, Component::Pointer::Drop);
+                if (receiver && receiver != dragged) send(receiver, Component::Pointer::Drop, data);
+                send(events_.dragTarget.get(), Component::Pointer::EndDrag, data);
+            }
+            sendTouch(events_.touched.get(), &Component::onTouchReleased);
             events_ = {};
             break;
         }
         }
     }
+    if (pointer.held && pointer.downFrame != clock.frame) sendTouch(events_.touched.get(), &Component::onTouchDrag);
 }
 
 namespace input {

@@ -15,11 +15,16 @@
 namespace mm {
 
 class Object;
+class Collider2D;
+struct Collision2D;
 
-// What a UI pointer event carries: where it is, in screen (reference) pixels.
+// What a UI pointer event carries. Positions and movements are screen
+// (reference) pixels, origin bottom-left, y up.
 struct PointerData {
-    Vec2 position;
-    Vec2 delta;
+    Vec2 position;       // where the pointer is now
+    Vec2 delta;          // its movement since the last event
+    Vec2 pressPosition;  // where it went down
+    Ref<Object> dragged;  // the element a drag began on; none outside a drag
 };
 
 class Component : public Node {
@@ -40,9 +45,27 @@ public:
     virtual void update() {}    // every frame, in creation order
     virtual void onDisable() {}
     virtual void onDestroy() {}
-    virtual void onTouched() {}  // a pointer went down on this object's collider
+    // Pointer events on world objects, through their Collider2D (physics.h): the
+    // pointer went down on it; it is still held (every frame after the down,
+    // wherever the pointer is); it was let go. UI elements above take the press first.
+    virtual void onTouched() {}
+    virtual void onTouchDrag() {}
+    virtual void onTouchReleased() {}
 
-    // UI pointer events; a component that overrides one returns true from handles().
+    // Physics events (physics.h), delivered after the physics step to the
+    // components of both objects.
+    virtual void onCollisionEnter2D(const Collision2D&) {}
+    virtual void onCollisionExit2D(const Collision2D&) {}
+    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+
+    // UI pointer events (ui.h); a component that overrides one returns true from
+    // handles(). Each goes to the element under the pointer or its nearest
+    // ancestor that handles it. Down, then Up when let go (to the same element),
+    // Click when let go over it without dragging. Moving beyond a few pixels
+    // while held starts a drag: BeginDrag and Drag (every move) to the element
+    // that handles Drag; on release, Drop to the element under the pointer other
+    // than the dragged one (and its children), then EndDrag to the dragged one.
     enum class Pointer { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
     virtual bool handles(Pointer) const { return false; }
     virtual void onPointer(Pointer, const PointerData&) {}

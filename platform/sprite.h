@@ -24,16 +24,4 @@ public:
     }
 };
 
-// A collider that takes touches: a box of its object's size x scale, or a
-// circle when radius > 0. Touching it calls onTouched on the object's components.
-class Collider2D : public Component {
-public:
-    MM_COMPONENT(Collider2D)
-    float radius = 0;
-    bool contains(Vec2 world) const;
-    void fields(FieldVisitor& f) override {
-        f("radius", radius);
-    }
-};
-
 }  // namespace mm

@@ -116,7 +116,21 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     SDL_RenderSetClipRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+    // A clipped item (a scroll view's content) shows only inside its clip, and never outside the viewport.
+    bool clipping = false;
+    SDL_Rect clip = area;
     for (const DrawItem& item : list.items) {
+        if (item.clipped || clipping) {
+            SDL_Rect wanted = area;
+            if (item.clipped) {
+                const PixelBox box = toPixels(item.clip, viewport);
+                const SDL_Rect own{int(box.x), int(box.y), int(box.w), int(box.h)};
+                if (!SDL_IntersectRect(&own, &area, &wanted)) continue;
+            }
+            if (!SDL_RectEquals(&wanted, &clip)) SDL_RenderSetClipRect(renderer_, &wanted);
+            clip = wanted;
+            clipping = item.clipped;
+        }
         switch (item.kind) {
             case DrawItem::Kind::Sprite: paintSprite(item.sprite, viewport); break;
             case DrawItem::Kind::Text: paintText(item.text, viewport); break;
@@ -211,7 +225,13 @@ void Painter::paintText(const DrawText& text, const Viewport& viewport) {
     const SDL_FRect dst{std::round(x), std::round(box.y + (box.h - layout.height) / 2), float(layout.width),
                         float(layout.height)};
     modulate(layout.texture, {255, 255, 255, colour.a});
-    SDL_RenderCopyF(renderer_, layout.texture, nullptr, &dst);
+    if (!isTurned(text.rotation)) {
+        SDL_RenderCopyF(renderer_, layout.texture, nullptr, &dst);
+        return;
+    }
+    // Turned text (on a world object that turns) turns about its box's centre.
+    const SDL_FPoint centre{box.x + box.w / 2 - dst.x, box.y + box.h / 2 - dst.y};
+    SDL_RenderCopyExF(renderer_, layout.texture, nullptr, &dst, -text.rotation, &centre, SDL_FLIP_NONE);
 }
 
 void Painter::paintImage(const DrawImage& image, const Viewport& viewport) {

@@ -1,0 +1,508 @@
+#include "platform/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <vector>
+
+#include "platform/detail/physics_world.h"
+#include "platform/engine.h"
+
+namespace mm {
+
+namespace {
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr int kMaxStepsPerFrame = 64;  // beyond this a slow frame's remaining time is dropped
+constexpr float kMinExtent = 0.005f;    // Box2D needs shapes of some size
+constexpr double kTimeEpsilon = 1e-7;
+
+b2Vec2 to(Vec2 v) { return {v.x, v.y}; }
+Vec2 from(b2Vec2 v) { return {v.x, v.y}; }
+
+bool live(const Object& o) { return !o.destroyed() && o.activeInHierarchy(); }
+
+b2BodyType typeOf(BodyType t) {
+    switch (t) {
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
+// The shape a collider asks for now, in its body's frame; fixtures are rebuilt when it changes.
+struct ShapeSpec {
+    float radius = 0;
+    Vec2 half, centre;
+    bool trigger = false;
+    float friction = 0, bounciness = 0;
+    friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+};
+
+ShapeSpec specOf(const Collider2D& c) {
+    const Object& o = c.object();
+    Vec2 s = o.lossyScale();
+    ShapeSpec spec;
+    spec.centre = {c.offset.x * s.x, c.offset.y * s.y};
+    if (c.radius > 0) {
+        spec.radius = std::max(c.radius * std::fabs(s.x), kMinExtent);
+    } else {
+        Vec2 size = (c.size.x != 0 || c.size.y != 0) ? c.size : o.size;
+        spec.half = {std::max(size.x * std::fabs(s.x) / 2, kMinExtent), std::max(size.y * std::fabs(s.y) / 2, kMinExtent)};
+    }
+    spec.trigger = c.isTrigger;
+    spec.friction = c.friction;
+    spec.bounciness = c.bounciness;
+    return spec;
+}
+}  // namespace
+
+// ---- components ----
+
+bool Collider2D::contains(Vec2 world) const {
+    const Object& o = object();
+    Vec2 s = o.lossyScale();
+    Vec2 centre = o.position() + Vec2{offset.x * s.x, offset.y * s.y};
+    if (radius > 0) return (world - centre).length() <= radius * std::fabs(s.x);
+    Vec2 box = (size.x != 0 || size.y != 0) ? size : o.size;
+    return Rect{centre, {box.x * std::fabs(s.x), box.y * std::fabs(s.y)}}.contains(world);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return object().get<Rigidbody2D>(); }
+void Collider2D::awake() { Engine::current().physics().add(*this); }
+void Rigidbody2D::awake() { Engine::current().physics().add(*this); }
+
+void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
+    (mode == ForceMode::Impulse ? impulse_ : force_) = (mode == ForceMode::Impulse ? impulse_ : force_) + force;
+}
+
+void Rigidbody2D::addTorque(float torque, ForceMode mode) {
+    (mode == ForceMode::Impulse ? angularImpulse_ : torque_) += torque;
+}
+
+namespace physics {
+Vec2 gravity() { return Engine::current().physics().gravity(); }
+void setGravity(Vec2 g) { Engine::current().physics().setGravity(g); }
+}  // namespace physics
+
+// ---- the world ----
+
+struct PhysicsWorld::Impl : b2ContactListener {
+    struct BodyEntry {
+        Ref<Rigidbody2D> component;
+        b2Body* body = nullptr;
+        Vec2 position, velocity;  // as last written to (or read from) the body
+        float rotation = 0, angularVelocity = 0, mass = 0;
+        bool fixturesChanged = true;
+    };
+    struct ColliderEntry {
+        Ref<Collider2D> component;
+        b2Body* body = nullptr;     // the body it is on
+        b2Body* ownBody = nullptr;  // a static body of its own when its object has no Rigidbody2D
+        b2Fixture* fixture = nullptr;
+        ShapeSpec spec;
+        Vec2 position;  // of the own static body
+        float rotation = 0;
+    };
+    // One begin or end of touching between two colliders, as Box2D (or the
+    // kinematic overlap pass) reported it.
+    struct Touch {
+        Ref<Collider2D> a, b;
+        bool begin;
+        Vec2 point, normal, relativeVelocity;  // normal from a to b; b's velocity minus a's
+    };
+    struct Pair {
+        Ref<Collider2D> a, b;
+        int count = 0;
+    };
+    using Key = std::pair<const Node*, const Node*>;
+
+    b2World world{b2Vec2(0, -9.81f)};
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    std::vector<Touch> touches;
+    std::map<Key, Pair> touching;
+    std::set<Key> kinematicOverlaps;  // pairs Box2D does not report: no dynamic body among them
+    double accumulated = 0;
+    long steps = 0;
+
+    Impl() { world.SetContactListener(this); }
+
+    static Ref<Collider2D> colliderOf(b2Fixture* f) {
+        return reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer)->component;
+    }
+
+    void BeginContact(b2Contact* contact) override { record(contact, true); }
+    void EndContact(b2Contact* contact) override { record(contact, false); }
+
+    void record(b2Contact* contact, bool begin) {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        Touch t{colliderOf(fa), colliderOf(fb), begin, {}, {}, {}};
+        if (begin && !fa->IsSensor() && !fb->IsSensor()) {
+            b2WorldManifold m;
+            contact->GetWorldManifold(&m);
+            t.point = from(m.points[0]);
+            t.normal = from(m.normal);
+            t.relativeVelocity = from(fb->GetBody()->GetLinearVelocityFromWorldPoint(m.points[0]) -
+                                      fa->GetBody()->GetLinearVelocityFromWorldPoint(m.points[0]));
+        }
+        touches.push_back(std::move(t));
+    }
+
+    BodyEntry* entryOf(const Rigidbody2D* rb) {
+        for (auto& e : bodies)
+            if (e->component.get() == rb) return e.get();
+        return nullptr;
+    }
+
+    void dropFixture(ColliderEntry& e) {
+        if (e.fixture && e.body) e.body->DestroyFixture(e.fixture);
+        if (e.fixture)
+            if (BodyEntry* owner = entryOfBody(e.body)) owner->fixturesChanged = true;
+        e.fixture = nullptr;
+        if (e.ownBody) world.DestroyBody(e.ownBody);
+        e.ownBody = nullptr;
+        e.body = nullptr;
+    }
+
+    BodyEntry* entryOfBody(const b2Body* body) {
+        if (!body) return nullptr;
+        for (auto& e : bodies)
+            if (e->body == body) return e.get();
+        return nullptr;
+    }
+
+    // Brings Box2D in line with the components before a step.
+    void sync() {
+        for (auto it = bodies.begin(); it != bodies.end();) {
+            BodyEntry& e = **it;
+            Rigidbody2D* rb = e.component.get();
+            if (!rb || rb->object().destroyed()) {
+                for (auto& c : colliders)
+                    if (c->body == e.body) c->fixture = nullptr, c->body = nullptr;
+                if (e.body) world.DestroyBody(e.body);
+                it = bodies.erase(it);
+                continue;
+            }
+            ++it;
+            Object& o = rb->object();
+            if (!e.body) {
+                b2BodyDef def;
+                def.position = to(o.position());
+                def.angle = o.rotation() / kDegrees;
+                e.body = world.CreateBody(&def);
+                e.position = o.position();
+                e.rotation = o.rotation();
+            }
+            bool on = rb->enabled && rb->simulated && live(o);
+            if (e.body->IsEnabled() != on) e.body->SetEnabled(on);
+            if (!on) continue;
+            b2Body& b = *e.body;
+            if (b.GetType() != typeOf(rb->bodyType)) b.SetType(typeOf(rb->bodyType)), e.fixturesChanged = true;
+            b.SetGravityScale(rb->gravityScale);
+            b.SetLinearDamping(rb->drag);
+            b.SetAngularDamping(rb->angularDrag);
+            if (b.IsFixedRotation() != rb->freezeRotation) b.SetFixedRotation(rb->freezeRotation);
+            if (o.position() != e.position || o.rotation() != e.rotation) {
+                b.SetTransform(to(o.position()), o.rotation() / kDegrees);
+                b.SetAwake(true);
+                e.position = o.position();
+                e.rotation = o.rotation();
+            }
+            if (rb->velocity != e.velocity) b.SetLinearVelocity(to(rb->velocity));
+            if (rb->angularVelocity != e.angularVelocity) b.SetAngularVelocity(rb->angularVelocity / kDegrees);
+        }
+        for (auto it = colliders.begin(); it != colliders.end();) {
+            ColliderEntry& e = **it;
+            Collider2D* c = e.component.get();
+            if (!c || c->object().destroyed()) {
+                dropFixture(e);
+                it = colliders.erase(it);
+                continue;
+            }
+            ++it;
+            syncCollider(e, *c);
+        }
+        for (auto& e : bodies) {
+            Rigidbody2D* rb = e->component.get();
+            if (!e->body || !rb || (!e->fixturesChanged && rb->mass == e->mass)) continue;
+            e->body->ResetMassData();
+            b2MassData m;
+            e->body->GetMassData(&m);
+            if (m.mass > 0 && rb->mass > 0) {
+                m.I *= rb->mass / m.mass;
+                m.mass = rb->mass;
+                e->body->SetMassData(&m);
+            }
+            e->mass = rb->mass;
+            e->fixturesChanged = false;
+        }
+        // Pushes last, once the bodies have their masses.
+        for (auto& e : bodies) {
+            Rigidbody2D* rb = e->component.get();
+            if (!rb || !e->body || !e->body->IsEnabled()) continue;
+            b2Body& b = *e->body;
+            if (rb->force_ != Vec2{}) b.ApplyForceToCenter(to(rb->force_), true);
+            if (rb->impulse_ != Vec2{}) b.ApplyLinearImpulseToCenter(to(rb->impulse_), true);
+            if (rb->torque_ != 0) b.ApplyTorque(rb->torque_, true);
+            if (rb->angularImpulse_ != 0) b.ApplyAngularImpulse(rb->angularImpulse_, true);
+            rb->force_ = rb->impulse_ = {};
+            rb->torque_ = rb->angularImpulse_ = 0;
+        }
+    }
+
+    void syncCollider(ColliderEntry& e, Collider2D& c) {
+        Object& o = c.object();
+        bool on = c.enabled && live(o);
+        Rigidbody2D* rb = c.attachedRigidbody();
+        BodyEntry* owner = rb ? entryOf(rb) : nullptr;
+        b2Body* target = owner ? owner->body : nullptr;
+        if (!on || (rb && !target)) {
+            if (e.fixture) dropFixture(e);
+            return;
+        }
+        if (!rb && !e.ownBody) {
+            if (e.fixture) dropFixture(e);
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = to(o.position());
+            def.angle = o.rotation() / kDegrees;
+            e.ownBody = world.CreateBody(&def);
+            e.position = o.position();
+            e.rotation = o.rotation();
+        }
+        if (rb && e.ownBody) dropFixture(e);
+        if (!rb) {
+            target = e.ownBody;
+            if (o.position() != e.position || o.rotation() != e.rotation) {
+                target->SetTransform(to(o.position()), o.rotation() / kDegrees);
+                e.position = o.position();
+                e.rotation = o.rotation();
+            }
+        }
+        ShapeSpec spec = specOf(c);
+        if (e.fixture && e.body == target && spec == e.spec) return;
+        if (e.fixture) {
+            e.body->DestroyFixture(e.fixture);
+            if (BodyEntry* old = entryOfBody(e.body)) old->fixturesChanged = true;
+        }
+        b2CircleShape circle;
+        b2PolygonShape box;
+        b2FixtureDef def;
+        if (spec.radius > 0) {
+            circle.m_radius = spec.radius;
+            circle.m_p = to(spec.centre);
+            def.shape = &circle;
+        } else {
+            box.SetAsBox(spec.half.x, spec.half.y, to(spec.centre), 0);
+            def.shape = &box;
+        }
+        def.density = 1;
+        def.friction = spec.friction;
+        def.restitution = spec.bounciness;
+        def.isSensor = spec.trigger;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&e);
+        e.fixture = target->CreateFixture(&def);
+        e.body = target;
+        e.spec = spec;
+        if (owner) owner->fixturesChanged = true;
+    }
+
+    // Writes what the step did back to the objects.
+    void writeBack() {
+        for (auto& e : bodies) {
+            Rigidbody2D* rb = e->component.get();
+            if (!rb || !e->body || !e->body->IsEnabled() || e->body->GetType() == b2_staticBody) continue;
+            Object& o = rb->object();
+            if (e->body->IsAwake()) {
+                o.setPosition(from(e->body->GetPosition()));
+                o.setRotation(e->body->GetAngle() * kDegrees);
+            }
+            e->position = o.position();
+            e->rotation = o.rotation();
+            rb->velocity = e->velocity = from(e->body->GetLinearVelocity());
+            rb->angularVelocity = e->angularVelocity = e->body->GetAngularVelocity() * kDegrees;
+        }
+    }
+
+    static Key keyOf(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
+        const Node* x = a.get();
+        const Node* y = b.get();
+        return x < y ? Key{x, y} : Key{y, x};
+    }
+
+    // Box2D makes no contacts between two bodies that are not dynamic; a
+    // kinematic body still sets off the triggers it overlaps.
+    void findKinematicOverlaps() {
+        std::set<Key> now;
+        std::map<Key, std::pair<Ref<Collider2D>, Ref<Collider2D>>> refs;
+        for (auto& e : bodies) {
+            if (!e->body || !e->body->IsEnabled() || e->body->GetType() != b2_kinematicBody) continue;
+            for (b2Fixture* f = e->body->GetFixtureList(); f; f = f->GetNext()) {
+                struct Query : b2QueryCallback {
+                    b2Fixture* self;
+                    std::vector<b2Fixture*> found;
+                    bool ReportFixture(b2Fixture* g) override {
+                        if (g->GetBody() == self->GetBody() || g->GetBody()->GetType() == b2_dynamicBody) return true;
+                        if (!self->IsSensor() && !g->IsSensor()) return true;
+                        if (b2TestOverlap(self->GetShape(), 0, g->GetShape(), 0, self->GetBody()->GetTransform(),
+                                          g->GetBody()->GetTransform()))
+                            found.push_back(g);
+                        return true;
+                    }
+                } query;
+                query.self = f;
+                world.QueryAABB(&query, f->GetAABB(0));
+                for (b2Fixture* g : query.found) {
+                    auto a = colliderOf(f), b = colliderOf(g);
+                    Key k = keyOf(a, b);
+                    now.insert(k);
+                    refs[k] = {a, b};
+                }
+            }
+        }
+        for (const Key& k : now)
+            if (!kinematicOverlaps.count(k)) touches.push_back({refs[k].first, refs[k].second, true, {}, {}, {}});
+        for (const Key& k : kinematicOverlaps)
+            if (!now.count(k)) {
+                auto it = touching.find(k);
+                if (it != touching.end()) touches.push_back({it->second.a, it->second.b, false, {}, {}, {}});
+            }
+        kinematicOverlaps = std::move(now);
+    }
+
+    static void deliver(Collider2D& own, Collider2D& other, const Touch& t, bool ownIsA, bool begin) {
+        Object& o = own.object();
+        if (!live(o) || !live(other.object())) return;
+        bool trigger = own.isTrigger || other.isTrigger;
+        Collision2D hit{other, own, t.point, ownIsA ? t.normal * -1 : t.normal,
+                        ownIsA ? t.relativeVelocity : t.relativeVelocity * -1};
+        auto components = o.components();  // a handler may add components
+        for (auto& c : components) {
+            if (!c->enabled || !live(o)) continue;
+            if (trigger)
+                begin ? c->onTriggerEnter2D(other) : c->onTriggerExit2D(other);
+            else
+                begin ? c->onCollisionEnter2D(hit) : c->onCollisionExit2D(hit);
+        }
+    }
+
+    // Turns this step's touches into enter and exit events: a pair enters when
+    // it starts touching and exits when its last contact ends.
+    void deliverEvents() {
+        auto batch = std::exchange(touches, {});
+        struct Change {
+            bool before;
+            Touch last;
+        };
+        std::map<Key, Change> changed;
+        std::vector<Key> order;
+        for (auto& t : batch) {
+            if (!t.a || !t.b) continue;
+            Key k = keyOf(t.a, t.b);
+            Pair& p = touching[k];
+            if (!p.a) p = {t.a, t.b, 0};
+            if (!changed.count(k)) {
+                changed.emplace(k, Change{p.count > 0, t});
+                order.push_back(k);
+            }
+            p.count = std::max(0, p.count + (t.begin ? 1 : -1));
+            if (t.begin) changed.at(k).last = t;
+        }
+        for (const Key& k : order) {
+            Pair p = touching[k];
+            bool after = p.count > 0;
+            if (!after) touching.erase(k);
+            const Change& ch = changed.at(k);
+            if (ch.before == after) continue;
+            const Touch& t = ch.last;
+            if (!t.a || !t.b) continue;
+            Ref<Collider2D> a = t.a, b = t.b;
+            deliver(*a, *b, t, true, after);
+            if (a && b) deliver(*b, *a, t, false, after);
+        }
+    }
+
+    void prune() {
+        bool any = std::any_of(bodies.begin(), bodies.end(), [](auto& e) {
+            return !e->component || e->component->object().destroyed();
+        }) || std::any_of(colliders.begin(), colliders.end(), [](auto& e) {
+            return !e->component || e->component->object().destroyed();
+        });
+        if (!any) return;
+        // Only removals: every entry still wanted keeps its body as it is.
+        for (auto it = colliders.begin(); it != colliders.end();) {
+            Collider2D* c = (*it)->component.get();
+            if (!c || c->object().destroyed()) {
+                dropFixture(**it);
+                it = colliders.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = bodies.begin(); it != bodies.end();) {
+            Rigidbody2D* rb = (*it)->component.get();
+            if (!rb || rb->object().destroyed()) {
+                for (auto& c : colliders)
+                    if (c->body == (*it)->body) c->fixture = nullptr, c->body = nullptr;
+                if ((*it)->body) world.DestroyBody((*it)->body);
+                it = bodies.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        touches.clear();
+        std::erase_if(touching, [](auto& kv) { return !kv.second.a || !kv.second.b; });
+        std::erase_if(kinematicOverlaps, [this](const Key& k) { return !touching.count(k); });
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::add(Rigidbody2D& body) {
+    auto e = std::make_unique<Impl::BodyEntry>();
+    e->component = body;
+    impl_->bodies.push_back(std::move(e));
+}
+
+void PhysicsWorld::add(Collider2D& collider) {
+    auto e = std::make_unique<Impl::ColliderEntry>();
+    e->component = collider;
+    impl_->colliders.push_back(std::move(e));
+}
+
+void PhysicsWorld::advance(double scaledSeconds, float stepLength) {
+    Impl& w = *impl_;
+    if (stepLength <= 0) return;
+    w.accumulated += scaledSeconds;
+    int n = 0;
+    while (w.accumulated + kTimeEpsilon >= stepLength) {
+        if (++n > kMaxStepsPerFrame) {
+            w.accumulated = 0;
+            break;
+        }
+        w.accumulated -= stepLength;
+        if (w.bodies.empty() && w.colliders.empty()) continue;
+        w.sync();
+        w.world.Step(stepLength, kVelocityIterations, kPositionIterations);
+        ++w.steps;
+        w.writeBack();
+        w.findKinematicOverlaps();
+        w.deliverEvents();
+    }
+}
+
+void PhysicsWorld::prune() { impl_->prune(); }
+Vec2 PhysicsWorld::gravity() const { return from(impl_->world.GetGravity()); }
+void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(to(g)); }
+long PhysicsWorld::steps() const { return impl_->steps; }
+
+}  // namespace mm

@@ -1,0 +1,145 @@
+// Pointer contracts: drag and drop between UI elements, what lets the pointer
+// through, and presses, drags and releases on world objects' colliders.
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "tests/support/harness.h"
+
+namespace mm {
+namespace {
+
+std::vector<std::string> g_events;
+
+// Logs the UI events it handles as "object event [dragged]"; a piece follows the pointer.
+class PointerLog : public Component {
+public:
+    MM_COMPONENT(PointerLog)
+    bool piece = false;  // handles the drag events (else only down, click and drop)
+    bool handles(Pointer p) const override {
+        bool drag = p == Pointer::BeginDrag || p == Pointer::Drag || p == Pointer::EndDrag;
+        return piece ? drag || p == Pointer::Down : !drag;
+    }
+    void onPointer(Pointer p, const PointerData& e) override {
+        static const char* names[] = {"down", "up", "click", "begin", "drag", "end", "drop"};
+        std::string line = object().name + " " + names[static_cast<int>(p)];
+        if (e.dragged) line += " " + e.dragged->name;
+        if (p != Pointer::Drag) g_events.push_back(line);
+        if (p == Pointer::Drag) object().localPosition = object().localPosition + e.delta;
+    }
+};
+
+// Logs the world-object pointer calls of its object.
+class TouchLog : public Component {
+public:
+    MM_COMPONENT(TouchLog)
+    void onTouched() override { g_events.push_back(object().name + " touched"); }
+    void onTouchDrag() override {
+        if (g_events.empty() || g_events.back() != object().name + " held") g_events.push_back(object().name + " held");
+    }
+    void onTouchReleased() override {
+        g_events.push_back(object().name + " released at " + std::to_string(int(input::pointerPosition().x)));
+    }
+};
+
+Object& element(Object& parent, const std::string& name, Vec2 at) {
+    Object& o = parent.addChild(name);
+    o.localPosition = at;
+    o.size = {200, 200};
+    o.add<Image>();
+    o.add<PointerLog>();
+    return o;
+}
+
+void dragScene(Scene& s) {
+    Object& canvas = s.create("Canvas");
+    canvas.add<Canvas>();
+    element(canvas, "slot", {400, 0});
+    element(canvas, "other", {-400, 0});
+    element(canvas, "piece", {0, 0}).get<PointerLog>()->piece = true;
+}
+
+class PointerTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_events.clear(); }
+};
+
+TEST_F(PointerTest, ADropGoesToTheElementUnderTheDraggedPieceBeforeTheDragEnds) {
+    test::App app({{"Drag", dragScene}});
+    app.script("drag piece slot\n");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"piece down", "piece begin piece", "slot drop piece",
+                                                  "piece end piece"}));
+    EXPECT_EQ(find("piece")->localPosition, (Vec2{400, 0}));  // it followed the pointer and lies on the slot
+    EXPECT_EQ(input::selected(), find("piece"));
+}
+
+TEST_F(PointerTest, ReleasingOverNothingEndsTheDragWithNoDrop) {
+    test::App app({{"Drag", dragScene}});
+    app.script("drag piece world 0 4\n");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"piece down", "piece begin piece", "piece end piece"}));
+}
+
+TEST_F(PointerTest, APressPassesThroughCanvasGroupsThatLetItAndImagesThatAreNoTargets) {
+    test::App app({{"Layers", [](Scene& s) {
+                       Object& canvas = s.create("Canvas");
+                       canvas.add<Canvas>();
+                       element(canvas, "below", {0, 0});
+                       element(canvas, "glass", {0, 0}).get<Image>()->raycastTarget = false;
+                       element(canvas, "group", {0, 0}).add<CanvasGroup>().blocksRaycasts = false;
+                   }}});
+    app.script("tap below\n");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"below down", "below up", "below click"}));
+    find("group")->get<CanvasGroup>()->blocksRaycasts = true;
+    g_events.clear();
+    app.script("tap below\n");
+    EXPECT_EQ(g_events.front(), "group down");
+}
+
+TEST_F(PointerTest, AWorldObjectHearsItsPressEveryHeldFrameAndTheRelease) {
+    test::App app({{"World", [](Scene& s) {
+                       Object& rock = s.create("rock");
+                       rock.size = {2, 2};
+                       rock.add<Collider2D>();
+                       rock.add<TouchLog>();
+                       Object& canvas = s.create("Canvas");
+                       canvas.add<Canvas>();
+                       element(canvas, "cover", {-860, 0});  // over the left edge of the screen
+                   }}});
+    app.script("down rock\nmove world 3 0\nframes 3\nup\n");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"rock touched", "rock held", "rock released at 1284"}));
+    g_events.clear();
+    find("rock")->localPosition = {-8, 0};  // now under the UI element
+    app.script("tap rock\n");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"cover down", "cover up", "cover click"}));
+}
+
+TEST_F(PointerTest, ThePrimaryPointersPressAndReleaseReadForOneFrame) {
+    test::App app({{"Empty", [](Scene& s) { s.create("nothing"); }}});
+    app.host().push(PointerEvent{PointerEvent::Type::Down, {100, 80}});
+    app.engine().frame(false);
+    EXPECT_TRUE(input::pointerPressed());
+    EXPECT_EQ(input::pointerPosition(), (Vec2{100, 1000}));  // y up
+    app.engine().frame(false);
+    EXPECT_FALSE(input::pointerPressed());
+    EXPECT_TRUE(input::pointerHeld());
+    app.host().push(PointerEvent{PointerEvent::Type::Up, {100, 80}});
+    app.engine().frame(false);
+    EXPECT_TRUE(input::pointerReleased());
+}
+
+TEST_F(PointerTest, TheHorizontalAxisFollowsTheHeldArrows) {
+    test::App app({{"Empty", [](Scene& s) { s.create("nothing"); }}});
+    app.script("hold right\n");
+    EXPECT_EQ(input::horizontalAxis(), 1);
+    app.script("hold left\n");
+    EXPECT_EQ(input::horizontalAxis(), 0);
+    app.script("release right\n");
+    EXPECT_EQ(input::horizontalAxis(), -1);
+    app.script("release left\nkey space\n");
+    EXPECT_EQ(input::horizontalAxis(), 0);
+}
+
+}  // namespace
+}  // namespace mm
