@@ -15,6 +15,7 @@
 #include "frontend/sdl/screenshot.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
