@@ -7,6 +7,7 @@
 
 #include "frontend/headless/driver.h"
 #include "frontend/headless/headless_host.h"
+#include "frontend/sdl/screenshot.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"
 
@@ -49,6 +50,7 @@ int runDemo(const std::optional<std::string>& dir, const std::string& assetDir) 
         folder = pattern;
     }
     headless::HeadlessHost host(assetDir);
+    host.screenshots = sdl::writeScreenshot;
     EngineOptions options;
     options.buildList = scenes::buildList();
     options.dataDir = folder + "/data";  // the tour's score stays out of the child's store

@@ -11,6 +11,7 @@
 #include "app/locations.h"
 #include "frontend/headless/driver.h"
 #include "frontend/headless/headless_host.h"
+#include "frontend/sdl/screenshot.h"
 #include "frontend/sdl/sdl_host.h"
 #include "platform/engine.h"
 #include "platform/store_file.h"
@@ -143,6 +144,7 @@ int runScript(const Options& o, const std::string& assetDir) {
         in = &file;
     }
     mm::headless::HeadlessHost host(assetDir);
+    host.screenshots = mm::sdl::writeScreenshot;
     mm::Engine engine(host, engineOptions(o, assetDir));
     engine.frame(false);
     return mm::headless::runScript(*in, engine, host, std::cout, std::cerr);

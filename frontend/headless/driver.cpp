@@ -12,7 +12,6 @@
 
 #include "frontend/headless/coverage.h"
 #include "frontend/headless/format.h"
-#include "frontend/sdl/screenshot.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
@@ -359,9 +358,10 @@ private:
     void screenshot(const Tokens& t) {
         arity(t, 1);
         if (!limits_.screenshots) fail("screenshots are off");
+        if (!host_.screenshots) fail("screenshot: this host has no painter");
         std::string error;
-        if (!sdl::writeScreenshot(engine_.drawList(), t[1].text, kScreenshotWidth, kScreenshotHeight,
-                                  host_.assetDir(), error, [this](const std::string& line) { host_.log(line); }))
+        if (!host_.screenshots(engine_.drawList(), t[1].text, kScreenshotWidth, kScreenshotHeight, host_.assetDir(),
+                               error, [this](const std::string& line) { host_.log(line); }))
             fail("screenshot " + t[1].text + ": " + error);
     }
 

@@ -3,6 +3,7 @@
 // log lines) instead of doing it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -74,6 +75,12 @@ private:
     long shown_ = -1;  // the frame the pixels show
 };
 
+// Paints a frame into a PNG file of width x height pixels with the art under
+// assetDir; false with a one-line reason in `error`. Diagnostics go to `log`.
+using ScreenshotWriter = std::function<bool(const DrawList& frame, const std::string& path, int width, int height,
+                                            const std::string& assetDir, std::string& error,
+                                            const std::function<void(const std::string&)>& log)>;
+
 class HeadlessHost : public Host {
 public:
     explicit HeadlessHost(std::string assetDir);
@@ -96,6 +103,9 @@ public:
 
     // How the videos opened from now on behave.
     FakeVideo video;
+    // How the driver's `screenshot` paints: the app hands in the desktop painter's.
+    // Without one, a screenshot fails with a clear line.
+    ScreenshotWriter screenshots;
 
     bool quitAsked() const { return quitAsked_; }
     const std::string& lastUrl() const { return url_; }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "frontend/sdl/screenshot.h"
 #include "scenes/scenes.h"
 
 namespace mm::test {
@@ -19,6 +20,7 @@ TempDir::~TempDir() {
 }
 
 App::App(std::vector<SceneEntry> buildList) : host_(MM_ASSET_DIR) {
+    host_.screenshots = sdl::writeScreenshot;
     EngineOptions options;
     options.buildList = buildList.empty() ? scenes::buildList() : std::move(buildList);
     options.dataDir = data_.path() + "/data";

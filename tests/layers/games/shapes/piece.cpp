@@ -1,0 +1,2 @@
+#include "games/shapes/piece.h"
+#include "frontend/sdl/painter.h"
