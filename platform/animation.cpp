@@ -18,7 +18,11 @@ void Animation::play() {
     show(0);
 }
 
-void Animation::stop() { playing_ = false; }
+void Animation::stop() {
+    playing_ = false;
+    elapsed_ = 0;
+    show(0);
+}
 
 void Animation::onEnable() {
     if (playAutomatically) play();

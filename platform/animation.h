@@ -34,7 +34,7 @@ public:
     bool playAutomatically = true;  // starts whenever the object becomes active
 
     void play();   // from the first frame
-    void stop();   // holds the frame now shown
+    void stop();   // back to the first frame, held there
     bool isPlaying() const { return playing_; }
     int frame() const { return frame_; }  // index of the frame shown
 

@@ -11,6 +11,7 @@
 
 #include "platform/detail/physics_world.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 
 namespace mm {
 
@@ -26,6 +27,12 @@ b2Vec2 to(Vec2 v) { return {v.x, v.y}; }
 Vec2 from(b2Vec2 v) { return {v.x, v.y}; }
 
 bool live(const Object& o) { return !o.destroyed() && o.activeInHierarchy(); }
+
+// Elements of a screen canvas are laid out in pixels, not in the world.
+bool onScreenCanvas(const Object& o) {
+    Canvas* c = ui::canvasOf(o);
+    return c && c->renderMode != RenderMode::World;
+}
 
 b2BodyType typeOf(BodyType t) {
     switch (t) {
@@ -79,7 +86,10 @@ void Collider2D::awake() { Engine::current().physics().add(*this); }
 void Rigidbody2D::awake() { Engine::current().physics().add(*this); }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
-    (mode == ForceMode::Impulse ? impulse_ : force_) = (mode == ForceMode::Impulse ? impulse_ : force_) + force;
+    if (mode == ForceMode::Force)
+        force_ = force_ + force;
+    else if (bodyType == BodyType::Dynamic && mass > 0)
+        velocity = velocity + force * (1 / mass);
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode mode) {
@@ -250,17 +260,16 @@ struct PhysicsWorld::Impl : b2ContactListener {
             if (!rb || !e->body || !e->body->IsEnabled()) continue;
             b2Body& b = *e->body;
             if (rb->force_ != Vec2{}) b.ApplyForceToCenter(to(rb->force_), true);
-            if (rb->impulse_ != Vec2{}) b.ApplyLinearImpulseToCenter(to(rb->impulse_), true);
             if (rb->torque_ != 0) b.ApplyTorque(rb->torque_, true);
             if (rb->angularImpulse_ != 0) b.ApplyAngularImpulse(rb->angularImpulse_, true);
-            rb->force_ = rb->impulse_ = {};
+            rb->force_ = {};
             rb->torque_ = rb->angularImpulse_ = 0;
         }
     }
 
     void syncCollider(ColliderEntry& e, Collider2D& c) {
         Object& o = c.object();
-        bool on = c.enabled && live(o);
+        bool on = c.enabled && live(o) && !onScreenCanvas(o);
         Rigidbody2D* rb = c.attachedRigidbody();
         BodyEntry* owner = rb ? entryOf(rb) : nullptr;
         b2Body* target = owner ? owner->body : nullptr;

@@ -16,7 +16,13 @@
 // components of both objects, so a handler may destroy, spawn or load. Objects
 // that are destroyed, inactive or disabled get no events. A body whose object is
 // moved by code, a tween or a drag is carried to the new place before the next
-// step; between steps its object shows where the last step left it.
+// step; between steps its object shows where the last step left it. Box2D
+// makes no contacts between two bodies that are not dynamic; this engine
+// still reports triggers a Kinematic body overlaps (a walker moved by code
+// gets its trigger events when it carries a kinematic Rigidbody2D), but a
+// moved object with no body at all is a static wall and sets off nothing static.
+// A collider on an element of a screen canvas takes touches over the element's
+// rect and has no body; on a World canvas it is in the world like any other.
 #pragma once
 
 #include "platform/object.h"
@@ -33,7 +39,7 @@ enum class BodyType {
 
 enum class ForceMode {
     Force,    // continuous: acts over the next physics step only, then is used up
-    Impulse,  // a kick: changes the velocity at once (at the next step's start)
+    Impulse,  // a kick: changes the velocity at once, by impulse / mass (the mass of now)
 };
 
 // A box or circle attached to its object's body (or a static body of its own
@@ -89,9 +95,11 @@ public:
     bool freezeRotation = false;
     bool simulated = true;      // false: takes no part in the physics (no steps, no contacts)
 
-    // Pushes at the centre of mass: a Force for the next step, or an Impulse at once.
+    // Pushes at the centre of mass: a Force for the next step, or an Impulse at
+    // once (velocity reads the change; only a dynamic body takes either).
     void addForce(Vec2 force, ForceMode mode = ForceMode::Force);
-    // Turns counter-clockwise: a torque for the next step, or an angular impulse.
+    // Turns counter-clockwise: a torque for the next step, or an angular impulse
+    // at the next step's start.
     void addTorque(float torque, ForceMode mode = ForceMode::Force);
 
     void awake() override;
@@ -108,7 +116,7 @@ public:
 
 private:
     friend class PhysicsWorld;  // reads and clears what was gathered
-    Vec2 force_, impulse_;  // gathered until the next step
+    Vec2 force_;  // gathered until the next step
     float torque_ = 0, angularImpulse_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/sprite.h"
 #include "platform/ui.h"
 
 namespace mm {
@@ -124,6 +125,9 @@ Tween orthoSize(Camera& camera, float target, float duration) {
 }
 Tween color(Image& image, Color target, float duration) {
     return field(image, image.object(), &Image::color, target, duration);
+}
+Tween color(SpriteRenderer& sprite, Color target, float duration) {
+    return field(sprite, sprite.object(), &SpriteRenderer::color, target, duration);
 }
 Tween fill(Image& image, float target, float duration) {
     return field(image, image.object(), &Image::fillAmount, target, duration);

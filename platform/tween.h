@@ -11,6 +11,7 @@ namespace mm {
 
 class Object;
 class Image;
+class SpriteRenderer;
 class Camera;
 
 enum class Ease { OutQuad, Linear, InOutQuad };
@@ -37,6 +38,7 @@ Tween scale(Object& object, Vec2 target, float duration);         // local scale
 Tween rotate(Object& object, float degrees, float duration);      // local rotation
 Tween orthoSize(Camera& camera, float target, float duration);
 Tween color(Image& image, Color target, float duration);
+Tween color(SpriteRenderer& sprite, Color target, float duration);
 Tween fill(Image& image, float target, float duration);
 // Hops to a world position in `jumps` parabolic hops of height `power`.
 Tween jump(Object& object, Vec2 target, float power, int jumps, float duration);

@@ -162,7 +162,7 @@ TEST(AnimationTest, FramesFollowTheSharedClipsRateOnScaledTime) {
     find("one")->get<Animation>()->stop();
     time::setScale(1);
     for (int i = 0; i < 6; ++i) app.engine().frame(false);
-    EXPECT_EQ(sprite("one"), "b");
+    EXPECT_EQ(sprite("one"), "a");  // stopped on its first frame
     EXPECT_NE(sprite("two"), "b");
 }
 
