@@ -13,6 +13,7 @@
 #include "games/tortoise/sound_manager_script.h"
 #include "games/tortoise/tortoise_home.h"
 #include "platform/audio.h"
+#include "platform/physics.h"
 #include "scenes/scenes.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/layout.h"

@@ -7,6 +7,7 @@
 #include "games/tortoise/placement.h"
 #include "games/tortoise/score_manager_script.h"
 #include "games/tortoise/sound_manager_script.h"
+#include "platform/physics.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
 #include "platform/tween.h"

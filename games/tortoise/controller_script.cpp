@@ -8,6 +8,7 @@
 #include "games/tortoise/sound_manager_script.h"
 #include "platform/camera.h"
 #include "platform/random.h"
+#include "platform/physics.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
 #include "platform/tween.h"

@@ -9,6 +9,7 @@
 #include "games/tortoise/controller_script.h"
 #include "games/tortoise/score_manager_script.h"
 #include "platform/camera.h"
+#include "platform/physics.h"
 #include "platform/sprite.h"
 #include "tests/support/harness.h"
 
