@@ -1,11 +1,16 @@
 // Math Meadow: picks a host, registers the scenes and runs the loop (--help lists the options).
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/demo.h"
 #include "app/locations.h"
@@ -103,13 +108,16 @@ std::string parse(int argc, char** argv, Options& o) {
             if ((error = value()).empty()) o.demoDir = v;
         } else if (arg == "--data-dir") {
             if ((error = value()).empty()) o.dataDir = v;
+            if (error.empty() && v.empty()) return "option '--data-dir' needs a folder name";
         } else if (arg == "--asset-dir") {
             if ((error = value()).empty()) o.assetDir = v;
         } else if (arg == "--seed") {
             if ((error = value()).empty()) {
                 char* end = nullptr;
+                errno = 0;
                 o.seed = std::strtoull(v.c_str(), &end, 10);
-                if (v.empty() || *end) return "invalid seed '" + v + "' (a whole number is needed)";
+                if (v.empty() || *end || !std::isdigit(static_cast<unsigned char>(v[0])) || errno == ERANGE)
+                    return "invalid seed '" + v + "' (a whole number from 0 to 18446744073709551615 is needed)";
                 o.seeded = true;
             }
         } else if (arg.starts_with("-")) {
@@ -132,12 +140,22 @@ mm::EngineOptions engineOptions(const Options& o, const std::string& assetDir) {
     return e;
 }
 
+// An empty string when DIR can hold the store (it is made when missing), or why not.
+std::string unusableDataDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) return ec ? ec.message() : "not a folder";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
 int runScript(const Options& o, const std::string& assetDir) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (*o.script != "-") {
-        file.open(*o.script);
-        if (!file) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*o.script, ec)) file.open(*o.script);
+        if (!file.is_open() || !file) {
             std::cerr << "error: cannot read script " << *o.script << '\n';
             return 1;
         }
@@ -171,6 +189,12 @@ int main(int argc, char** argv) {
     if (o.version) {
         std::cout << kVersion;
         return 0;
+    }
+    if (!o.dataDir.empty()) {
+        if (std::string why = unusableDataDir(o.dataDir); !why.empty()) {
+            std::cerr << "mathmeadow: cannot keep the scores in " << o.dataDir << ": " << why << '\n';
+            return 1;
+        }
     }
     const std::string assetDir = mm::app::assetDir(o.assetDir);
     if (std::error_code ec; !std::filesystem::is_directory(assetDir + "/art", ec)) {

@@ -68,8 +68,9 @@ public:
     // Shows the frame. A host may skip painting a list equal to the last one.
     virtual void present(const DrawList& frame) = 0;
     virtual AudioOutput& audio() = 0;
-    // Opens a video file for decoding; null when the host cannot (the caller logs).
-    virtual std::unique_ptr<VideoDecoder> openVideo(const std::string& path) = 0;
+    // Opens a video file for decoding; null when the host cannot, with the
+    // reason in `why` (the caller logs it).
+    virtual std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) = 0;
     // Shows an address in the system browser (never through a shell).
     virtual void openUrl(const std::string& url) = 0;
     // The app asked to end; the loop stops after this frame.

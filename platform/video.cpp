@@ -29,8 +29,9 @@ void VideoPlayer::prepare() {
     decoder_.reset();
     tried_ = source;
     auto& engine = Engine::current();
-    decoder_ = engine.host().openVideo(source);
-    if (!decoder_) engine.log("video: cannot open \"" + source + "\"");
+    std::string why;
+    decoder_ = engine.host().openVideo(source, why);
+    if (!decoder_) engine.log("video: cannot open \"" + source + "\": " + (why.empty() ? "no reason given" : why));
 }
 
 bool VideoPlayer::isPrepared() const { return decoder_ && decoder_->prepared(); }

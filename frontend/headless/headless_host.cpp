@@ -73,9 +73,12 @@ double HeadlessHost::beginFrame(InputBatch& input) {
     return dt;
 }
 
-std::unique_ptr<VideoDecoder> HeadlessHost::openVideo(const std::string& path) {
+std::unique_ptr<VideoDecoder> HeadlessHost::openVideo(const std::string& path, std::string& why) {
     std::error_code ec;
-    if (video.missing || !std::filesystem::is_regular_file(path, ec)) return nullptr;
+    if (video.missing || !std::filesystem::is_regular_file(path, ec)) {
+        why = "no such video file";
+        return nullptr;
+    }
     return std::make_unique<FakeVideoDecoder>(video, realNow_);
 }
 

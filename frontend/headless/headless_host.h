@@ -88,7 +88,7 @@ public:
     double beginFrame(InputBatch& input) override;
     void present(const DrawList& frame) override { last_ = frame; }
     AudioOutput& audio() override { return audio_; }
-    std::unique_ptr<VideoDecoder> openVideo(const std::string& path) override;
+    std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) override;
     void openUrl(const std::string& url) override { url_ = url; }
     void quit() override { quitAsked_ = true; }
     bool closing() override { return false; }  // a script goes on after a quit

@@ -98,8 +98,8 @@ public:
     AudioOutput& audio() override { return audio_; }
 
     // The player writes the one diagnostic line when the file cannot be opened.
-    std::unique_ptr<VideoDecoder> openVideo(const std::string& path) override {
-        return openVideoThroughModule(videoModule_, path, audio_.deviceOpen(), log_);
+    std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) override {
+        return openVideoThroughModule(videoModule_, path, audio_.deviceOpen(), log_, why);
     }
 
     void openUrl(const std::string& url) override { openInBrowser(url, log_); }

@@ -18,11 +18,13 @@ OpenVideoEntry loadEntry(const std::string& file, const Log& log) {
 }  // namespace
 
 std::unique_ptr<VideoDecoder> openVideoThroughModule(const std::string& module, const std::string& path,
-                                                     bool soundDeviceOpen, const Log& log) {
+                                                     bool soundDeviceOpen, const Log& log, std::string& why) {
     OpenVideoEntry entry = loadEntry(module, log);
-    if (!entry) return nullptr;
-    std::string error;
-    return std::unique_ptr<VideoDecoder>(entry(path.c_str(), soundDeviceOpen, &error));
+    if (!entry) {
+        why = "decoding is not available";
+        return nullptr;
+    }
+    return std::unique_ptr<VideoDecoder>(entry(path.c_str(), soundDeviceOpen, &why));
 }
 
 }  // namespace mm::sdl

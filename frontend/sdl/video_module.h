@@ -16,9 +16,9 @@ inline constexpr const char* kVideoModuleFile = "libmathmeadow_video.so";
 inline constexpr const char* kVideoModuleEntry = "mathmeadow_open_video";
 
 // Loads the module file (once, the first call's) and opens the video; null when
-// either cannot be done. A module that cannot be loaded is logged once; a file
-// that cannot be read is the player's to report.
+// either cannot be done, with the reason in `why`. A module that cannot be
+// loaded is also logged once; a file that cannot be read is the player's to report.
 std::unique_ptr<VideoDecoder> openVideoThroughModule(const std::string& module, const std::string& path,
-                                                     bool soundDeviceOpen, const Log& log);
+                                                     bool soundDeviceOpen, const Log& log, std::string& why);
 
 }  // namespace mm::sdl

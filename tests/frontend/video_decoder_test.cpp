@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/sdl/video_decoder.h"
+#include "frontend/sdl/video_module.h"
 
 namespace mm {
 namespace {
@@ -26,6 +27,12 @@ TEST(FfmpegVideo, FilesThatAreNotVideosDoNotOpenAndSayWhy) {
         EXPECT_NE(error.find(c.path), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+TEST(FfmpegVideo, TheModuleHandsOnTheDecodersReason) {
+    std::string why;
+    EXPECT_EQ(sdl::openVideoThroughModule(MM_VIDEO_MODULE, MM_ASSET_DIR "/media/none.mp4", false, {}, why), nullptr);
+    EXPECT_NE(why.find("No such file"), std::string::npos) << why;
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(VideoPanelTest, AVideoThatCannotBeOpenedWritesOneLineAndThePanelClosesAsI
         host.video = {0.5, 60, 30, !absent};
         open(kCopies[0].build);
         script("tap HowToPlay\n");
-        EXPECT_EQ(script("log\n"), logLines({"video: cannot open \"" + media() + "/oppositekit.mp4\"",
+        EXPECT_EQ(script("log\n"), logLines({"video: cannot open \"" + media() + "/oppositekit.mp4\": no such video file",
                                              "Check for video player bool status", "Preparing Video"}));
         EXPECT_EQ(script("run 2.1\nlog\nactive videoPanel\n"),
                   logLines({"Done Preparing Video", "Playing Video", "Done Playing Video"}) + "false\n");

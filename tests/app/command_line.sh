@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Command lines the app must refuse with a clear line and a failing status,
+# instead of running with something the user did not ask for.
+#   command_line.sh APP
+set -uo pipefail
+app=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# refuses STATUS TEXT ARGS...: the app exits with STATUS and says TEXT on standard error.
+refuses() {
+    local status=$1 text=$2
+    shift 2
+    local err got
+    err=$("$app" "$@" 2>&1 >/dev/null </dev/null)
+    got=$?
+    if [[ $got != "$status" || $err != *"$text"* ]]; then
+        echo "command_line: mathmeadow $* gave status $got and: $err (wanted $status and: $text)" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+touch "$work/file"
+refuses 2 "'--data-dir' needs a folder name" --headless --data-dir "" --script /dev/null
+refuses 1 "cannot keep the scores in $work/file/sub" --headless --data-dir "$work/file/sub" --script /dev/null
+refuses 2 "invalid seed '-1'" --headless --seed -1 --script /dev/null
+refuses 2 "invalid seed '18446744073709551616'" --headless --seed 18446744073709551616 --script /dev/null
+refuses 1 "cannot read script $work" --headless --data-dir "$work/data" --script "$work"
+refuses 1 "cannot write /dev/full" --headless --data-dir "$work/data" --script <(echo "screenshot /dev/full")
+exit $((failures > 0))
