@@ -15,6 +15,7 @@
 #include "games/place_value/sound_manager.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/physics.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/panels.h"
 #include "scenes/kit/top_bar.h"
@@ -43,7 +44,7 @@ struct Place {
 };
 enum PlaceIndex { kHundreds, kTens, kOnes };
 const std::array<Place, 3> kPlaces{{
-    {"honey_hundred", {1.1f, 1.1f}, place_value::kHundredsSpot, 270, {50, 50}, 3, {58, 54}, {100, 100}, "Scoretxt3",
+    {"honey_hundred", {0.9f, 0.9f}, place_value::kHundredsSpot, 270, {50, 50}, 3, {58, 54}, {100, 100}, "Scoretxt3",
      "Hhoney", "hundreds"},
     {"honey_ten", {0.3f, 1.5f}, place_value::kTensSpot, 90, {22, 110}, 9, {23, 0}, {28, 140}, "Scoretxt2", "Thoney",
      "tens"},
@@ -53,11 +54,12 @@ const std::array<Place, 3> kPlaces{{
 constexpr float kCountX = 440, kStockX = 620, kButtonX = 820;
 constexpr Vec2 kPlaceButton{160, 160};
 
-constexpr Vec2 kPotAt{0.9f, -3.3f};  // under the drop spots, on the grass
-constexpr Vec2 kPotSize{4.6f, 3.26f};
-constexpr Vec2 kTotalAt{97, -413};  // on the pot's label
+constexpr Vec2 kPotAt{0.9f, -3.2f};  // on the grass, its mouth under the three drop spots
+constexpr Vec2 kPotSize{5.0f, 3.44f};
+constexpr Vec2 kTotalAt{97, -407};  // on the pot's label
 constexpr Vec2 kBearFrom{-10.5f, -2.7f};  // off screen; it walks in to about x = -6.1 in 2 s
 constexpr Vec2 kBearSize{3.0f, 3.6f};
+constexpr float kDropGravity = 0.7f;  // a drop from the tens spot falls into the pot within its second
 constexpr Vec2 kPlateAt{-560, 250};  // the number's plate (the tutorial's message line)
 
 Object& worldPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
@@ -85,11 +87,12 @@ struct Pots {
     Ref<Object> empty, full;
 };
 Pots pots(Scene& scene) {
-    return {worldPicture(scene, "PotEmpty", "pot_empty", kPotAt, kPotSize, 0),
-            worldPicture(scene, "PotFull", "pot_full", kPotAt, kPotSize, 0)};
+    return {worldPicture(scene, "PotEmpty", "pot_empty", kPotAt, kPotSize, 10),
+            worldPicture(scene, "PotFull", "pot_full", kPotAt, kPotSize, 10)};
 }
 
-// The three drop templates, each removing its copies a second after they show.
+// The three drop templates: each copy falls from its spot into the pot, which
+// is drawn over it, and removes itself a second after it shows.
 std::array<Ref<Object>, 3> honeyTemplates(Scene& scene) {
     const char* names[] = {"Honey2", "Honey1", "Honey"};  // in place order: hundreds, tens, ones
     std::array<Ref<Object>, 3> honey;
@@ -98,7 +101,9 @@ std::array<Ref<Object>, 3> honeyTemplates(Scene& scene) {
         t.size = kPlaces[i].drop;
         auto& sr = t.add<SpriteRenderer>();
         sr.sprite = kPlaces[i].sprite;
-        sr.sortingOrder = 10;
+        sr.sortingOrder = 0;
+        t.add<Rigidbody2D>().gravityScale = kDropGravity;
+        t.add<Collider2D>().isTrigger = true;
         t.add<HoneyDestroy>();
         honey[i] = t;
     }
@@ -231,7 +236,7 @@ void placeValueHome(Scene& scene) {
     def.quit = {"ExitBut", kit::bind(home, &HoneController::ExitBut)};
     kit::homeScreen(scene, def);
     bear(scene, "Bear", {5.6f, -2.2f});
-    worldPicture(scene, "Pot", "pot_full", {2.6f, -3.3f}, kPotSize * 0.8f, 0);
+    worldPicture(scene, "Pot", "pot_full", {2.6f, -3.4f}, kPotSize * 0.75f, 0);
     const Vec2 pieces[] = {{-0.9f, -3.9f}, {0.0f, -3.85f}, {0.45f, -4.15f}};  // hundred, ten, one on the grass
     for (int i = 0; i < 3; ++i)
         worldPicture(scene, kPlaces[i].sprite, kPlaces[i].sprite, pieces[i], kPlaces[i].drop * 0.9f, 1);

@@ -45,22 +45,22 @@ def pictures(m):
         return m.svg(300, 300, parts)
 
     def honey_pot(full):
-        """A round clay honey pot with a cream label on its belly for the total."""
-        parts = [m.ellipse(240, 326, 200, 12, P["meadow_shade"], fill_opacity=0.7),
-                 m.path("M90 70 C20 110 24 300 110 320 H370 C456 300 460 110 390 70 Z", pot),
-                 m.path("M90 70 C20 110 24 300 110 320 H160 C96 296 80 150 130 70 Z", m.darker(pot, 0.1)),
-                 m.rect(70, 40, 340, 46, m.darker(pot, 0.2), rx=22),
-                 m.place(m.rimmed(220, 110, 40, 8), 130, 170)]
+        """A wide clay honey pot whose mouth spans it, so drops from above fall in;
+        a cream label on its belly holds the total."""
+        parts = [m.ellipse(240, 318, 200, 12, P["meadow_shade"], fill_opacity=0.7),
+                 m.path("M36 60 C4 120 20 280 110 306 H370 C460 280 476 120 444 60 Z", pot),
+                 m.path("M36 60 C4 120 20 280 110 306 H160 C80 280 60 140 96 60 Z", m.darker(pot, 0.1)),
+                 m.rect(14, 34, 452, 48, m.darker(pot, 0.2), rx=24),
+                 m.place(m.rimmed(220, 110, 40, 8), 130, 165)]
         if full:
-            drips = ("M74 54 C74 20 406 20 406 54 C406 66 396 70 390 70 C382 70 378 80 378 100 "
-                     "C378 116 358 116 358 100 C358 86 352 78 336 78 C322 78 316 88 316 96 C316 110 296 110 "
-                     "296 96 C296 84 286 78 262 78 C240 78 232 86 232 112 C232 128 210 128 210 112 "
-                     "C210 90 200 78 176 78 C156 78 150 90 150 98 C150 112 130 112 130 98 C130 84 122 76 "
-                     "108 76 C96 76 92 86 92 104 C92 118 74 118 74 104 Z")
+            drips = ("M18 58 C18 24 462 24 462 58 C462 70 452 74 446 74 C438 74 434 84 434 104 "
+                     "C434 120 414 120 414 104 C414 90 406 80 380 80 C356 80 348 90 348 98 C348 112 328 112 "
+                     "328 98 C328 86 316 80 284 80 C258 80 250 88 250 114 C250 130 228 130 228 114 "
+                     "C228 92 216 80 186 80 C160 80 154 92 154 100 C154 114 134 114 134 100 C134 86 124 78 "
+                     "96 78 C70 78 62 88 62 106 C62 120 42 120 42 106 C42 90 18 84 18 58 Z")
             parts += [m.path(drips, honey, stroke=honey_dark, stroke_width=5, stroke_linejoin="round"),
-                      m.ellipse(190, 42, 60, 8, P["white"], fill_opacity=0.4),
-                      drop_shape(430, 150, 0.5), drop_shape(54, 210, 0.4)]
-        return m.svg(480, 340, parts)
+                      m.ellipse(170, 44, 80, 8, P["white"], fill_opacity=0.4)]
+        return m.svg(480, 330, parts)
 
     def bear(step):
         """A round friendly bear facing right in a 300 x 360 box; step swings its legs and arms."""

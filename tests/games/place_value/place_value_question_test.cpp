@@ -3,6 +3,7 @@
 // the scene starts, and a tap takes two frames, its press landing in the second.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "tests/support/harness.h"
@@ -54,19 +55,25 @@ TEST(PlaceValueQuestion, NinePressesOfAPlaceShowAndTheTenthChangesNothing) {
     }
 }
 
+// A drop shows at its place's spot and falls from there into the pot.
 TEST(PlaceValueQuestion, APressShowsItsDropAtItsSpotForOneSecond) {
     struct Case {
         const char* button;
         const char* drop;
-        const char* spot;
+        float x, y;
     };
-    for (Case c : {Case{"once", "Honey (copy)", "2.9 -1"}, Case{"tens", "Honey1 (copy)", "0.9 1.5"},
-                   Case{"hundreds", "Honey2 (copy)", "-1.1 -1.3"}}) {
+    for (Case c : {Case{"once", "Honey (copy)", 2.9f, -1}, Case{"tens", "Honey1 (copy)", 0.9f, 1.5f},
+                   Case{"hundreds", "Honey2 (copy)", -1.1f, -1.3f}}) {
         SCOPED_TRACE(c.button);
         test::App app;
-        app.script(open(500) + "tap " + c.button + "\nexpect pos \"" + c.drop + "\" == \"" + c.spot + "\"" +
-                   "\nframes 3\nexpect exists \"" + c.drop + "\" == true\nframes 2\nexpect exists \"" + c.drop +
-                   "\" == false\n");
+        std::istringstream at(app.script(open(500) + "tap " + c.button + "\npos \"" + c.drop + "\"\n"));
+        float x = 0, y = 0;
+        at >> x >> y;
+        EXPECT_FLOAT_EQ(x, c.x);
+        EXPECT_LE(y, c.y);
+        EXPECT_GT(y, c.y - 0.5f);  // a quarter second of falling at most
+        app.script("frames 3\nexpect exists \"" + std::string(c.drop) + "\" == true\nframes 2\nexpect exists \"" +
+                   c.drop + "\" == false\n");
     }
 }
 
