@@ -73,12 +73,15 @@ Object& worldPicture(Scene& scene, const std::string& name, const std::string& s
     return o;
 }
 
-// The bear with its walk: "bearmove" shows its stepping picture and moves it along.
+// The bear with its walk: while "bearmove" is true it steps and moves along.
 Animator& bear(Scene& scene, const std::string& name, Vec2 at = kBearFrom) {
+    static const auto walk = std::make_shared<AnimationClip>(
+        AnimationClip{{"bear", "bear_walk_a", "bear", "bear_walk_b"}, 8});
     Object& o = worldPicture(scene, name, "bear", at, kBearSize, 5);
     auto& animator = o.add<Animator>();
-    animator.motion = Animator::Motion::Flap;
-    animator.flapFlag = "bearmove";
+    auto& steps = o.add<Animation>();
+    steps.clip = walk;
+    steps.playAutomatically = false;
     o.add<BearWalk>();
     return animator;
 }

@@ -62,10 +62,11 @@ def pictures(m):
                       m.ellipse(170, 44, 80, 8, P["white"], fill_opacity=0.4)]
         return m.svg(480, 330, parts)
 
-    def bear(step):
-        """A round friendly bear facing right in a 300 x 360 box; step swings its legs and arms."""
-        leg_front, leg_back = (18, -18) if step else (4, -4)
-        arm = -26 if step else -8
+    def bear(swing):
+        """A round friendly bear facing right in a 300 x 360 box; swing (-1, 0 or 1)
+        puts one leg forward and the other back, the arms swinging against them."""
+        leg_front, leg_back = 4 + 24 * swing, -4 - 24 * swing
+        arm = -8 - 24 * swing
         paw = m.darker(fur, 0.12)
         parts = [m.ellipse(150, 350, 110, 10, P["text"], fill_opacity=0.12)]
         # The far leg and arm first, behind the body.
@@ -94,6 +95,8 @@ def pictures(m):
         "honey_hundred": honey_hundred,
         "pot_empty": lambda: honey_pot(full=False),
         "pot_full": lambda: honey_pot(full=True),
-        "bear": lambda: bear(step=False),
-        "bear_flap": lambda: bear(step=True),  # the walking step "bearmove" shows
+        # The bear stands on "bear"; its walk is bear, bear_walk_a, bear, bear_walk_b.
+        "bear": lambda: bear(0),
+        "bear_walk_a": lambda: bear(1),
+        "bear_walk_b": lambda: bear(-1),
     }

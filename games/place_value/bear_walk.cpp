@@ -7,8 +7,14 @@ namespace mm {
 
 void BearWalk::update() {
     auto* animator = object().get<Animator>();
-    if (!animator || !animator->getBool("bearmove")) return;
-    object().setPosition(object().position() + velocity * time::deltaTime());
+    bool walking = animator && animator->getBool("bearmove");
+    if (auto* steps = object().get<Animation>(); steps && steps->isPlaying() != walking) {
+        if (walking)
+            steps->play();
+        else
+            steps->stop();
+    }
+    if (walking) object().setPosition(object().position() + velocity * time::deltaTime());
 }
 
 }  // namespace mm

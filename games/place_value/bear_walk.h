@@ -1,5 +1,6 @@
-// The bear's walk: while its animator flag "bearmove" is true, the bear moves
-// along at a steady pace (frame time, so a pause stops it mid-step).
+// The bear's walk: while its animator flag "bearmove" is true, the bear steps
+// (its walk animation plays) and moves along at a steady pace; when the flag
+// goes false it stops and stands. Frame time, so a pause holds it mid-step.
 #pragma once
 
 #include "platform/geometry.h"

@@ -32,6 +32,26 @@ TEST(PlaceValueQuestion, DrawsItsNumberFrom100To998) {
     EXPECT_NE(app.failingScript("rand 999\nload PlaceValue_Game\nrun 2.1\n").find("[100, 999)"), std::string::npos);
 }
 
+TEST(PlaceValueQuestion, TheBearWalksInForTwoSecondsAndThenStandsAsTheQuestionOpens) {
+    test::App app;
+    auto x = [&](const std::string& lines) {
+        std::istringstream at(app.script(lines + "pos animator\n"));
+        float value = 0;
+        at >> value;
+        return value;
+    };
+    float first = x("fps 4\nload PlaceValue_Game\n");
+    app.script("expect field animator Animation.playing == true\nexpect field animator Animator.bearmove == true\n");
+    float walking = x("frames 7\n");
+    EXPECT_NEAR(walking - first, 7 * 0.25f * 2.2f, 1e-4);
+    app.script("expect active ButtonCanvas == false\nframes 1\nexpect field animator Animator.bearmove == false\n"
+               "expect active ButtonCanvas == true\nframes 1\nexpect field animator Animation.playing == false\n"
+               "expect field animator SpriteRenderer.sprite == \"bear\"\n");
+    float stood = x("");
+    EXPECT_FLOAT_EQ(x("frames 8\n"), stood);
+    EXPECT_GT(stood, -7.0f);  // well on screen
+}
+
 TEST(PlaceValueQuestion, NinePressesOfAPlaceShowAndTheTenthChangesNothing) {
     struct Case {
         const char* button;
