@@ -1,5 +1,7 @@
 // One frame of the Addition scene, logic and drawing, on SDL's software renderer
 // at 1280 x 720, with fifty birds on the tree. Goal: median at most 8 ms.
+// Beside it, the logic alone of that frame and of a physics frame (40 bodies
+// bouncing in a box). Goal: logic under 1 % of a 16.7 ms frame (167 us).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,21 +12,33 @@
 #include "frontend/sdl/painter.h"
 #include "frontend/sdl/viewport.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/sprite.h"
 #include "scenes/scenes.h"
 
 namespace {
 
-void AdditionFrameSoftware(benchmark::State& state) {
-    mm::headless::HeadlessHost host(MM_ASSET_DIR);
+mm::EngineOptions benchOptions(std::vector<mm::SceneEntry> buildList) {
     mm::EngineOptions options;
-    options.buildList = mm::scenes::buildList();
+    options.buildList = std::move(buildList);
     options.dataDir = (std::filesystem::temp_directory_path() / "mm-bench-data").string();
     options.assetDir = MM_ASSET_DIR;
-    mm::Engine engine(host, options);
+    return options;
+}
+
+// The Addition question with its birds all arrived.
+void openAddition(mm::Engine& engine, mm::headless::HeadlessHost& host) {
     engine.frame(false);
     std::istringstream script("rand 20 30 1 2 1\nload Addition\nrun 8\n");
     std::ostringstream out, err;
     mm::headless::runScript(script, engine, host, out, err);
+}
+
+void AdditionFrameSoftware(benchmark::State& state) {
+    mm::headless::HeadlessHost host(MM_ASSET_DIR);
+    mm::Engine engine(host, benchOptions(mm::scenes::buildList()));
+    openAddition(engine, host);
 
     const int width = 1280, height = 720;
     mm::sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
@@ -38,6 +52,50 @@ void AdditionFrameSoftware(benchmark::State& state) {
     }
 }
 BENCHMARK(AdditionFrameSoftware)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void AdditionFrameLogic(benchmark::State& state) {
+    mm::headless::HeadlessHost host(MM_ASSET_DIR);
+    mm::Engine engine(host, benchOptions(mm::scenes::buildList()));
+    openAddition(engine, host);
+    for (auto _ : state) engine.frame(false);
+}
+BENCHMARK(AdditionFrameLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Forty balls that never stop bouncing in a closed box, with a sprite each.
+void bouncingBox(mm::Scene& s) {
+    auto wall = [&](const char* name, mm::Vec2 at, mm::Vec2 size) {
+        mm::Object& w = s.create(name);
+        w.localPosition = at;
+        w.size = size;
+        w.add<mm::Collider2D>().bounciness = 1;
+    };
+    wall("floor", {0, -5}, {18, 1});
+    wall("roof", {0, 5}, {18, 1});
+    wall("left", {-9, 0}, {1, 10});
+    wall("right", {9, 0}, {1, 10});
+    for (int i = 0; i < 40; ++i) {
+        mm::Object& ball = s.create("ball" + std::to_string(i));
+        ball.localPosition = {-7.0f + static_cast<float>(i % 8) * 2, -3.0f + static_cast<float>(i / 8) * 1.5f};
+        ball.size = {0.6f, 0.6f};
+        ball.add<mm::SpriteRenderer>();
+        auto& body = ball.add<mm::Rigidbody2D>();
+        body.velocity = {static_cast<float>(i % 5) - 2, static_cast<float>(i % 3) + 1};
+        auto& collider = ball.add<mm::Collider2D>();
+        collider.radius = 0.3f;
+        collider.bounciness = 1;
+        collider.friction = 0;
+    }
+}
+
+void PhysicsFrameLogic(benchmark::State& state) {
+    mm::headless::HeadlessHost host(MM_ASSET_DIR);
+    mm::Engine engine(host, benchOptions({{"Box", bouncingBox}}));
+    for (int i = 0; i < 120; ++i) engine.frame(false);  // two seconds in, the balls well mixed
+    for (auto _ : state) engine.frame(false);
+    state.counters["steps_per_frame"] = static_cast<double>(engine.physics().steps()) /
+                                        static_cast<double>(state.iterations() + 121);
+}
+BENCHMARK(PhysicsFrameLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
