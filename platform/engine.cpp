@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 
 #include "platform/audio.h"
@@ -12,9 +13,46 @@ namespace mm {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-7;  // frame times summed in doubles drift by less
+
+// What a call finds when no engine runs: an empty engine on a host that does
+// nothing but write its log lines to standard error, and keeps no store on disk.
+class StandInHost final : public Host, AudioOutput {
+public:
+    double beginFrame(InputBatch&) override { return 0; }
+    void present(const DrawList&) override {}
+    AudioOutput& audio() override { return *this; }
+    std::unique_ptr<VideoDecoder> openVideo(const std::string&) override { return nullptr; }
+    void openUrl(const std::string&) override {}
+    void quit() override {}
+    bool closing() override { return true; }
+    void keepScreenOn(bool) override {}
+    void log(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
+    bool load(const std::string&) override { return false; }
+    int play(const std::string&, float, bool) override { return -1; }
+    void setVolume(int, float) override {}
+    void pause(int) override {}
+    void resume(int) override {}
+    void stop(int) override {}
+    bool isActive(int) override { return false; }
+};
+
 }  // namespace
 
-Engine& Engine::current() { return *g_current; }
+Engine& Engine::current() {
+    if (g_current) return *g_current;
+    static StandInHost host;
+    static Engine& spare = [] () -> Engine& {
+        EngineOptions o;
+        o.dataDir = "/dev/null/mathmeadow";  // can never be made: values live for this run only
+        o.buildList = {{"", [](Scene&) {}}};   // an empty scene takes what is spawned
+        static Engine engine(host, o);
+        engine.frame(false);
+        g_current = nullptr;  // it stands in only while no engine runs
+        return engine;
+    }();
+    spare.log("engine: a facility was called with no engine running; the call does nothing");
+    return spare;
+}
 
 Engine::Engine(Host& host, EngineOptions options)
     : host_(host), options_(std::move(options)), rng_(options_.seed) {
@@ -94,12 +132,22 @@ std::shared_ptr<Object> Engine::detach(Object& object) {
     return scene_ ? take(scene_->roots_) : nullptr;
 }
 
+bool Engine::owns(const Object& object) const {
+    const Object* root = &object;
+    while (root->parent_) root = root->parent_;
+    auto in = [root](const std::vector<std::shared_ptr<Object>>& list) {
+        return std::any_of(list.begin(), list.end(), [root](const auto& o) { return o.get() == root; });
+    };
+    return in(survivors_) || (scene_ && (in(scene_->roots_) || in(scene_->templates_)));
+}
+
 void Engine::keepAcrossLoads(Object& object) {
     Object* root = &object;
     while (root->parent_) root = root->parent_;
-    if (root->survives_ || root->template_) return;
+    if (root->survives_ || root->destroyed_) return;  // one that is going anyway needs no keeping
+    if (root->template_) return log("object: " + object.name + " is a template; templates are not kept across loads");
     auto owned = detach(*root);
-    if (!owned) return;
+    if (!owned) return log("object: " + object.name + " belongs to no scene; it cannot be kept across loads");
     root->survives_ = true;
     survivors_.push_back(std::move(owned));
 }
@@ -160,7 +208,8 @@ void Engine::activationChanged(Object& object, bool nowActive) {
 }
 
 void Engine::markDestroyed(Object& object, double delay) {
-    if (object.destroyed_ || object.template_) return;
+    if (object.template_) return log("object: " + object.name + " is a template; templates are never destroyed");
+    if (object.destroyed_) return;
     if (delay > 0) {
         delayedDestroys_.push_back({Ref<Object>(object), clock.now + delay});
         return;
@@ -231,6 +280,9 @@ void Engine::runUpdates() {
 // ---- sequences and delayed calls ----
 
 void Engine::startSequence(Component& owner, Sequence sequence) {
+    if (owner.object_->destroyed_ || owner.object_->template_)
+        return log(std::string("sequence: ") + owner.className() + " on " + owner.object_->name +
+                   " cannot start one: its object is " + (owner.object_->template_ ? "a template" : "destroyed"));
     auto h = sequence.release();
     sequences_.push_back({Ref<Component>(owner), h});
     resumeSequence(h);
@@ -264,6 +316,9 @@ void Engine::stopSequences(Component& owner) {
 }
 
 void Engine::invoke(Component& owner, const std::string& name, std::function<void()> fn, double delay, double repeat) {
+    if (owner.object_->destroyed_ || owner.object_->template_)
+        return log("invoke: " + name + " on " + owner.object_->name + " is not scheduled: its object is " +
+                   (owner.object_->template_ ? "a template" : "destroyed"));
     invokes_.push_back({Ref<Component>(owner), name, std::move(fn), clock.now + delay, repeat});
 }
 

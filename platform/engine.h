@@ -93,6 +93,8 @@ public:
     void activationChanged(Object& object, bool nowActive);
     void markDestroyed(Object& object, double delay);
     void keepAcrossLoads(Object& object);
+    // True when the object's root is a root of the scene, a survivor or a template.
+    bool owns(const Object& object) const;
     Object& spawnCopy(const Object& original, Vec2 position, float rotation, Object* parent);
     void adoptRoot(std::shared_ptr<Object> root);
     std::shared_ptr<Object> detach(Object& object);

@@ -59,12 +59,22 @@ void Object::setActive(bool active) {
 }
 
 void Object::setParent(Object* parent) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_) return;
+    auto& engine = Engine::current();
+    auto refuse = [&](const std::string& why) {
+        engine.log("object: " + name + " stays where it is: " + why);
+    };
+    if (parent == this) return refuse("an object cannot be its own parent");
+    if (parent && parent->destroyed_) return refuse(parent->name + " is destroyed");
+    if (parent && parent->template_ != template_)
+        return refuse(template_ ? "a template's part cannot go under a live object" : "a live object cannot go under a template");
+    for (const Object* p = parent; p; p = p->parent_)
+        if (p == this) return refuse(parent->name + " lies inside it");
+    if (parent && !engine.owns(*parent)) return refuse(parent->name + " belongs to no scene");
     Vec2 world = position();
     float worldRotation = rotation();
-    auto& engine = Engine::current();
     auto owned = engine.detach(*this);
-    if (!owned) return;
+    if (!owned) return refuse(template_ ? "a template stays a template" : "it belongs to no scene");
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(owned));
@@ -200,6 +210,11 @@ Object& spawn(const Object& original, Vec2 position, float rotation, Object* par
 }
 
 Object& Engine::spawnCopy(const Object& original, Vec2 position, float rotation, Object* parent) {
+    if (parent && (parent->destroyed_ || parent->template_)) {
+        log("spawn: " + original.name + " goes to the scene's root: " + parent->name + " is " +
+            (parent->template_ ? "a template" : "destroyed"));
+        parent = nullptr;
+    }
     std::unordered_map<Node*, Node*> map;
     std::vector<std::pair<Object*, std::shared_ptr<Component>>> components;
     auto copy = copyTree(original, map, components);

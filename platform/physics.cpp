@@ -85,7 +85,19 @@ Rigidbody2D* Collider2D::attachedRigidbody() const { return object().get<Rigidbo
 void Collider2D::awake() { Engine::current().physics().add(*this); }
 void Rigidbody2D::awake() { Engine::current().physics().add(*this); }
 
+namespace {
+// A push on a body that will never step is a mistake worth a line.
+bool canPush(const Rigidbody2D& rb) {
+    const Object& o = rb.object();
+    if (!o.destroyed() && !o.isTemplate()) return true;
+    Engine::current().log("physics: " + o.name + " is " + (o.isTemplate() ? "a template" : "destroyed") +
+                          "; its body takes no push");
+    return false;
+}
+}  // namespace
+
 void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
+    if (!canPush(*this)) return;
     if (mode == ForceMode::Force)
         force_ = force_ + force;
     else if (bodyType == BodyType::Dynamic && mass > 0)
@@ -93,6 +105,7 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode mode) {
+    if (!canPush(*this)) return;
     (mode == ForceMode::Impulse ? angularImpulse_ : torque_) += torque;
 }
 

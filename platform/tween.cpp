@@ -32,6 +32,10 @@ Color lerp(Color a, Color b, float t) {
 // so the start value is read after any delay.
 Tween start(Object& owner, float duration, std::function<std::function<void(float)>()> begin) {
     auto& engine = Engine::current();
+    if (owner.destroyed()) {
+        engine.log("tween: " + owner.name + " is destroyed; it does not move");
+        return Tween();
+    }
     long id = engine.nextTweenId++;
     engine.tweens.push_back({id, Ref<Object>(owner), std::max(duration, 0.0f), 0, 0, Ease::OutQuad, std::move(begin),
                              {}, {}, false});
