@@ -21,7 +21,10 @@ public:
     double beginFrame(InputBatch&) override { return 0; }
     void present(const DrawList&) override {}
     AudioOutput& audio() override { return *this; }
-    std::unique_ptr<VideoDecoder> openVideo(const std::string&) override { return nullptr; }
+    std::unique_ptr<VideoDecoder> openVideo(const std::string&, std::string& why) override {
+        why = "no engine is running";
+        return nullptr;
+    }
     void openUrl(const std::string&) override {}
     void quit() override {}
     bool closing() override { return true; }
