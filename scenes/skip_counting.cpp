@@ -69,29 +69,27 @@ void board(Object& ui, ControllerScript1& cs) {
     }
 }
 
+// A picture kept to be copied onto the board; touches pass through it to the leaves.
+Object& picture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 size) {
+    Object& o = scene.createTemplate(name);
+    o.size = size;
+    auto& look = o.add<Image>();
+    look.sprite = sprite;
+    look.raycastTarget = false;
+    return o;
+}
+
 // The frog, the splash and the whirlpool, kept to be copied onto the board.
 void templates(Scene& scene, ControllerScript1& cs) {
-    Object& frog = scene.createTemplate("frogTemplate");
+    Object& frog = picture(scene, "frogTemplate", "frog", {112, 112});
     frog.localPosition = kStartAt;
-    frog.size = {112, 112};
-    auto& look = frog.add<Image>();
-    look.sprite = "frog";
-    look.raycastTarget = false;  // touches go to the leaf under the frog
     cs.frogTemplate = frog;
 
-    Object& splash = scene.createTemplate("splashParticle");
-    splash.size = {170, 170};
-    auto& drops = splash.add<Image>();
-    drops.sprite = "splash";
-    drops.raycastTarget = false;
+    Object& splash = picture(scene, "splashParticle", "splash", {170, 170});
     splash.add<Animator>().motion = Animator::Motion::Pulse;
     cs.splashParticle = splash;
 
-    Object& vortex = scene.createTemplate("vortexParticle");
-    vortex.size = {150, 150};
-    auto& swirl = vortex.add<Image>();
-    swirl.sprite = "whirlpool";
-    swirl.raycastTarget = false;
+    Object& vortex = picture(scene, "vortexParticle", "whirlpool", {150, 150});
     vortex.add<RotationScript>().speed = 240;
     cs.vortexParticle = vortex;
 }
