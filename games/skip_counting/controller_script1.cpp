@@ -52,7 +52,7 @@ void ControllerScript1::update() {
         float step = kCircleSpeed * time::deltaTime();
         Vec2 centre = centerObj->position();
         snake->setPosition(centre + rotated(snake->position() - centre, step));
-        snake->localRotation += step;
+        snake->localRotation = std::fmod(snake->localRotation + step, 360.0f);
     }
 }
 

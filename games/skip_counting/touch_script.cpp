@@ -128,9 +128,9 @@ Sequence TouchScript::MoveSnaketoPosition() {
     co_await wait(1);
     if (!(cs = ControllerScript1::cs.get())) co_return;
     if (Object* snake = cs->snake.get()) {
-        // The home heading is a world rotation; the tween turns the local one.
-        float parentTurn = snake->rotation() - snake->localRotation;
-        tween::rotate(*snake, cs->initRotation - parentTurn, 0.5f);
+        // The home heading is a world rotation; the tween turns the local one, the short way round.
+        float turn = std::remainder(cs->initRotation - snake->rotation(), 360.0f);
+        tween::rotate(*snake, snake->localRotation + turn, 0.5f);
     }
     cs->isAnsweredWrongly = false;
     cs->SpawnFrog();

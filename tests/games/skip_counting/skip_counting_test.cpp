@@ -3,6 +3,8 @@
 // hunt, the life bar and game over, and pausing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "games/skip_counting/controller_script1.h"
 #include "games/skip_counting/score_manager_frog_game.h"
 #include "games/skip_counting/touch_script.h"
@@ -171,6 +173,22 @@ TEST(SkipCountingSnake, AMissSinksTheLeafTheSnakeEatsTheFrogGrowsAndGoesHomeAndA
     g.run("run 2\n");
     EXPECT_EQ(g.run("pos " + kFrog + "\nscale 50\n"), start + "1 1\n") << "the sunk leaf is back";
     EXPECT_EQ(TouchScript::value, 10) << "a miss leaves the count alone";
+}
+
+TEST(SkipCountingSnake, ComesHomeTurningTheShortWayToItsHomeHeading) {
+    Game g;
+    g.run("run 25\n");  // the snake has gone round more than once before Play
+    g.play(20);
+    g.run("tap 50\nrun 5.5\n");
+    Object& snake = *g.cs->snake;
+    float last = snake.rotation(), turned = 0;
+    for (int frame = 0; frame < 31; ++frame) {
+        g.run("frames 1\n");
+        turned += std::fabs(std::remainder(snake.rotation() - last, 360.0f));
+        last = snake.rotation();
+    }
+    EXPECT_LE(turned, 181);
+    EXPECT_NEAR(std::remainder(snake.rotation() - g.cs->initRotation, 360.0f), 0, 1) << "home heading, then on round";
 }
 
 TEST(SkipCountingSnake, AfterAMissTheNewFrogJumpsBackToTheLastRightLeafAndTheSplashIsAtTheMissedOne) {
