@@ -83,6 +83,9 @@ Object& picture(Scene& scene, const std::string& name, const std::string& sprite
 void templates(Scene& scene, ControllerScript1& cs) {
     Object& frog = picture(scene, "frogTemplate", "frog", {112, 112});
     frog.localPosition = kStartAt;
+    auto& leap = frog.add<Animation>();  // legs out for the second of a jump, then sitting
+    leap.clip = std::make_shared<AnimationClip>(AnimationClip{{"frog_jump", "frog"}, 1, false});
+    leap.playAutomatically = false;
     cs.frogTemplate = frog;
 
     Object& splash = picture(scene, "splashParticle", "splash", {170, 170});
@@ -103,9 +106,9 @@ void pond(Scene& scene, Object& ui, ControllerScript1& cs) {
     kit::image(ui, "StartStone", "start_stone", kStartAt + Vec2{0, -40}, {170, 90});
     Object& above = kit::canvas(scene, "SnakeCanvas", 5);
     auto& snake = kit::image(above, "snake", "snake", kPondAt + Vec2{kSnakeRadius, 0}, {150, 190});
-    auto& speech = snake.object().add<Animator>();
-    speech.motion = Animator::Motion::Pulse;
-    speech.enabled = false;
+    auto& speech = snake.object().add<Animation>();
+    speech.clip = std::make_shared<AnimationClip>(AnimationClip{{"snake", "snake_talk"}, 4});
+    speech.playAutomatically = false;
     cs.snake = snake.object();
     cs.snakedialogues = speech;
 }

@@ -45,14 +45,19 @@ def lily_leaf():
                         stroke("M49 49 L22 76 M49 49 L18 44 M49 49 L52 86", k.lighter(LEAF_RIM, 0.35), 3)])
 
 
-def frog():
+def frog(leaping=False):
+    """Sitting, or in mid-leap with its legs stretched out behind and its arms ahead."""
     dark = k.darker(FROG, 0.2)
     belly = k.lighter(FROG, 0.45)
-    parts = [
-        # folded back legs and little front feet
-        ellipse(24, 84, 16, 22, dark, transform="rotate(-25 24 84)"),
-        ellipse(88, 84, 16, 22, dark, transform="rotate(25 88 84)"),
-        ellipse(30, 50, 10, 7, dark), ellipse(82, 50, 10, 7, dark),
+    if leaping:
+        legs = [stroke("M40 86 L22 106 M72 86 L90 106", dark, 14),
+                ellipse(20, 106, 10, 6, dark), ellipse(92, 106, 10, 6, dark),
+                stroke("M36 46 L22 26 M76 46 L90 26", dark, 10)]
+    else:  # folded back legs and little front feet
+        legs = [ellipse(24, 84, 16, 22, dark, transform="rotate(-25 24 84)"),
+                ellipse(88, 84, 16, 22, dark, transform="rotate(25 88 84)"),
+                ellipse(30, 50, 10, 7, dark), ellipse(82, 50, 10, 7, dark)]
+    parts = legs + [
         ellipse(56, 66, 32, 36, FROG),
         ellipse(56, 74, 18, 20, belly),
         ellipse(56, 40, 30, 22, FROG),
@@ -62,14 +67,19 @@ def frog():
     return svg(112, 112, parts)
 
 
-def snake():
+def snake(talking=False):
+    """Seen from above, head up; talking, it opens a round friendly mouth."""
     spots = P["bird_yellow"]
     body = "M75 70 C40 88 40 112 75 122 C110 132 110 158 75 170 C58 176 52 182 60 186"
     parts = [stroke(body, k.darker(SNAKE, 0.15), 34), stroke(body, SNAKE, 26)]
     parts += [circle(x, y, 5, spots) for x, y in ((58, 94), (90, 124), (92, 150), (66, 172))]
     parts += [ellipse(75, 44, 34, 36, SNAKE), ellipse(75, 56, 22, 16, k.lighter(SNAKE, 0.4))]
     parts += k.eye(60, 34, 12, look=(0, -0.2)) + k.eye(90, 34, 12, look=(0, -0.2))
-    parts += [k.cheek(52, 54, 6), k.cheek(98, 54, 6), k.smile(75, 58, 24, width=4)]
+    parts += [k.cheek(52, 54, 6), k.cheek(98, 54, 6)]
+    if talking:
+        parts += [ellipse(75, 60, 9, 8, P["text"]), ellipse(75, 63, 5, 3, P["heart"])]
+    else:
+        parts.append(k.smile(75, 58, 24, width=4))
     return svg(150, 190, parts)
 
 
@@ -116,7 +126,9 @@ PICTURES = {
     "pond_bg": pond_bg,
     "lily_leaf": lily_leaf,
     "frog": frog,
+    "frog_jump": lambda: frog(leaping=True),
     "snake": snake,
+    "snake_talk": lambda: snake(talking=True),
     "splash": splash,
     "whirlpool": whirlpool,
     "pond": pond,

@@ -149,9 +149,9 @@ void ControllerScript1::ChangeTextAccordingtotime() {
 }
 
 Sequence ControllerScript1::PlaySnakeanim() {
-    if (snakedialogues) snakedialogues->enabled = true;
+    if (snakedialogues) snakedialogues->play();
     co_await wait(3);
-    if (snakedialogues) snakedialogues->enabled = false;
+    if (snakedialogues) snakedialogues->stop();
 }
 
 Sequence ControllerScript1::LeafAnimation(Ref<Object> obj, Ref<Object> obj2) {

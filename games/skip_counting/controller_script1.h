@@ -35,7 +35,7 @@ public:
     int currTargetPos = 0;      // T
     int jumpvalue = 0;          // j
     float TimeLeft = 0;
-    Ref<Animator> snakedialogues;  // the snake's speech: it moves while enabled
+    Ref<Animation> snakedialogues;  // the snake's speech; its clip plays and stops
     bool istimerenabled = false;
     bool isAnsweredWrongly = false;  // true while the snake hunts; the circling pauses
     bool invokeOnce = false;    // armed in the timer's last second: the next 0 takes a life

@@ -8,6 +8,7 @@
 #include "games/skip_counting/controller_script1.h"
 #include "games/skip_counting/score_manager_frog_game.h"
 #include "games/skip_counting/sound_manager_frog.h"
+#include "platform/animation.h"
 #include "platform/draw.h"
 #include "platform/tween.h"
 
@@ -48,6 +49,7 @@ void TouchScript::turnToward(Object& o, Vec2 point) {
 void TouchScript::jumpFrog(Object& frog, Vec2 to) {
     turnToward(frog, to);
     tween::jump(frog, to, kJumpPower, 1, kJumpTime);
+    if (auto* clip = frog.get<Animation>()) clip->play();
 }
 
 void TouchScript::touched() {

@@ -31,7 +31,7 @@ private:
     void touched();
     // Points the object's up axis at a world point.
     void turnToward(Object& o, Vec2 point);
-    // The frog hops to a world point, croaking; the splash follows at this leaf.
+    // The frog turns to a world point and hops there, playing its clip.
     void jumpFrog(Object& frog, Vec2 to);
 };
 

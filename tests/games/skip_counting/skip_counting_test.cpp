@@ -130,6 +130,14 @@ TEST(SkipCountingTimer, UntouchedTheTimerTakesOneLifeBelowOneSecondAndStartsAgai
     EXPECT_EQ(g.lost(), 2);
 }
 
+TEST(SkipCountingLeaves, TheFrogLeapsForTheSecondOfItsJumpAndTheSnakeTalksForThreeSecondsOfEachTask) {
+    Game g;
+    g.play(20);
+    const std::string frog = "field " + kFrog + " Image.sprite\n", snake = "field snake Animation.playing\nfield snake Image.sprite\n";
+    EXPECT_EQ(g.run(frog + "run 2.9\n" + snake + "run 0.2\n" + snake), "\"frog\"\ntrue\n\"snake_talk\"\nfalse\n\"snake\"\n");
+    EXPECT_EQ(g.run("tap 12\nrun 0.5\n" + frog + "run 0.6\n" + frog), "\"frog_jump\"\n\"frog\"\n");
+}
+
 TEST(SkipCountingLeaves, TouchesAreOffUntilTheLeafAnimationEnds) {
     Game g;
     g.play(20);
