@@ -3,6 +3,7 @@
 // meadow and the child touches the box with the count.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "games/common/panels.h"
@@ -12,6 +13,7 @@
 #include "games/tortoise/score_manager_script.h"
 #include "games/tortoise/sound_manager_script.h"
 #include "games/tortoise/tortoise_home.h"
+#include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "scenes/scenes.h"
@@ -56,6 +58,13 @@ std::vector<Object*> answerNames(Scene& scene) {
     return byNumber;
 }
 
+// Four steps of the legs, shared by every tortoise.
+std::shared_ptr<AnimationClip> walkCycle() {
+    static const auto clip = std::make_shared<AnimationClip>(
+        AnimationClip{{"tortoise_walk0", "tortoise_walk1", "tortoise_walk2", "tortoise_walk3"}, 6});
+    return clip;
+}
+
 Object& tortoiseTemplate(Scene& scene, int n, const std::vector<Object*>& names) {
     Object& t = scene.createTemplate(std::to_string(n));
     t.localPosition = kTortoiseStart;
@@ -68,7 +77,9 @@ Object& tortoiseTemplate(Scene& scene, int n, const std::vector<Object*>& names)
     auto& spots = shell.add<SpriteRenderer>();
     spots.sprite = "tortoise_spots_" + std::to_string(n);
     spots.sortingOrder = 11;
-    t.add<Collider2D>();
+    t.add<Collider2D>().isTrigger = true;
+    t.add<Rigidbody2D>().bodyType = BodyType::Kinematic;  // moved by its CharacterScript, it sets off the triggers
+    t.add<Animation>().clip = walkCycle();
     auto& walker = t.add<CharacterScript>();
     walker.speed = kTortoiseSpeed;
     for (int k : nearNumbers(n)) walker.wrongOptions.emplace_back(names[k]);
@@ -80,7 +91,7 @@ Object& trigger(Scene& scene, const std::string& name, Vec2 at, Vec2 size) {
     Object& o = scene.create(name);
     o.localPosition = at;
     o.size = size;
-    o.add<Collider2D>();
+    o.add<Collider2D>().isTrigger = true;
     return o;
 }
 
@@ -197,7 +208,9 @@ void tortoiseGame(Scene& scene) {
     world(scene, cs);
     auto& sound = sounds(scene);
 
-    Object& ui = kit::canvas(scene, "parentCanvas");
+    // Drawn in front of the camera above the tortoises; the zoom leaves it in the world.
+    Object& ui = kit::canvas(scene, "parentCanvas", 20);
+    ui.get<Canvas>()->renderMode = RenderMode::Camera;
     cs.parentCanvas = ui;
     optionBoxes(ui, cs);
     topBar(ui, cs, score, sound);

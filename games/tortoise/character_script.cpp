@@ -44,9 +44,10 @@ void CharacterScript::onTouched() {
         cs->currCaterPillar = object();
 }
 
-void CharacterScript::OnTriggerEnter2D(Object& other) {
+void CharacterScript::onTriggerEnter2D(Collider2D& collider) {
     auto* cs = ControllerScript::cs.get();
     if (isBox || !cs) return;
+    Object& other = collider.object();
     // Each rule acts on the controller's current tortoise, which is normally this one.
     if (other.name == "Border") {
         destroyCurrent(*cs);
@@ -110,7 +111,7 @@ Sequence CharacterScript::OnWrong() {
         destroy(*tortoise, 2.5);
         if (cs.wrongParticle) {
             Object& effect = spawn(*cs.wrongParticle, {}, 0, cs.parentCanvas.get());
-            effect.localPosition = canvasPointAt(tortoise->position());
+            effect.localPosition = canvasPointAt(effect.parent(), tortoise->position());
             destroy(effect, kEffectLife);
         }
     }

@@ -18,8 +18,8 @@ public:
 
     void update() override;
     void onTouched() override;
-    // Another collider entered this tortoise's trigger.
-    void OnTriggerEnter2D(Object& other);
+    // On a tortoise: the trigger rules for what it meets.
+    void onTriggerEnter2D(Collider2D& other) override;
     Sequence OnWrong();
 
     void fields(FieldVisitor& f) override {

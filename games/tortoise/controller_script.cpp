@@ -103,16 +103,20 @@ void ControllerScript::SwapPositions() {
     }
 }
 
+// The canvas stays where it is in the world while the camera zooms in and moves.
 Sequence ControllerScript::Zoomincamera() {
     co_await nextFrame();
     Camera* cam = Camera::main();
     if (!cam) co_return;
     Ref<Camera> camera(cam);
+    Ref<Canvas> canvas(parentCanvas ? parentCanvas->get<Canvas>() : nullptr);
+    if (canvas) canvas->setRenderMode(RenderMode::World);
     tween::orthoSize(*cam, kZoomSize, 0.8f);
     tween::move(cam->object(), cam->object().position() + kZoomShift, 1.5f);
     co_await wait(5);
     if (!camera) co_return;
     tween::move(camera->object(), cameraInitPos, 1.5f);
+    if (canvas) canvas->setRenderMode(RenderMode::Camera);
     camera->orthographicSize = kNormalSize;
 }
 

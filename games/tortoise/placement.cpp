@@ -14,6 +14,13 @@ Vec2 worldPointOf(const Object& object) {
     return ui::onCanvas(object) ? camera::screenToWorld(ui::screenRect(object).center) : object.position();
 }
 
-Vec2 canvasPointAt(Vec2 world) { return camera::worldToScreen(world) - kCanvasCentre; }
+Vec2 canvasPointAt(const Object* canvas, Vec2 world) {
+    auto* c = canvas ? canvas->get<Canvas>() : nullptr;
+    if (c && c->renderMode == RenderMode::World) {
+        Vec2 s = canvas->lossyScale(), d = world - canvas->position();
+        return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
+    }
+    return camera::worldToScreen(world) - kCanvasCentre;
+}
 
 }  // namespace mm

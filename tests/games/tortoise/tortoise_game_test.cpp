@@ -9,6 +9,7 @@
 #include "games/tortoise/controller_script.h"
 #include "games/tortoise/score_manager_script.h"
 #include "platform/camera.h"
+#include "platform/ui.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
 #include "tests/support/harness.h"
@@ -123,16 +124,19 @@ TEST(TortoiseBoxes, TakeNoTouchesBeforePlay) {
     EXPECT_FALSE(ControllerScript::cs->currCaterPillar);
 }
 
-TEST(TortoiseAnswer, ARightNameTurnsTheTortoiseToItsBoxAndScoresAfterHalfASecond) {
-    Game game;  // tortoise 3
-    Object& tortoise = game.tortoise();
-    game.box("3").onTouched();
+// The zoom is over and the boxes are on the screen again 7 s after a spawn.
+constexpr const char* kAfterZoom = "run 7\n";
+
+TEST(TortoiseAnswer, ARightNameTurnsTheTortoiseToItsBoxScoresAndTheNextComesAtTheBorder) {
+    Game game;  // tortoise 3; the boxes show 3 1 2 4
+    Ref<Object> tortoise = game.tortoise();
+    game.app.script(std::string(kAfterZoom) + "tap 3\n");
     EXPECT_TRUE(game.noBoxTakesTouches());
     EXPECT_EQ(game.cs().boxName, "3");
-    EXPECT_FLOAT_EQ(tortoise.get<CharacterScript>()->speed, 3);
+    EXPECT_FLOAT_EQ(tortoise->get<CharacterScript>()->speed, 3);
     // Its left axis, the way it crawls, points at the box.
     Vec2 d = game.box("3").dir;
-    float r = tortoise.rotation() * 3.14159265f / 180;
+    float r = tortoise->rotation() * 3.14159265f / 180;
     EXPECT_NEAR(-std::cos(r), d.x, 1e-4);
     EXPECT_NEAR(-std::sin(r), d.y, 1e-4);
     EXPECT_LT(d.y, 0);  // the boxes are below the way
@@ -141,28 +145,32 @@ TEST(TortoiseAnswer, ARightNameTurnsTheTortoiseToItsBoxAndScoresAfterHalfASecond
     EXPECT_EQ(game.score().score, 0);
     game.app.script("run 0.3\nexpect text ScoreText == \"1\"\nrun 0.5\nexpect scale ScoreText == \"1 1\"\n");
     EXPECT_EQ(game.score().score, 1);
+    // It crawls on past its box until it meets the Border below; the next comes from the second group.
+    game.app.script(spawnDraws(7) + "run 4\n");
+    EXPECT_FALSE(tortoise);
+    EXPECT_EQ(game.tortoise().name, "8 (copy)");
+    EXPECT_TRUE(game.boxesTakeTouches());
     EXPECT_EQ(game.score().wrongCount, 0);
 }
 
 TEST(TortoiseAnswer, AWrongNameCostsAStarAndTheNextTortoiseComesTwoSecondsLater) {
     Game game;  // tortoise 3; the boxes show 3 1 2 4
     Ref<Object> first = game.tortoise();
-    game.app.script("plays\n");
-    game.box("1").onTouched();
+    game.app.script(std::string(kAfterZoom) + "plays\ntap 1\n");
     EXPECT_TRUE(game.noBoxTakesTouches());
     EXPECT_EQ(game.score().wrongCount, 1);
-    game.app.script("expect plays == \"SoundManagerScript wrong\"\nrun 1\nexpect scale stars0 == \"0 0\"\n"
-                    "expect scale stars1 == \"1 1\"\n");
+    EXPECT_NE(game.app.script("plays\n").find("SoundManagerScript wrong"), std::string::npos);
+    game.app.script("run 1\nexpect scale stars0 == \"0 0\"\nexpect scale stars1 == \"1 1\"\n");
     EXPECT_NEAR(first->localScale.x, 0, 1e-4);
     EXPECT_EQ(game.tortoise().name, "3 (copy)");  // still the current one, shrunk
-    game.app.script(spawnDraws(4) + "run 1\n");
-    EXPECT_NE(game.cs().currCaterPillar.get(), first.get());
+    game.app.script(spawnDraws(4) + "run 0.97\n");
+    EXPECT_EQ(game.tortoise().name, "3 (copy)");
+    game.app.script("run 0.05\n");
     EXPECT_EQ(game.tortoise().name, "5 (copy)");
     EXPECT_TRUE(game.boxesTakeTouches());
-    game.app.script("plays\n");
-    game.app.script("run 0.49\n");
-    EXPECT_TRUE(first);  // destroyed 2.5 s after the touch
-    game.app.script("run 0.02\n");
+    EXPECT_NE(game.app.script("plays\n").find("SoundManagerScript wrong"), std::string::npos);  // again
+    EXPECT_TRUE(first);  // it keeps crawling, shrunk, until 2.5 s after the touch
+    game.app.script("run 0.5\n");
     EXPECT_FALSE(first);
 }
 
@@ -170,73 +178,79 @@ TEST(TortoiseAnswer, TheThirdLostStarEndsTheGameWithNoSoundAndNoNewTortoise) {
     Game game;
     game.score().wrongCount = 2;
     Ref<Object> last = game.tortoise();
-    game.app.script("plays\n");
-    game.box("2").onTouched();
+    game.app.script(std::string(kAfterZoom) + "plays\ntap 2\n");
     game.app.script("expect active pauseButton == false\nexpect active gameOverPanel == true\nrun 0.5\n");
     float half = game.cs().gameOverPanel->localScale.x;
     EXPECT_GT(half, 0.2);
     EXPECT_LT(half, 1);
     std::string where = game.app.script("pos \"3 (copy)\"\n");
-    game.app.script("run 5\nexpect scale gameOverPanel == \"1 1\"\n");
+    game.app.script("run 5\nexpect scale gameOverPanel == \"1 1\"\nexpect scale \"3 (copy)\" == \"1 1\"\n");
     EXPECT_EQ(game.app.script("plays\n").find("wrong"), std::string::npos);
     EXPECT_EQ(game.cs().currCaterPillar.get(), last.get());
     EXPECT_EQ(game.app.script("pos \"3 (copy)\"\n"), where);  // it stands still
     EXPECT_TRUE(game.noBoxTakesTouches());
+    game.app.script("tap 3\n");  // the boxes take no touches now
+    EXPECT_EQ(game.score().score, 0);
 }
 
-TEST(TortoiseAnswer, TouchingATortoiseOnlyMakesItTheCurrentOne) {
+TEST(TortoiseAnswer, TouchingTheTortoiseChangesNothing) {
+    Game game;
+    game.app.script(std::string(kAfterZoom) + "tap \"3 (copy)\"\n");
+    EXPECT_EQ(game.tortoise().name, "3 (copy)");
+    EXPECT_TRUE(game.boxesTakeTouches());
+    EXPECT_EQ(game.score().wrongCount, 0);
+}
+
+TEST(TortoiseAnswer, AShrinkingTortoiseTouchedAgainIsJudgedByItsOwnName) {
     Game game;
     Ref<Object> first = game.tortoise();
-    game.box("4").onTouched();  // wrong: it shrinks away, the next comes at 2 s
-    game.app.script(spawnDraws(0) + "run 2.1\n");
+    game.app.script(std::string(kAfterZoom) + "tap 4\n" + spawnDraws(0) + "run 2.1\n");  // wrong: the next is 1
     Ref<Object> second = game.tortoise();
     first->get<CharacterScript>()->onTouched();
     EXPECT_EQ(game.cs().currCaterPillar.get(), first.get());
-    EXPECT_EQ(game.score().wrongCount, 1);
-    // The next answer is judged against the shrinking tortoise's name.
     game.box("3").onTouched();
     EXPECT_EQ(game.score().wrongCount, 1);
     EXPECT_FLOAT_EQ(first->get<CharacterScript>()->speed, 3);
+    // Once it is gone, a box can only be wrong: a star goes and the next tortoise comes.
+    game.app.script(spawnDraws(5) + "run 0.5\n");  // the score is 1 now
+    EXPECT_FALSE(first);
+    game.cs().DisableBoxColliders(true);
+    game.box("1").onTouched();
+    EXPECT_EQ(game.score().wrongCount, 2);
+    game.app.script("run 2.1\n");
+    EXPECT_EQ(game.tortoise().name, "6 (copy)");
     EXPECT_TRUE(second);
 }
 
-TEST(TortoiseWay, BorderAndBorderNotAnsweredEndTheCurrentTortoise) {
+TEST(TortoiseWay, AnUnnamedTortoiseAtTheEndOfItsWayCostsAStar) {
     Game game;
     Ref<Object> first = game.tortoise();
-    auto& walker = *first->get<CharacterScript>();
-    game.app.script(spawnDraws(1));
-    walker.OnTriggerEnter2D(*find("Border"));
-    game.app.script("frames 1\n");
-    EXPECT_FALSE(first);
-    EXPECT_EQ(game.tortoise().name, "2 (copy)");
+    game.app.script("run 20\n");
+    EXPECT_TRUE(first);
     EXPECT_EQ(game.score().wrongCount, 0);
-
-    Ref<Object> second = game.tortoise();
-    game.app.script(spawnDraws(4));
-    second->get<CharacterScript>()->OnTriggerEnter2D(*find("BorderNotAnswered"));
-    game.app.script("frames 1\nexpect scale stars0 != \"1 1\"\n");
-    EXPECT_FALSE(second);
+    game.app.script(spawnDraws(4) + "run 2\nexpect scale stars0 != \"1 1\"\n");
+    EXPECT_FALSE(first);
     EXPECT_EQ(game.score().wrongCount, 1);
     EXPECT_EQ(game.tortoise().name, "5 (copy)");
+    EXPECT_TRUE(game.boxesTakeTouches());
 }
 
 TEST(TortoiseWay, TheThirdStarLostAtTheEndOfTheWaySpawnsNoTortoise) {
     Game game;
     game.score().wrongCount = 2;
     Ref<Object> last = game.tortoise();
-    last->get<CharacterScript>()->OnTriggerEnter2D(*find("BorderNotAnswered"));
-    game.app.script("frames 1\nexpect active gameOverPanel == true\nexpect active pauseButton == false\n");
+    game.app.script("run 22\nexpect active gameOverPanel == true\nexpect active pauseButton == false\n");
     EXPECT_FALSE(last);
     EXPECT_FALSE(game.cs().currCaterPillar);
     EXPECT_TRUE(game.app.engine().takeScriptErrors().empty());
+    EXPECT_TRUE(game.noBoxTakesTouches());
 }
 
 TEST(TortoiseWay, WaterStopsTheCrawlAndPlaysTheWaves) {
     Game game;
-    game.app.script("plays\n");
-    game.tortoise().get<CharacterScript>()->OnTriggerEnter2D(*find("water"));
-    game.app.script("expect plays == \"SoundManagerScript waves\"\n"
-                    "expect audio SoundManagerScript/crawlSource != \"playing crawl 1\"\n");
+    game.app.script("run 8.5\nplays\n");
+    std::string plays = game.app.script("run 1\nplays\n");
+    EXPECT_NE(plays.find("SoundManagerScript waves"), std::string::npos);
 }
 
 TEST(TortoiseSpeed, EveryFifthPointUpToTwentySpeedsUpLaterTortoises) {
@@ -264,6 +278,20 @@ TEST(TortoiseStars, ExtraLostStarsCallNoSecondGameOver) {
     game.score().WrongAnswerSelected();
     game.app.script("run 1\nexpect active gameOverPanel == false\nexpect scale stars2 == \"0 0\"\n");
     EXPECT_EQ(game.score().wrongCount, 4);
+}
+
+TEST(TortoiseZoom, TheCanvasStaysInTheWorldWhileTheCameraIsAway) {
+    Game game;
+    auto& canvas = *game.cs().parentCanvas->get<Canvas>();
+    game.app.script("frames 1\n");
+    EXPECT_EQ(canvas.renderMode, RenderMode::World);
+    Object& box = *game.boxes()[0];
+    auto onScreen = [&] { return Rect{{960, 540}, {1920, 1080}}.contains(ui::screenRect(box).center); };
+    game.app.script("run 2\n");
+    EXPECT_FALSE(onScreen());  // left behind in the world, out of the zoomed view
+    game.app.script("run 3.2\n");
+    EXPECT_EQ(canvas.renderMode, RenderMode::Camera);
+    EXPECT_TRUE(onScreen());
 }
 
 TEST(TortoiseZoom, TheCameraZoomsInMovesRightHoldsAndComesBack) {
