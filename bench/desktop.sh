@@ -2,13 +2,19 @@
 # Desktop start-up against the floor (the same window and renderer, one line of text,
 # one frame), side by side in one run, for the software and the OpenGL renderer:
 # time to the first drawn frame of the launcher (whole process, runs taken in turn,
-# app then floor), peak resident memory, and the idle CPU of a still launcher.
+# app then floor), peak resident memory, and the idle CPU of a still launcher. Then the
+# first frame on screen, software renderer on a virtual X server: from exec to the first
+# damage of the screen with non-black pixels (the whole-process time holds both
+# programs' exit, which hides the gap), and when each program's window mapped.
 # Goals: start-up at most 1.5 times the floor's, memory at most the floor's + 30 MB,
-# idle CPU at most 0.5 % of a core. Builds nothing.
+# idle CPU at most 0.5 % of a core; first frame on screen at most 1.5 times the floor's
+# with a warm raster cache, 2 times with a cold one. Builds nothing.
 #
 #   bench/desktop.sh [BUILD_DIR]     (default build/default; RUNS=N for more pairs)
 #
-# Without DISPLAY it starts a virtual X server of its own and stops it at the end.
+# Without DISPLAY it starts a virtual X server of its own and stops it at the end; the
+# first-frame measure always runs on one of its own (black root, so that a window
+# appearing black is not taken for a picture).
 set -euo pipefail
 export LC_ALL=C
 
@@ -17,34 +23,42 @@ build=${1:-build/default}
 runs=${RUNS:-7}
 app=$build/app/mathmeadow
 floor=$build/bench/floor/floor_sdl
-for program in "$app" "$floor"; do
+first_frame=$build/bench/first_frame/first_frame
+for program in "$app" "$floor" "$first_frame"; do
     [[ -x $program ]] || { echo "desktop.sh: $program is missing: build first (cmake --build --preset default)" >&2; exit 1; }
 done
 if [[ -x /usr/bin/time ]]; then gnu_time=/usr/bin/time; else gnu_time=; fi
+command -v Xvfb >/dev/null || { echo "desktop.sh: no Xvfb (apt-get install xvfb)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
-xvfb_pid=
+xvfb_pids=()
 idle_pid=
 cleanup() {
     [[ -n $idle_pid ]] && kill "$idle_pid" 2>/dev/null && wait "$idle_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-if [[ -z ${DISPLAY:-} ]]; then
-    command -v Xvfb >/dev/null || { echo "desktop.sh: no DISPLAY and no Xvfb (apt-get install xvfb)" >&2; exit 1; }
-    display=91
+# Starts a virtual X server (1280x720, black root) on a free display; sets $virtual to ":N".
+start_xvfb() {
+    local display=91 pid
     while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-    Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    xvfb_pid=$!
+    Xvfb ":$display" -screen 0 1280x720x24 -br -nolisten tcp >"$scratch/xvfb$display.log" 2>&1 &
+    pid=$!
+    xvfb_pids+=("$pid")
     for _ in $(seq 100); do
         [[ -e /tmp/.X11-unix/X$display ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
+        kill -0 "$pid" 2>/dev/null || { cat "$scratch/xvfb$display.log" >&2; exit 1; }
         sleep 0.05
     done
-    export DISPLAY=:$display
-    echo "display: a virtual X server on :$display (pid $xvfb_pid), 1280x720"
+    virtual=:$display
+    echo "display: a virtual X server on $virtual (pid $pid), 1280x720"
+}
+
+if [[ -z ${DISPLAY:-} ]]; then
+    start_xvfb
+    export DISPLAY=$virtual
 fi
 
 # The app's raster cache and data live in the scratch folder, never the user's. The
@@ -125,9 +139,42 @@ idle() {
         "$renderer" "$(awk -v a="$after" -v b="$before" 'BEGIN { print (a - b) / 10 * 100 }')"
 }
 
+# First frame on screen, side by side: app then floor in turn, RUNS pairs after one pair
+# not counted. Both keep their window until first_frame ends them once it has seen a picture.
+# $1 "warm" (the app's rasters kept from the run before) or "cold" (removed first).
+first_frame_compare() {
+    local cache=$1 a=$scratch/fa b=$scratch/fb
+    : >"$a"
+    : >"$b"
+    for i in $(seq 0 "$runs"); do
+        [[ $cache == cold ]] && rm -rf "$rasters"
+        if ((i == 0)); then
+            "$first_frame" "$app" --data-dir "$data" >/dev/null 2>&1
+            "$first_frame" "$floor" --stay >/dev/null 2>&1
+            continue
+        fi
+        "$first_frame" "$app" --data-dir "$data" 2>/dev/null >>"$a"
+        "$first_frame" "$floor" --stay 2>/dev/null >>"$b"
+    done
+    local app_ms floor_ms app_map floor_map ratio goal=1.5
+    [[ $cache == cold ]] && goal=2
+    app_map=$(awk '{ print $1 / 1000 }' "$a" | median)
+    app_ms=$(awk '{ print $2 / 1000 }' "$a" | median)
+    floor_map=$(awk '{ print $1 / 1000 }' "$b" | median)
+    floor_ms=$(awk '{ print $2 / 1000 }' "$b" | median)
+    ratio=$(paste -d' ' "$a" "$b" | awk '{ print $2 / $4 }' | median)
+    printf '  %-8s %-5s on screen app %6.1f ms  floor %6.1f ms  ratio %.2f (median of %d pairs; goal <= %s)\n' \
+        software "$cache" "$app_ms" "$floor_ms" "$ratio" "$runs" "$goal"
+    printf '  %-8s %-5s mapped    app %6.1f ms  floor %6.1f ms  (the window, before its first picture)\n' \
+        software "$cache" "$app_map" "$floor_map"
+}
+
 [[ -z $gnu_time ]] && echo "note: /usr/bin/time is missing (apt-get install time): no memory figures"
 for renderer in software opengl; do
     compare "$renderer" warm
     compare "$renderer" cold
     idle "$renderer"
 done
+start_xvfb
+DISPLAY=$virtual SDL_RENDER_DRIVER=software first_frame_compare warm
+DISPLAY=$virtual SDL_RENDER_DRIVER=software first_frame_compare cold

@@ -9,7 +9,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  help2man dpkg-dev file lintian appstream desktop-file-utils
+  help2man dpkg-dev file lintian appstream desktop-file-utils libxdamage-dev
 )
 
 missing=()

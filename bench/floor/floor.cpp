@@ -1,15 +1,16 @@
 // The speed floor: opens the app's window with the app's renderer, draws one line
-// of Andika, presents one frame and exits. The app's start-up to first frame is
-// measured against this.
+// of Andika, presents one frame and exits (with --stay, once the window is closed).
+// The app's start-up to first frame is measured against this.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "frontend/sdl/window_setup.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
     using namespace mm::sdl;
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "floor_sdl: %s\n", SDL_GetError());
@@ -36,6 +37,11 @@ int main(int, char**) {
         SDL_RenderCopy(renderer, text, nullptr, &where);
     }
     SDL_RenderPresent(renderer);
+    if (argc > 1 && std::strcmp(argv[1], "--stay") == 0) {
+        SDL_Event event;
+        while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+        }
+    }
 
     SDL_DestroyTexture(text);
     SDL_FreeSurface(line);
