@@ -27,7 +27,7 @@ constexpr float kQuickRasterArea = 512 * 512;
 constexpr std::uint64_t kFramesKept = 300;
 constexpr std::uint64_t kSweepEvery = 60;
 // Large rasters are made in up to this many bands at once, each at least this many rows.
-constexpr unsigned kMostBands = 4;
+constexpr unsigned kMostBands = 8;
 constexpr int kFewestBandRows = 96;
 // Disk kept for rasters across runs: a few full screens of art at 4K.
 constexpr std::uint64_t kStoreBudget = 128ull << 20;
@@ -152,22 +152,48 @@ RasterTexture ArtCache::smooth(RasterTexture made) {
     return made;
 }
 
+float ArtCache::scaleFor(const Art& art, int width, int height) {
+    float scale = std::max(width / art.width, height / art.height);
+    const float largest = std::max(art.width, art.height) * scale;
+    if (largest > kMaxRasterSide) scale *= kMaxRasterSide / largest;
+    return scale;
+}
+
+ArtCache::Raster* ArtCache::closest(Art& art, float scale) {
+    Raster* best = nullptr;
+    for (Raster& r : art.rasters) {
+        if (r.scale * kMaxUpscale < scale || r.scale > scale * kMaxDownscale) continue;
+        if (!best || std::fabs(r.scale - scale) < std::fabs(best->scale - scale)) best = &r;
+    }
+    return best;
+}
+
+bool ArtCache::quick(const Art& art, float scale) const {
+    return sharpness_ == Sharpness::Background && frame_ > 0 && art.width * art.height * scale * scale > kQuickRasterArea;
+}
+
+void ArtCache::prepare(const std::vector<Box>& boxes) {
+    for (const Box& box : boxes) {
+        Art& a = art(box.name);
+        if (a.missing || a.stamp.empty() || box.width <= 0 || box.height <= 0) continue;
+        const float scale = scaleFor(a, box.width, box.height);
+        if (closest(a, scale) || quick(a, scale)) continue;
+        const int width = pixels(a.width, scale), height = pixels(a.height, scale);
+        const std::string key = storeKey(box.name, a.stamp, width, height);
+        if (prepared_.contains(key) || store_.holds(key)) continue;
+        auto make = [store = &store_, key, svg = a.svg, width, height] { return rasterSvg(*store, key, svg, width, height); };
+        prepared_.emplace(key, std::async(std::launch::async, std::move(make)));
+    }
+}
+
 ArtCache::Drawable ArtCache::texture(const std::string& name, int width, int height) {
     Art& a = art(name);
     if (a.missing || width <= 0 || height <= 0) return {};
 
-    float scale = std::max(width / a.width, height / a.height);
-    const float largest = std::max(a.width, a.height) * scale;
-    if (largest > kMaxRasterSide) scale *= kMaxRasterSide / largest;
-
-    Raster* best = nullptr;
-    for (Raster& r : a.rasters) {
-        if (r.scale * kMaxUpscale < scale || r.scale > scale * kMaxDownscale) continue;
-        if (!best || std::fabs(r.scale - scale) < std::fabs(best->scale - scale)) best = &r;
-    }
+    const float scale = scaleFor(a, width, height);
+    Raster* best = closest(a, scale);
     if (!best) {
-        const bool large = a.width * a.height * scale * scale > kQuickRasterArea;
-        RasterTexture made = makeTexture(name, a, scale, sharpness_ == Sharpness::Background && frame_ > 0 && large);
+        RasterTexture made = makeTexture(name, a, scale, quick(a, scale));
         if (!made.texture) {
             a.missing = true;
             a.rasters.clear();
@@ -183,6 +209,11 @@ ArtCache::Drawable ArtCache::texture(const std::string& name, int width, int hei
 RasterTexture ArtCache::makeTexture(const std::string& name, const Art& art, float scale, bool quick) {
     const int width = pixels(art.width, scale), height = pixels(art.height, scale);
     const std::string key = art.stamp.empty() ? std::string() : storeKey(name, art.stamp, width, height);
+    if (auto prepared = prepared_.find(key); !key.empty() && prepared != prepared_.end()) {
+        SurfacePtr raster = prepared->second.get();
+        prepared_.erase(prepared);
+        return toTexture(std::move(raster));
+    }
     if (!key.empty()) {
         if (RasterTexture stored = store_.load(key, *renderer_); stored.texture) return smooth(std::move(stored));
     }

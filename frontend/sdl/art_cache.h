@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <future>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,15 @@ public:
     // sharp in both directions, the art's own proportions.
     Drawable texture(const std::string& name, int width, int height);
 
+    // Starts rasterising, side by side on other threads, the art for these boxes that has
+    // no raster yet and none on disk, so that a frame new to the disk waits for its
+    // slowest piece of art rather than for all of them in turn. texture() collects them.
+    struct Box {
+        std::string name;
+        int width = 0, height = 0;
+    };
+    void prepare(const std::vector<Box>& boxes);
+
     // Swaps in the sharp rasters finished since the last call; true when any did
     // (the screen is worth painting again). Never waits.
     bool sharpen();
@@ -63,6 +73,11 @@ private:
     };
 
     Art& art(const std::string& name);
+    // The raster scale for a box, and a raster close enough to it (null: none yet).
+    static float scaleFor(const Art& art, int width, int height);
+    static Raster* closest(Art& art, float scale);
+    // Whether a new raster at this scale is made soft first (its sharp one aside).
+    bool quick(const Art& art, float scale) const;
     RasterTexture toTexture(SurfacePtr raster) const;
     static RasterTexture smooth(RasterTexture made);  // scaled smoothly when drawn
     // The art at scale: from the store, else rasterised (quick: a soft one now, the sharp one aside).
@@ -75,6 +90,7 @@ private:
     RasterStore store_;  // before sharpening_: the jobs still running use it
     std::unordered_map<std::string, Art> arts_;
     std::vector<Sharpening> sharpening_;
+    std::map<std::string, std::future<SurfacePtr>> prepared_;  // by store key
     std::uint64_t frame_ = 0;
 };
 

@@ -116,6 +116,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     SDL_RenderSetClipRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+    prepare(list, viewport);
     // A clipped item (a scroll view's content) shows only inside its clip, and never outside the viewport.
     bool clipping = false;
     SDL_Rect clip = area;
@@ -138,6 +139,37 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
         }
     }
     endFrame();
+}
+
+void Painter::prepare(const DrawList& list, const Viewport& viewport) {
+    const PixelBox shown{float(viewport.x), float(viewport.y), float(viewport.width), float(viewport.height)};
+    // Only what the paint below draws: the art made here waits for it.
+    auto drawn = [&](const DrawItem& item, const Rect& rect) {
+        const PixelBox box = toPixels(rect, viewport);
+        const PixelBox clip = item.clipped ? toPixels(item.clip, viewport) : shown;
+        return box.w > 0 && box.h > 0 && clip.x < shown.x + shown.w && shown.x < clip.x + clip.w &&
+               clip.y < shown.y + shown.h && shown.y < clip.y + clip.h;
+    };
+    std::vector<ArtCache::Box> boxes;
+    for (const DrawItem& item : list.items) {
+        const DrawSprite& sprite = item.sprite;
+        if (item.kind != DrawItem::Kind::Sprite || sprite.sprite.empty() || sprite.color.a <= 0) continue;
+        if ((sprite.fill != FillMethod::None && sprite.fillAmount <= 0) || !drawn(item, sprite.rect)) continue;
+        const PixelBox box = toPixels(sprite.rect, viewport);
+        boxes.push_back({sprite.sprite, int(box.w), int(box.h)});
+    }
+    art_.prepare(boxes);
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Text && drawn(item, item.text.rect)) layout(item.text, viewport);
+    }
+}
+
+TextCache::Layout Painter::layout(const DrawText& text, const Viewport& viewport) {
+    if (text.text.empty() || text.color.a <= 0) return {};
+    const PixelBox box = toPixels(text.rect, viewport);
+    const int pixelSize = std::max(1, int(std::lround(text.fontSize * viewport.scale())));
+    const int wrapWidth = text.wrap && box.w >= 1 ? int(box.w) : 0;
+    return text_.layout(text.text, pixelSize, text.fontSize >= kBoldFromSize, wrapWidth, text.align, toSdl(text.color));
 }
 
 void Painter::paintSprite(const DrawSprite& sprite, const Viewport& viewport) {
@@ -211,20 +243,16 @@ void Painter::paintSprite(const DrawSprite& sprite, const Viewport& viewport) {
 }
 
 void Painter::paintText(const DrawText& text, const Viewport& viewport) {
-    if (text.text.empty() || text.color.a <= 0) return;
-    const PixelBox box = toPixels(text.rect, viewport);
-    const int pixelSize = std::max(1, int(std::lround(text.fontSize * viewport.scale())));
-    const int wrapWidth = text.wrap && box.w >= 1 ? int(box.w) : 0;
-    const SDL_Color colour = toSdl(text.color);
-    const auto layout = text_.layout(text.text, pixelSize, text.fontSize >= kBoldFromSize, wrapWidth, text.align, colour);
+    const auto layout = this->layout(text, viewport);
     if (!layout.texture) return;
+    const PixelBox box = toPixels(text.rect, viewport);
 
     float x = box.x + (box.w - layout.width) / 2;
     if (text.align == TextAlign::Left) x = box.x;
     if (text.align == TextAlign::Right) x = box.x + box.w - layout.width;
     const SDL_FRect dst{std::round(x), std::round(box.y + (box.h - layout.height) / 2), float(layout.width),
                         float(layout.height)};
-    modulate(layout.texture, {255, 255, 255, colour.a});
+    modulate(layout.texture, {255, 255, 255, toSdl(text.color).a});
     if (!isTurned(text.rotation)) {
         SDL_RenderCopyF(renderer_, layout.texture, nullptr, &dst);
         return;

@@ -44,7 +44,10 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    // Art new to the screen and the disk is rasterised side by side while the texts are laid out.
+    void prepare(const DrawList& list, const Viewport& viewport);
     void paintSprite(const DrawSprite& sprite, const Viewport& viewport);
+    TextCache::Layout layout(const DrawText& text, const Viewport& viewport);
     void paintText(const DrawText& text, const Viewport& viewport);
     void paintImage(const DrawImage& image, const Viewport& viewport);
     void endFrame();

@@ -157,6 +157,10 @@ RasterTexture RasterStore::load(const std::string& key, SDL_Renderer& renderer) 
     return {std::move(texture), (header.flags & kOpaque) != 0};
 }
 
+bool RasterStore::holds(const std::string& key) const {
+    return !dir_.empty() && key.size() <= kLongestKey && ::access(pathFor(key).c_str(), R_OK) == 0;
+}
+
 void RasterStore::save(const std::string& key, SDL_Surface& raster) const {
     if (dir_.empty() || key.size() > kLongestKey || raster.w <= 0 || raster.h <= 0) return;
     SurfacePtr converted;

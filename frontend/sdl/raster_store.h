@@ -38,6 +38,8 @@ public:
     // when missed). The key must name everything the pixels depend on (source, its stamp,
     // the size). Read in strips of rows, so no second whole copy is held in memory.
     RasterTexture load(const std::string& key, SDL_Renderer& renderer) const;
+    // Whether an entry is kept under key (loading may still find it damaged).
+    bool holds(const std::string& key) const;
     // Keeps the raster under key (converted to ARGB8888 if need be). Safe on any thread.
     void save(const std::string& key, SDL_Surface& raster) const;
 
