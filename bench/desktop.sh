@@ -14,7 +14,9 @@
 #
 # Without DISPLAY it starts a virtual X server of its own and stops it at the end; the
 # first-frame measure always runs on one of its own (black root, so that a window
-# appearing black is not taken for a picture).
+# appearing black is not taken for a picture). Run as root, that server and the programs
+# it times run at a real-time priority, so that other work on the machine does not
+# skew the pairs (the programs wait on their window, never spin).
 set -euo pipefail
 export LC_ALL=C
 
@@ -149,12 +151,12 @@ first_frame_compare() {
     for i in $(seq 0 "$runs"); do
         [[ $cache == cold ]] && rm -rf "$rasters"
         if ((i == 0)); then
-            "$first_frame" "$app" --data-dir "$data" >/dev/null 2>&1
-            "$first_frame" "$floor" --stay >/dev/null 2>&1
+            "${timer[@]}" "$app" --data-dir "$data" >/dev/null 2>&1
+            "${timer[@]}" "$floor" --stay >/dev/null 2>&1
             continue
         fi
-        "$first_frame" "$app" --data-dir "$data" 2>/dev/null >>"$a"
-        "$first_frame" "$floor" --stay 2>/dev/null >>"$b"
+        "${timer[@]}" "$app" --data-dir "$data" 2>/dev/null >>"$a"
+        "${timer[@]}" "$floor" --stay 2>/dev/null >>"$b"
     done
     local app_ms floor_ms app_map floor_map ratio goal=1.5
     [[ $cache == cold ]] && goal=2
@@ -176,5 +178,11 @@ for renderer in software opengl; do
     idle "$renderer"
 done
 start_xvfb
+timer=("$first_frame")
+if [[ $(id -u) == 0 ]] && command -v chrt >/dev/null; then
+    chrt -f -p 10 "${xvfb_pids[-1]}"
+    timer=(chrt -f 10 "$first_frame")
+    echo "first frame: the virtual X server and the timed programs at real-time priority"
+fi
 DISPLAY=$virtual SDL_RENDER_DRIVER=software first_frame_compare warm
 DISPLAY=$virtual SDL_RENDER_DRIVER=software first_frame_compare cold

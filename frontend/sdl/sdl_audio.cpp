@@ -1,6 +1,7 @@
 #include "frontend/sdl/sdl_audio.h"
 
-#include <SDL_mixer.h>
+#include "frontend/sdl/mixer_library.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -8,8 +9,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "frontend/sdl/mixer_library.h"
+
 namespace mm::sdl {
 namespace {
+
+// The library is there whenever the device is open: opening loads it first.
+const MixerLibrary& mix() { return *mixerLibrary(); }
 
 int mixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -36,19 +42,21 @@ std::string openSoundDevice() {
     (void)alsaSilenced;
     // SDL's sound subsystem, once started, stays up until the process ends: shutting it
     // down waits on the driver's device watcher, up to a tenth of a second, for nothing.
+    const MixerLibrary* mixer = mixerLibrary();
+    if (!mixer) return SDL_GetError();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mixer->init(MIX_INIT_OGG);
+    if (mixer->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string why = Mix_GetError();
-        Mix_Quit();
+        mixer->quit();
         return why;
     }
-    Mix_AllocateChannels(SdlAudio::kChannels);
+    mixer->allocateChannels(SdlAudio::kChannels);
     return {};
 }
 
 SdlAudio::SdlAudio(std::string soundDir, Log log)
-    : SdlAudio(std::move(soundDir), std::move(log), std::async(std::launch::async, openSoundDevice)) {}
+    : SdlAudio(std::move(soundDir), std::move(log), std::future<std::string>{}) {}
 
 SdlAudio::SdlAudio(std::string soundDir, Log log, std::future<std::string> opening)
     : soundDir_(std::move(soundDir)), log_(std::move(log)), opening_(std::move(opening)) {
@@ -56,20 +64,27 @@ SdlAudio::SdlAudio(std::string soundDir, Log log, std::future<std::string> openi
 }
 
 SdlAudio::~SdlAudio() {
-    if (device_ == Device::Opening) {
+    if (device_ == Device::Opening && opening_.valid()) {
         device_ = opening_.get().empty() ? Device::Open : Device::Silent;
     }
     if (device_ != Device::Open) return;
-    Mix_HaltChannel(-1);
+    mix().haltChannel(-1);
     for (auto& [clip, c] : chunks_) {
-        if (c) Mix_FreeChunk(c);
+        if (c) mix().freeChunk(c);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().closeAudio();
+    mix().quit();
+}
+
+void SdlAudio::startOpening() {
+    if (device_ == Device::Opening && !opening_.valid()) opening_ = std::async(std::launch::async, openSoundDevice);
 }
 
 void SdlAudio::poll() {
-    if (device_ != Device::Opening || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (device_ != Device::Opening || !opening_.valid() ||
+        opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
     const std::string why = opening_.get();
     if (!why.empty()) {
         device_ = Device::Silent;
@@ -79,7 +94,7 @@ void SdlAudio::poll() {
     }
     device_ = Device::Open;
     for (const Waiting& w : waiting_) {
-        if (start(w.voice, w.clip, w.volume, w.loop) && w.paused) Mix_Pause(channelOf(w.voice));
+        if (start(w.voice, w.clip, w.volume, w.loop) && w.paused) mix().pause(channelOf(w.voice));
     }
     waiting_.clear();
 }
@@ -92,7 +107,7 @@ bool SdlAudio::fileExists(const std::string& clip) const {
 Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     auto found = chunks_.find(clip);
     if (found == chunks_.end()) {
-        found = chunks_.emplace(clip, Mix_LoadWAV((soundDir_ + "/" + clip + ".ogg").c_str())).first;
+        found = chunks_.emplace(clip, mix().loadWavRw(SDL_RWFromFile((soundDir_ + "/" + clip + ".ogg").c_str(), "rb"), 1)).first;
     }
     return found->second;
 }
@@ -101,11 +116,11 @@ bool SdlAudio::start(int voice, const std::string& clip, float volume, bool loop
     Mix_Chunk* c = chunk(clip);
     if (!c) return false;
     int channel = 0;
-    while (channel < kChannels && (Mix_Playing(channel) || Mix_Paused(channel))) ++channel;
+    while (channel < kChannels && (mix().playing(channel) || mix().paused(channel))) ++channel;
     if (channel == kChannels) return false;
     // The volume is set before the start so the first samples are not too loud.
-    Mix_Volume(channel, mixVolume(volume));
-    if (Mix_PlayChannel(channel, c, loop ? -1 : 0) < 0) return false;
+    mix().volume(channel, mixVolume(volume));
+    if (mix().playChannelTimed(channel, c, loop ? -1 : 0, -1) < 0) return false;
     channelVoice_[channel] = voice;
     return true;
 }
@@ -144,26 +159,26 @@ int SdlAudio::play(const std::string& clip, float volume, bool loop) {
 void SdlAudio::setVolume(int voice, float volume) {
     poll();
     if (Waiting* w = waiting(voice)) w->volume = volume;
-    if (const int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, mixVolume(volume));
+    if (const int channel = channelOf(voice); channel >= 0) mix().volume(channel, mixVolume(volume));
 }
 
 void SdlAudio::pause(int voice) {
     poll();
     if (Waiting* w = waiting(voice)) w->paused = true;
-    if (const int channel = channelOf(voice); channel >= 0) Mix_Pause(channel);
+    if (const int channel = channelOf(voice); channel >= 0) mix().pause(channel);
 }
 
 void SdlAudio::resume(int voice) {
     poll();
     if (Waiting* w = waiting(voice)) w->paused = false;
-    if (const int channel = channelOf(voice); channel >= 0) Mix_Resume(channel);
+    if (const int channel = channelOf(voice); channel >= 0) mix().resume(channel);
 }
 
 void SdlAudio::stop(int voice) {
     poll();
     std::erase_if(waiting_, [&](const Waiting& w) { return w.voice == voice; });
     if (const int channel = channelOf(voice); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mix().haltChannel(channel);
         channelVoice_[channel] = -1;
     }
 }
@@ -172,7 +187,7 @@ bool SdlAudio::isActive(int voice) {
     poll();
     if (waiting(voice)) return true;
     const int channel = channelOf(voice);
-    return channel >= 0 && (Mix_Playing(channel) || Mix_Paused(channel));
+    return channel >= 0 && (mix().playing(channel) || mix().paused(channel));
 }
 
 }  // namespace mm::sdl

@@ -1,7 +1,8 @@
 // Sound through SDL_mixer: clips from soundDir/NAME.ogg, one voice per channel.
-// The device opens on a helper thread so start-up never waits for it; sounds
-// asked for meanwhile start as soon as it is open. With no sound device it runs
-// silent: every call does nothing, and load still says whether the clip's file exists.
+// The device opens on a helper thread so start-up never waits for it (the desktop
+// host starts it once the first frame is on screen); sounds asked for meanwhile start
+// as soon as it is open. With no sound device it runs silent: every call does
+// nothing, and load still says whether the clip's file exists.
 #pragma once
 
 #include <array>
@@ -23,7 +24,7 @@ std::string openSoundDevice();
 
 class SdlAudio final : public AudioOutput {
 public:
-    // Starts opening the sound device in the background.
+    // Opens the sound device in the background once startOpening() is called.
     SdlAudio(std::string soundDir, Log log);
     // Takes the outcome of an openSoundDevice() call made elsewhere, whenever it comes.
     SdlAudio(std::string soundDir, Log log, std::future<std::string> opening);
@@ -31,6 +32,8 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Starts opening the device on a helper thread (the first call; later ones do nothing).
+    void startOpening();
     // Takes the device once it has opened and starts the sounds asked for meanwhile;
     // never waits. On failure writes one diagnostic line and goes silent.
     void poll();

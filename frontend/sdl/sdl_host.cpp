@@ -89,6 +89,9 @@ public:
         SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
         painter_.paint(frame, letterbox(width, height));
         SDL_RenderPresent(renderer_.get());
+        // The sound device opens once the first picture is up, so its libraries and its
+        // driver do not compete with the first frame; a timing run needs no sound.
+        if (!quitAfterFirstFrame_) audio_.startOpening();
         last_ = frame;
         hasLast_ = true;
         dirty_ = false;
