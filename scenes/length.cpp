@@ -1,0 +1,228 @@
+// The length game's scenes: the question "Length2_Game", the home screen
+// "Length2_Home" and the self-running instructions "Length2_HowToPlay".
+// An object stands on the meadow; dragged down, it lies along a strip of hand
+// spans or of fingers whose left end it meets, so the hands or fingers under it
+// are its length. The answers stand in a column on the right.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "games/length/game_controller.h"
+#include "games/length/home_controller.h"
+#include "games/length/object_move.h"
+#include "games/length/play_controller.h"
+#include "games/length/sound_manager.h"
+#include "platform/audio.h"
+#include "platform/physics.h"
+#include "scenes/kit/home_screen.h"
+#include "scenes/kit/panels.h"
+#include "scenes/kit/top_bar.h"
+#include "scenes/scenes.h"
+#include "scenes/ui_kit.h"
+#include "shell/website.h"
+
+namespace mm::scenes {
+
+namespace {
+
+using kit::Style;
+
+// One unit of a strip: a hand span or a finger, side by side from the strip's left end.
+struct Unit {
+    const char* strip;   // the strip's name
+    const char* sprite;  // one unit's picture (a second, "_b", alternates with it)
+    int count;           // units on the strip, one more than the longest object needs
+    float width;         // world units
+    float height;
+};
+constexpr Unit kHandSpan{"Hands", "length_hand", 7, 1.5f, 1.55f};
+constexpr Unit kFinger{"Fingers", "length_finger", 10, 0.55f, 1.2f};
+constexpr float kStripStart = -7.84f;  // world x of both strips' left end
+constexpr float kStripTop = -3.0f;     // the objects lie just above it
+constexpr float kLieGap = 0.05f;
+
+// A measured object: its length in its unit, how thick it is across, and
+// whether it stands upright and must turn to lie along the strip.
+struct Measured {
+    const char* name;  // also its picture: length_NAME
+    int value;
+    float thickness;  // world units across its length
+    bool rotate;
+};
+constexpr std::array<Measured, Length2_GameController::kHandObjects> kHandObjects{{
+    {"pencil", 1, 0.32f, false},
+    {"spoon", 1, 0.45f, false},
+    {"shoe", 2, 0.76f, false},
+    {"bottle", 2, 0.9f, true},
+    {"fish", 2, 1.1f, false},
+    {"umbrella", 3, 0.9f, true},
+    {"bread", 3, 0.8f, false},
+    {"guitar", 3, 1.5f, true},
+    {"skateboard", 4, 0.9f, false},
+    {"bat", 4, 0.55f, false},
+    {"train", 5, 1.3f, false},
+    {"broom", 6, 0.9f, false},
+}};
+constexpr std::array<Measured, Length2_GameController::kObjects - Length2_GameController::kHandObjects>
+    kFingerObjects{{
+        {"eraser", 2, 0.6f, false},
+        {"key", 3, 0.7f, false},
+        {"car", 4, 1.1f, false},
+        {"leaf", 5, 1.4f, true},
+        {"crayon", 6, 0.5f, false},
+        {"lollipop", 8, 1.0f, true},
+    }};
+constexpr int kDemoObject = 2;  // the shoe, which lies on the strip at the instructions' end point
+constexpr float kSmallestGrip = 1.2f;  // world units: the least a finger can take hold of
+
+Object& worldPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+                     int order) {
+    Object& o = scene.create(name);
+    o.localPosition = at;
+    o.size = size;
+    auto& sr = o.add<SpriteRenderer>();
+    sr.sprite = sprite;
+    sr.sortingOrder = order;
+    return o;
+}
+
+// A strip of units on a tape, hidden or shown by the question.
+Object& strip(Scene& scene, const Unit& unit) {
+    const float length = unit.width * static_cast<float>(unit.count);
+    const float y = kStripTop - unit.height / 2;
+    Object& s = worldPicture(scene, unit.strip, "length_tape", {kStripStart + length / 2, y},
+                             {length + 0.3f, unit.height + 0.2f}, 4);
+    for (int i = 0; i < unit.count; ++i) {
+        Object& u = s.addChild(unit.strip + std::to_string(i));
+        u.localPosition = {(static_cast<float>(i) + 0.5f) * unit.width - length / 2, 0};
+        u.size = {unit.width, unit.height};
+        auto& sr = u.add<SpriteRenderer>();
+        sr.sprite = std::string(unit.sprite) + (i % 2 ? "_b" : "");
+        sr.sortingOrder = 5;
+    }
+    return s;
+}
+
+// The drawn size of an object as it first stands: lying along its length, or upright.
+Vec2 standingSize(const Measured& m, const Unit& unit) {
+    float length = static_cast<float>(m.value) * unit.width;
+    return m.rotate ? Vec2{m.thickness, length} : Vec2{length, m.thickness};
+}
+
+// An object's template: its picture, the collider it is held by, and where it
+// lies on the strip (its left end on the strip's, just above it).
+Object& measuredTemplate(Scene& scene, const Measured& m, const Unit& unit) {
+    Object& t = scene.createTemplate(m.name);
+    t.tag = "Player";
+    t.size = standingSize(m, unit);
+    auto& sr = t.add<SpriteRenderer>();
+    sr.sprite = std::string("length_") + m.name;
+    sr.sortingOrder = 10;
+    t.add<Collider2D>().size = {std::max(t.size.x, kSmallestGrip), std::max(t.size.y, kSmallestGrip)};
+    auto& move = t.add<Length2_ObjectMove>();
+    move.value = m.value;
+    move.rotateObj = m.rotate;
+    move.originPos = Length2_GameController::kSpawnPoint;
+    float length = static_cast<float>(m.value) * unit.width;
+    move.endPos = {kStripStart + length / 2, kStripTop + m.thickness / 2 + kLieGap};
+    return t;
+}
+
+// The meadow, its music and the canvas over it.
+Object& stage(Scene& scene) {
+    kit::camera(scene);
+    kit::backdrop(scene, "meadow_plain_bg");
+    kit::music(scene);
+    return kit::canvas(scene, "Canvas");
+}
+
+constexpr float kOptionsX = 660;
+constexpr Vec2 kOptionButton{420, 160};
+
+void options(Object& ui, Length2_GameController& gc) {
+    Object& panel = kit::node(ui, "OptionPanel", {kOptionsX, -20}, {kOptionButton.x, 3 * kOptionButton.y + 80});
+    gc.OptionPanel = panel;
+    Ref<Text> Length2_GameController::*labels[] = {&Length2_GameController::button1text,
+                                                  &Length2_GameController::button2text,
+                                                  &Length2_GameController::button3text};
+    for (int i = 0; i < 3; ++i) {
+        auto& b = kit::button(panel, {"Button" + std::to_string(i + 1), {0, 200.0f - 200.0f * i}, kOptionButton,
+                                      Style::Secondary},
+                              kit::bind<Length2_GameController, int>(gc, &Length2_GameController::checkButton, i + 1));
+        gc.*labels[i] = kit::text(b.object(), "button" + std::to_string(i + 1) + "text", "", {0, 0},
+                                  {kOptionButton.x - 30, kOptionButton.y}, 60, palette::label);
+    }
+}
+
+void panels(Object& ui, Length2_GameController& gc) {
+    gc.PausePanel = kit::pausePanel(ui, kit::bind(gc, &Length2_GameController::Resume),
+                                    kit::bind(gc, &Length2_GameController::Home), "PausePanel");
+    kit::ResultPanel over = kit::resultPanel(
+        ui, {"GameOverPanel", "Game over", "", "GO_Highscore", "GO_Score"},
+        {{"RestartLevel", "icon_restart", kit::bind(gc, &Length2_GameController::RestartLevel)},
+         {"Home", "icon_home", kit::bind(gc, &Length2_GameController::Home), Style::Secondary},
+         {"HowToPlay", "icon_question", kit::bind(gc, &Length2_GameController::HowToPlay), Style::Secondary}});
+    gc.GameOverPanel = *over.panel;
+    gc.GO_Score = *over.score;
+    gc.GO_Highscore = *over.best;
+}
+
+}  // namespace
+
+void length2Game(Scene& scene) {
+    auto& gc = scene.create("Length2_GameController").add<Length2_GameController>();
+    Object& sounds = scene.create("Length2_SoundManager");
+    sounds.add<AudioSource>();
+    sounds.add<Length2_SoundManager>();
+    Object& ui = stage(scene);
+    gc.Hands = strip(scene, kHandSpan);
+    gc.Fingers = strip(scene, kFinger);
+    for (const Measured& m : kHandObjects) gc.obj.emplace_back(measuredTemplate(scene, m, kHandSpan));
+    for (const Measured& m : kFingerObjects) gc.obj.emplace_back(measuredTemplate(scene, m, kFinger));
+
+    kit::TopBarDef bar;
+    bar.pause = "PauseGame";
+    bar.timer = bar.points = "";
+    bar.hearts = {"life0", "life1", "life2"};
+    bar.score = "Score";
+    kit::TopBar top = kit::topBar(ui, bar, kit::bind(gc, &Length2_GameController::PauseGame));
+    gc.life = top.hearts;
+    gc.Score = *top.score;
+    kit::text(ui, "Question", "How long is it?", {-250, 440}, {760, 110}, 72);
+    gc.Result = kit::text(ui, "Result", "", {kOptionsX, -20}, {kOptionButton.x + 40, 140}, 96);
+    options(ui, gc);
+    panels(ui, gc);
+}
+
+void length2Home(Scene& scene) {
+    auto& home = scene.create("Length2_HomeController").add<Length2_HomeController>();
+    auto& web = scene.create("Length2_Web").add<Length2_Web>();
+    kit::HomeDef def;
+    def.title = "How long?";
+    def.subtitle = "Measure in hand spans and fingers";
+    def.columnX = -300;
+    def.play = {"Play", kit::bind(home, &Length2_HomeController::Play)};
+    def.backTo = "TopicsScreen";
+    def.website = {"OpenWeb", kit::bind(web, &Length2_Web::OpenWeb)};
+    def.howToPlay = {"HowToPlay", kit::bind(home, &Length2_HomeController::HowToPlay)};
+    def.quit = {"Exit", kit::bind(home, &Length2_HomeController::Exit)};
+    kit::homeScreen(scene, def);
+    worldPicture(scene, "Hand", "length_hand", {4.3f, -1.2f}, {kHandSpan.width * 1.8f, kHandSpan.height * 1.8f}, 5);
+    const Measured& shoe = kHandObjects[kDemoObject];
+    worldPicture(scene, "Shoe", "length_shoe", {4.6f, -3.6f}, standingSize(shoe, kHandSpan), 6);
+}
+
+void length2HowToPlay(Scene& scene) {
+    auto& pc = scene.create("Length2_PlayController").add<Length2_PlayController>();
+    Object& ui = stage(scene);
+    strip(scene, kHandSpan);
+    const Measured& shoe = kHandObjects[kDemoObject];
+    pc.obj = worldPicture(scene, "obj", std::string("length_") + shoe.name, Length2_GameController::kSpawnPoint,
+                          standingSize(shoe, kHandSpan), 10);
+    kit::text(ui, "Instruction", "Drag the object down onto the hands.", {-120, 360}, {1150, 100}, 64);
+    kit::text(ui, "Count", "Count the hands under it!", {-120, 260}, {1150, 100}, 64);
+    kit::button(ui, {"SkipButton", {740, 420}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},
+                kit::bind(pc, &Length2_PlayController::SkipButton));
+}
+
+}  // namespace mm::scenes
