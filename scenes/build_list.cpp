@@ -20,6 +20,9 @@ std::vector<SceneEntry> buildList() {
         {"Tortoise_Home", tortoiseHome},
         {"Tortoise_Game", tortoiseGame},
         {"HomeScreen", skipCountingHome},
+        {"Length2_Home", length2Home},
+        {"Length2_Game", length2Game},
+        {"Length2_HowToPlay", length2HowToPlay},
     };
 }
 

@@ -32,6 +32,7 @@ const Topic kTopics[] = {
     {"PlaceValue_Home", "Honey numbers", "topic_place_value"},
     {"HomeScreen", "Skip counting", "topic_skip_counting"},
     {"Tortoise_Home", "Tortoise spots", "topic_tortoise"},
+    {"Length2_Home", "How long?", "topic_length"},
 };
 
 // The topic cards, three to a row and up to three rows, centred in the room

@@ -31,12 +31,13 @@ using kit::Style;
 struct Unit {
     const char* strip;   // the strip's name
     const char* sprite;  // one unit's picture (a second, "_b", alternates with it)
+    const char* tape;    // what the units lie on
     int count;           // units on the strip, one more than the longest object needs
     float width;         // world units
     float height;
 };
-constexpr Unit kHandSpan{"Hands", "length_hand", 7, 1.5f, 1.55f};
-constexpr Unit kFinger{"Fingers", "length_finger", 10, 0.55f, 1.2f};
+constexpr Unit kHandSpan{"Hands", "length_hand", "length_tape_hands", 7, 1.5f, 1.55f};
+constexpr Unit kFinger{"Fingers", "length_finger", "length_tape_fingers", 10, 0.55f, 1.2f};
 constexpr float kStripStart = -7.84f;  // world x of both strips' left end
 constexpr float kStripTop = -3.0f;     // the objects lie just above it
 constexpr float kLieGap = 0.05f;
@@ -90,7 +91,7 @@ Object& worldPicture(Scene& scene, const std::string& name, const std::string& s
 Object& strip(Scene& scene, const Unit& unit) {
     const float length = unit.width * static_cast<float>(unit.count);
     const float y = kStripTop - unit.height / 2;
-    Object& s = worldPicture(scene, unit.strip, "length_tape", {kStripStart + length / 2, y},
+    Object& s = worldPicture(scene, unit.strip, unit.tape, {kStripStart + length / 2, y},
                              {length + 0.3f, unit.height + 0.2f}, 4);
     for (int i = 0; i < unit.count; ++i) {
         Object& u = s.addChild(unit.strip + std::to_string(i));
@@ -147,7 +148,7 @@ void options(Object& ui, Length2_GameController& gc) {
                                                   &Length2_GameController::button3text};
     for (int i = 0; i < 3; ++i) {
         auto& b = kit::button(panel, {"Button" + std::to_string(i + 1), {0, 200.0f - 200.0f * i}, kOptionButton,
-                                      Style::Secondary},
+                                      Style::Secondary, "", ""},
                               kit::bind<Length2_GameController, int>(gc, &Length2_GameController::checkButton, i + 1));
         gc.*labels[i] = kit::text(b.object(), "button" + std::to_string(i + 1) + "text", "", {0, 0},
                                   {kOptionButton.x - 30, kOptionButton.y}, 60, palette::label);

@@ -21,6 +21,9 @@ void placeValueHowToPlay(Scene& scene);
 void tortoiseHome(Scene& scene);
 void tortoiseGame(Scene& scene);
 void skipCountingHome(Scene& scene);
+void length2Game(Scene& scene);
+void length2Home(Scene& scene);
+void length2HowToPlay(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

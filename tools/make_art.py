@@ -770,6 +770,7 @@ for _colour in BIRD_COLOURS:
 PICTURES.update(__import__("art_number_kit").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_place_value").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_tortoise").pictures(sys.modules[__name__]))
+PICTURES.update(__import__("art_length").pictures(sys.modules[__name__]))
 
 
 def main():
