@@ -36,7 +36,7 @@ struct Place {
     float rowY;       // the row's height on the canvas
     Vec2 piece;       // one stock picture's size (reference pixels)
     int columns;      // how the nine stock pictures stand: 3 x 3 or 9 in a row
-    Vec2 pieceStep;
+    Vec2 pieceStep;   // from one stock picture to the next
     Vec2 icon;        // the piece on its button
     const char* count;   // the count text's name
     const char* stock;   // stock picture names: this prefix and 1 to 9
@@ -86,14 +86,6 @@ Animator& bear(Scene& scene, const std::string& name, Vec2 at = kBearFrom) {
     return animator;
 }
 
-struct Pots {
-    Ref<Object> empty, full;
-};
-Pots pots(Scene& scene) {
-    return {worldPicture(scene, "PotEmpty", "pot_empty", kPotAt, kPotSize, 10),
-            worldPicture(scene, "PotFull", "pot_full", kPotAt, kPotSize, 10)};
-}
-
 // The three drop templates: each copy falls from its spot into the pot, which
 // is drawn over it, and removes itself a second after it shows.
 std::array<Ref<Object>, 3> honeyTemplates(Scene& scene) {
@@ -106,7 +98,7 @@ std::array<Ref<Object>, 3> honeyTemplates(Scene& scene) {
         sr.sprite = kPlaces[i].sprite;
         sr.sortingOrder = 0;
         t.add<Rigidbody2D>().gravityScale = kDropGravity;
-        t.add<Collider2D>().isTrigger = true;
+        t.add<Collider2D>().isTrigger = true;  // a body falls only with a collider; this one pushes nothing
         t.add<HoneyDestroy>();
         honey[i] = t;
     }
@@ -127,9 +119,8 @@ Stage stage(Scene& scene, Controller& controller, const std::string& bearName) {
     kit::music(scene);
     Stage s;
     s.bear = &bear(scene, bearName);
-    Pots p = pots(scene);
-    controller.PotEmpty = p.empty;
-    controller.PotFull = p.full;
+    controller.PotEmpty = worldPicture(scene, "PotEmpty", "pot_empty", kPotAt, kPotSize, 10);
+    controller.PotFull = worldPicture(scene, "PotFull", "pot_full", kPotAt, kPotSize, 10);
     std::array<Ref<Object>, 3> honey = honeyTemplates(scene);
     controller.Honey2 = honey[kHundreds];
     controller.Honey1 = honey[kTens];
