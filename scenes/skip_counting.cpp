@@ -4,9 +4,9 @@
 // play, pause and game-over panels.
 #include <string>
 
+#include "games/common/home_menu.h"
 #include "games/skip_counting/pause_key.h"
 #include "games/skip_counting/controller_script1.h"
-#include "games/skip_counting/home_menu.h"
 #include "games/skip_counting/rotation_script.h"
 #include "games/skip_counting/score_manager_frog_game.h"
 #include "games/skip_counting/sound_manager_frog.h"

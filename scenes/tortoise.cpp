@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "games/common/home_menu.h"
 #include "games/common/panels.h"
 #include "games/tortoise/burst.h"
 #include "games/tortoise/character_script.h"
 #include "games/tortoise/controller_script.h"
 #include "games/tortoise/score_manager_script.h"
 #include "games/tortoise/sound_manager_script.h"
-#include "games/tortoise/tortoise_home.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
@@ -222,7 +222,7 @@ void tortoiseGame(Scene& scene) {
 }
 
 void tortoiseHome(Scene& scene) {
-    auto& home = scene.create("TortoiseHome").add<TortoiseHome>();
+    auto& home = scene.create("HomeMenu").add<HomeMenu>();
     auto& nav = scene.create("LoadSceneScript").add<LoadSceneScript>();
     auto& web = scene.create("WebsiteRedirectScript").add<WebsiteRedirectScript>();
     kit::HomeDef def;
@@ -232,16 +232,16 @@ void tortoiseHome(Scene& scene) {
     def.play = {"Play", loadScene(nav, "Tortoise_Game")};
     def.backTo = "TopicsScreen";
     def.website = {"RedirecttoWebsite", kit::bind<WebsiteButton>(web, &WebsiteButton::RedirecttoWebsite)};
-    def.soundOn = {"volOn", kit::bind(home, &TortoiseHome::VolumeOn)};
-    def.soundOff = {"volOff", kit::bind(home, &TortoiseHome::VolumeOff)};
-    def.quit = {"Exit", kit::bind(home, &TortoiseHome::Exit)};
+    def.soundOn = {"volOn", kit::bind(home, &HomeMenu::VolumeOn)};
+    def.soundOff = {"volOff", kit::bind(home, &HomeMenu::VolumeOff)};
+    def.quit = {"Exit", kit::bind(home, &HomeMenu::Exit)};
     kit::Home screen = kit::homeScreen(scene, def);
     kit::image(*screen.ui, "Tortoise", "topic_tortoise", {520, -150}, {620, 516});
     home.volOn = screen.soundOn;
     home.volOff = screen.soundOff;
     home.sureScreen = kit::confirmPanel(*screen.ui, "sureScreen", "Stop playing?",
                                         {"Yes", "", kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication)},
-                                        {"No", "", kit::bind(home, &TortoiseHome::No)});
+                                        {"No", "", kit::bind(home, &HomeMenu::No)});
 }
 
 }  // namespace mm::scenes

@@ -1,7 +1,7 @@
-// The skip-counting home screen ("HomeScreen"): the sound switch, the how-to-play
-// video panel (the music is silent while it is open) and the quit question,
-// which the back key also opens and closes. Play, the website and quitting
-// itself are the kit's navigation (LoadSceneScript1).
+// A game kit's home screen (skip counting's "HomeScreen", "Tortoise_Home"): the
+// sound switch, the how-to-play video panel if it has one (the music is silent
+// while it is open) and the quit question, which the back key also opens and
+// closes. Play, the website and quitting itself are the navigation components'.
 #pragma once
 
 #include "platform/audio.h"

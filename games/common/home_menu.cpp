@@ -1,4 +1,4 @@
-#include "games/skip_counting/home_menu.h"
+#include "games/common/home_menu.h"
 
 #include "games/common/music.h"
 #include "games/common/panels.h"
