@@ -214,7 +214,7 @@ void Engine::markDestroyed(Object& object, double delay) {
     if (object.template_) return log("object: " + object.name + " is a template; templates are never destroyed");
     if (object.destroyed_) return;
     if (delay > 0) {
-        delayedDestroys_.push_back({Ref<Object>(object), clock.now + delay});
+        delayedDestroys_.push_back({Ref<Object>(object), clock_.now + delay});
         return;
     }
     bool wasActive = object.live_ && object.activeInHierarchy();
@@ -322,7 +322,7 @@ void Engine::invoke(Component& owner, const std::string& name, std::function<voi
     if (owner.object_->destroyed_ || owner.object_->template_)
         return log("invoke: " + name + " on " + owner.object_->name + " is not scheduled: its object is " +
                    (owner.object_->template_ ? "a template" : "destroyed"));
-    invokes_.push_back({Ref<Component>(owner), name, std::move(fn), clock.now + delay, repeat});
+    invokes_.push_back({Ref<Component>(owner), name, std::move(fn), clock_.now + delay, repeat});
 }
 
 void Engine::cancelInvoke(Component& owner, const std::string& name) {
@@ -335,8 +335,8 @@ void Engine::runScheduled() {
     std::vector<Sequence::Handle> due;
     for (auto& s : sequences_) {
         auto& p = s.handle.promise();
-        bool ready = (p.resume == Resume::AfterTime && clock.now + kTimeEpsilon >= p.until) ||
-                     (p.resume == Resume::NextFrame && p.frame < clock.frame);
+        bool ready = (p.resume == Resume::AfterTime && clock_.now + kTimeEpsilon >= p.until) ||
+                     (p.resume == Resume::NextFrame && p.frame < clock_.frame);
         if (ready) due.push_back(s.handle);
     }
     for (auto h : due) {
@@ -346,7 +346,7 @@ void Engine::runScheduled() {
     // Delayed calls, in the order they fall due.
     std::size_t n = invokes_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (invokes_[i].cancelled || !invokes_[i].owner || clock.now + kTimeEpsilon < invokes_[i].at) continue;
+        if (invokes_[i].cancelled || !invokes_[i].owner || clock_.now + kTimeEpsilon < invokes_[i].at) continue;
         auto fn = invokes_[i].fn;
         if (invokes_[i].repeat > 0)
             invokes_[i].at += invokes_[i].repeat;
@@ -357,7 +357,7 @@ void Engine::runScheduled() {
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
     // Delayed destructions.
     for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
-        if (clock.now + kTimeEpsilon >= it->at) {
+        if (clock_.now + kTimeEpsilon >= it->at) {
             Ref<Object> o = it->object;
             it = delayedDestroys_.erase(it);
             if (o) markDestroyed(*o, 0);
@@ -382,19 +382,15 @@ void Engine::runEndOfFrame() {
 void Engine::frame(bool draw) {
     InputBatch input;
     double real = host_.beginFrame(input);
-    ++clock.frame;
-    clock.unscaledDelta = static_cast<float>(real);
-    clock.delta = static_cast<float>(real * clock.scale);
-    clock.realNow += real;
-    clock.now += real * clock.scale;
+    clock_.advance(real);
 
     if (pendingLoad_) completeLoad();
     runStarts();
-    deliverInput(input);
+    input_.deliver(input, clock_.frame);
     runUpdates();
     runScheduled();
-    runTweens();
-    physics_.advance(clock.delta, clock.fixedDelta);
+    tweens_.run(clock_.delta);
+    physics_.advance(clock_.delta, clock_.fixedDelta);
     runEndOfFrame();
     runDestructions();
     if (draw) host_.present(drawList());

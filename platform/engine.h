@@ -1,4 +1,4 @@
-// The loop: owns the scenes, the clock, the schedulers and the devices, and
+// The loop: owns the scenes and the facilities' state (platform/detail/) and
 // runs each frame in the fixed order below. One thread; nothing is locked.
 //   1 pending scene load   2 first-active calls   3 input
 //   4 every-frame calls    5 timed sequences and delayed calls
@@ -16,7 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/detail/clock.h"
+#include "platform/detail/input_state.h"
 #include "platform/detail/physics_world.h"
+#include "platform/detail/tween_system.h"
 #include "platform/draw.h"
 #include "platform/host.h"
 #include "platform/object.h"
@@ -61,28 +64,17 @@ public:
     std::vector<std::string> takePlays() { return std::exchange(plays_, {}); }
     void recordPlay(const Object& source, const std::string& clip) { plays_.push_back(source.path() + " " + clip); }
 
+    // --- for the facility implementations ---
     // Live roots: the active scene's, then the survivors'.
     std::vector<Object*> liveRoots() const;
     Scene* activeScene() { return scene_.get(); }
 
-    // --- used by the facility implementations ---
-    struct Clock {
-        double now = 0, realNow = 0;
-        float delta = 0, unscaledDelta = 0, scale = 1, fixedDelta = 0.02f;
-        long frame = 0;
-    } clock;
-    struct KeyState {
-        bool held = false;
-        long downFrame = -1, upFrame = -1;
-    };
-    KeyState keys[4];
-    struct PointerState {
-        bool held = false;
-        long downFrame = -1, upFrame = -1;
-        Vec2 position;  // screen, y up
-    } pointer;
-    Ref<Object> selected;
-    float masterVolume = 1;
+    // The facilities' own state, each advanced at its place in the frame.
+    Clock& clock() { return clock_; }
+    InputState& input() { return input_; }
+    TweenSystem& tweens() { return tweens_; }
+    PhysicsWorld& physics() { return physics_; }
+    float masterVolume = 1;  // kept until the app ends
 
     void requestLoad(int buildNumber);
     int buildNumberOf(const std::string& name) const;
@@ -106,36 +98,18 @@ public:
     void cancelInvoke(Component& owner, const std::string& name);
     void resumeSequence(Sequence::Handle h);
 
-    PhysicsWorld& physics() { return physics_; }
     StoreFile& store() { return *store_; }
     std::mt19937_64& rng() { return rng_; }
     std::vector<double>& randomQueue() { return randomQueue_; }
     bool audioClipReady(const std::string& clip);
-
-    // Tweens (tween.cpp)
-    struct TweenEntry {
-        long id;
-        Ref<Object> owner;
-        float duration, elapsed = 0, delay = 0;
-        Ease ease;
-        std::function<std::function<void(float)>()> begin;  // reads the start value, gives the step
-        std::function<void(float)> apply;                   // eased progress 0..1
-        std::function<void()> done;
-        bool killed = false;
-    };
-    std::vector<TweenEntry> tweens;
-    long nextTweenId = 1;
-    TweenEntry* findTween(long id);
 
 private:
     void completeLoad();
     void runStarts();
     void runUpdates();
     void runScheduled();
-    void runTweens();
     void runEndOfFrame();
     void runDestructions();
-    void deliverInput(const InputBatch& batch);
     void destroyNow(Object& object);
     static std::shared_ptr<Object> copyTree(const Object& original, std::unordered_map<Node*, Node*>& map,
                                             std::vector<std::pair<Object*, std::shared_ptr<Component>>>& components);
@@ -171,17 +145,15 @@ private:
     std::vector<InvokeEntry> invokes_;
     long serial_ = 0;
     std::unique_ptr<StoreFile> store_;
+    Clock clock_;
+    InputState input_;
+    TweenSystem tweens_;
     PhysicsWorld physics_;
     std::mt19937_64 rng_;
     std::vector<double> randomQueue_;
     std::map<std::string, bool> clipReady_;
     std::vector<std::string> scriptErrors_;
     std::vector<std::string> plays_;
-    struct EventState {
-        Ref<Object> pressTarget, dragTarget, touched;
-        bool dragging = false;
-        Vec2 downAt;
-    } events_;
     friend class Object;
     friend class Scene;
 };

@@ -104,32 +104,32 @@ void sendTouch(Object* o, void (Component::*handler)()) {
 }
 }  // namespace
 
-void Engine::deliverInput(const InputBatch& batch) {
+void InputState::deliver(const InputBatch& batch, long frame) {
     for (const auto& k : batch.keys) {
-        auto& state = keys[static_cast<int>(k.key)];
-        if (k.down && !state.held) state.downFrame = clock.frame;
-        if (!k.down && state.held) state.upFrame = clock.frame;
+        auto& state = keys_[static_cast<int>(k.key)];
+        if (k.down && !state.held) state.downFrame = frame;
+        if (!k.down && state.held) state.upFrame = frame;
         state.held = k.down;
     }
     for (const auto& e : batch.pointer) {
         Vec2 screen{e.position.x, kReferenceHeight - e.position.y};
-        PointerData data{screen, screen - pointer.position, events_.downAt, events_.dragging ? events_.dragTarget : nullptr};
-        pointer.position = screen;
+        PointerData data{screen, screen - pointer_.position, gesture_.downAt, gesture_.dragging ? gesture_.dragTarget : nullptr};
+        pointer_.position = screen;
         switch (e.type) {
         case PointerEvent::Type::Down: {
-            pointer.held = true;
-            pointer.downFrame = clock.frame;
-            events_ = {};
-            events_.downAt = data.pressPosition = screen;
+            pointer_.held = true;
+            pointer_.downFrame = frame;
+            gesture_ = {};
+            gesture_.downAt = data.pressPosition = screen;
             if (Object* hit = raycastUI(screen)) {
                 Object* target = handlerFor(hit, Component::Pointer::Down);
                 if (!target) target = handlerFor(hit, Component::Pointer::Click);
-                events_.pressTarget = target;
-                events_.dragTarget = handlerFor(hit, Component::Pointer::Drag);
+                gesture_.pressTarget = target;
+                gesture_.dragTarget = handlerFor(hit, Component::Pointer::Drag);
                 selected = target;
                 send(handlerFor(hit, Component::Pointer::Down), Component::Pointer::Down, data);
             } else if (Object* touched = raycastWorld(screen)) {
-                events_.touched = touched;
+                gesture_.touched = touched;
                 sendTouch(touched, &Component::onTouched);
             } else {
                 selected = nullptr;
@@ -137,60 +137,61 @@ void Engine::deliverInput(const InputBatch& batch) {
             break;
         }
         case PointerEvent::Type::Move:
-            if (!pointer.held) break;
-            if (Object* drag = events_.dragTarget.get()) {
+            if (!pointer_.held) break;
+            if (Object* drag = gesture_.dragTarget.get()) {
                 data.dragged = drag;
-                if (!events_.dragging && (screen - events_.downAt).length() >= kDragThreshold) {
-                    events_.dragging = true;
+                if (!gesture_.dragging && (screen - gesture_.downAt).length() >= kDragThreshold) {
+                    gesture_.dragging = true;
                     send(handlerFor(drag, Component::Pointer::BeginDrag), Component::Pointer::BeginDrag, data);
                 }
-                if (events_.dragging) send(drag, Component::Pointer::Drag, data);
+                if (gesture_.dragging) send(drag, Component::Pointer::Drag, data);
             }
             break;
         case PointerEvent::Type::Up: {
-            pointer.held = false;
-            pointer.upFrame = clock.frame;
-            Object* press = events_.pressTarget.get();
+            pointer_.held = false;
+            pointer_.upFrame = frame;
+            Object* press = gesture_.pressTarget.get();
             send(handlerFor(press, Component::Pointer::Up), Component::Pointer::Up, data);
-            if (press && !events_.dragging) {
+            if (press && !gesture_.dragging) {
                 Object* under = raycastUI(screen);
                 if (under && handlerFor(under, Component::Pointer::Click) == press)
                     send(press, Component::Pointer::Click, data);
             }
-            if (events_.dragging) {
+            if (gesture_.dragging) {
                 // The drop goes first, to what lies under the dragged element, then the drag ends.
-                Object* dragged = events_.dragTarget.get();
+                Object* dragged = gesture_.dragTarget.get();
                 Object* under = raycastUI(screen, dragged);
                 Object* receiver = handlerFor(under, Component::Pointer::Drop);
                 if (receiver && receiver != dragged) send(receiver, Component::Pointer::Drop, data);
-                send(events_.dragTarget.get(), Component::Pointer::EndDrag, data);
+                send(gesture_.dragTarget.get(), Component::Pointer::EndDrag, data);
             }
-            sendTouch(events_.touched.get(), &Component::onTouchReleased);
-            events_ = {};
+            sendTouch(gesture_.touched.get(), &Component::onTouchReleased);
+            gesture_ = {};
             break;
         }
         }
     }
-    if (pointer.held && pointer.downFrame != clock.frame) sendTouch(events_.touched.get(), &Component::onTouchDrag);
+    if (pointer_.held && pointer_.downFrame != frame) sendTouch(gesture_.touched.get(), &Component::onTouchDrag);
 }
 
 namespace input {
 
 namespace {
-const Engine::KeyState& state(Key k) { return Engine::current().keys[static_cast<int>(k)]; }
-long frame() { return Engine::current().clock.frame; }
+InputState& state() { return Engine::current().input(); }
+const InputState::KeyState& state(Key k) { return state().key(k); }
+long frame() { return Engine::current().clock().frame; }
 }  // namespace
 
 bool keyDown(Key k) { return state(k).downFrame == frame(); }
 bool keyUp(Key k) { return state(k).upFrame == frame(); }
 bool keyHeld(Key k) { return state(k).held; }
 float horizontalAxis() { return (keyHeld(Key::Right) ? 1.0f : 0.0f) - (keyHeld(Key::Left) ? 1.0f : 0.0f); }
-bool pointerPressed() { return Engine::current().pointer.downFrame == frame(); }
-bool pointerReleased() { return Engine::current().pointer.upFrame == frame(); }
-bool pointerHeld() { return Engine::current().pointer.held; }
-Vec2 pointerPosition() { return Engine::current().pointer.position; }
-Object* selected() { return Engine::current().selected.get(); }
-void setSelected(Object* element) { Engine::current().selected = element; }
+bool pointerPressed() { return state().pointer().downFrame == frame(); }
+bool pointerReleased() { return state().pointer().upFrame == frame(); }
+bool pointerHeld() { return state().pointer().held; }
+Vec2 pointerPosition() { return state().pointer().position; }
+Object* selected() { return state().selected.get(); }
+void setSelected(Object* element) { state().selected = element; }
 
 }  // namespace input
 }  // namespace mm

@@ -6,7 +6,7 @@ namespace mm {
 
 void WaitAwaiter::await_suspend(Sequence::Handle h) const noexcept {
     auto& p = h.promise();
-    auto& clock = Engine::current().clock;
+    auto& clock = Engine::current().clock();
     p.resume = kind;
     p.until = clock.now + seconds;
     p.frame = clock.frame;

@@ -5,7 +5,7 @@
 namespace mm::time {
 
 namespace {
-Engine::Clock& clock() { return Engine::current().clock; }
+Clock& clock() { return Engine::current().clock(); }
 }  // namespace
 
 float scale() { return clock().scale; }

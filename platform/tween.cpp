@@ -36,30 +36,36 @@ Tween start(Object& owner, float duration, std::function<std::function<void(floa
         engine.log("tween: " + owner.name + " is destroyed; it does not move");
         return Tween();
     }
-    long id = engine.nextTweenId++;
-    engine.tweens.push_back({id, Ref<Object>(owner), std::max(duration, 0.0f), 0, 0, Ease::OutQuad, std::move(begin),
-                             {}, {}, false});
-    return Tween(id);
+    return Tween(engine.tweens().start(owner, duration, std::move(begin)));
 }
+
+TweenSystem::Entry* running(long id) { return Engine::current().tweens().find(id); }
 }  // namespace
 
-Engine::TweenEntry* Engine::findTween(long id) {
-    for (auto& t : tweens)
+long TweenSystem::start(Object& owner, float duration, std::function<std::function<void(float)>()> begin) {
+    long id = nextId_++;
+    tweens_.push_back({id, Ref<Object>(owner), std::max(duration, 0.0f), 0, 0, Ease::OutQuad, std::move(begin), {}, {},
+                       false});
+    return id;
+}
+
+TweenSystem::Entry* TweenSystem::find(long id) {
+    for (auto& t : tweens_)
         if (t.id == id && !t.killed) return &t;
     return nullptr;
 }
 
-void Engine::runTweens() {
-    std::size_t n = tweens.size();  // tweens started by a completion run next frame
+void TweenSystem::run(float delta) {
+    std::size_t n = tweens_.size();  // tweens started by a completion run next frame
     for (std::size_t i = 0; i < n; ++i) {
-        auto& e = tweens[i];
+        auto& e = tweens_[i];
         if (e.killed) continue;
         Object* o = e.owner.get();
         if (!o || o->destroyed()) {
             e.killed = true;
             continue;
         }
-        float step = clock.delta;
+        float step = delta;
         if (e.delay > 0) {
             e.delay -= step;
             if (e.delay > 0) continue;
@@ -72,30 +78,35 @@ void Engine::runTweens() {
         auto apply = e.apply;  // a copy: the step may start tweens and move the list
         Ease ease = e.ease;
         apply(t >= 1 ? 1 : eased(ease, t));
-        if (t >= 1 && !tweens[i].killed) {
-            tweens[i].killed = true;
-            if (auto done = tweens[i].done) done();
+        if (t >= 1 && !tweens_[i].killed) {
+            tweens_[i].killed = true;
+            if (auto done = tweens_[i].done) done();
         }
     }
-    std::erase_if(tweens, [](const TweenEntry& e) { return e.killed; });
+    std::erase_if(tweens_, [](const Entry& e) { return e.killed; });
+}
+
+void TweenSystem::killAll(const Object& owner) {
+    for (auto& t : tweens_)
+        if (t.owner.get() == &owner) t.killed = true;
 }
 
 Tween& Tween::onComplete(std::function<void()> fn) {
-    if (auto* e = Engine::current().findTween(id_)) e->done = std::move(fn);
+    if (auto* e = running(id_)) e->done = std::move(fn);
     return *this;
 }
 Tween& Tween::ease(Ease ease) {
-    if (auto* e = Engine::current().findTween(id_)) e->ease = ease;
+    if (auto* e = running(id_)) e->ease = ease;
     return *this;
 }
 Tween& Tween::delay(float seconds) {
-    if (auto* e = Engine::current().findTween(id_)) e->delay = seconds;
+    if (auto* e = running(id_)) e->delay = seconds;
     return *this;
 }
 void Tween::kill() {
-    if (auto* e = Engine::current().findTween(id_)) e->killed = true;
+    if (auto* e = running(id_)) e->killed = true;
 }
-bool Tween::active() const { return Engine::current().findTween(id_) != nullptr; }
+bool Tween::active() const { return running(id_) != nullptr; }
 
 namespace tween {
 
@@ -153,10 +164,7 @@ Tween jump(Object& o, Vec2 target, float power, int jumps, float duration) {
     return t.ease(Ease::Linear);
 }
 
-void killAll(Object& o) {
-    for (auto& t : Engine::current().tweens)
-        if (t.owner.get() == &o) t.killed = true;
-}
+void killAll(Object& o) { Engine::current().tweens().killAll(o); }
 
 }  // namespace tween
 }  // namespace mm
