@@ -8,9 +8,6 @@
 
 namespace mm {
 
-namespace {
-constexpr double kFlapPeriod = 0.24;  // seconds for wings up and down
-}
 
 void Animation::play() {
     playing_ = true;
@@ -69,10 +66,6 @@ float Animator::motionOffset() const {
     return 0.08f * static_cast<float>(std::sin((time::now() - phaseStart_) * 3.0));
 }
 
-bool Animator::showFlapFrame() const {
-    if (!enabled || motion != Motion::Flap || !getBool(flapFlag)) return false;
-    return std::fmod(time::now() - phaseStart_, kFlapPeriod) < kFlapPeriod / 2;
-}
 
 void Animator::fields(FieldVisitor& f) {
     for (auto& [flag, value] : flags_) f(flag.c_str(), value);

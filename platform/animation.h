@@ -55,21 +55,18 @@ private:
 
 // Named boolean flags of an animated object. While enabled, its motion plays:
 //   Pulse: the object gently beats (hearts);
-//   Flap: while `flapFlag` is true, the sprite alternates with NAME_flap (birds);
 //   Bob: the object bobs up and down.
 class Animator : public Component {
 public:
     MM_COMPONENT(Animator)
-    enum class Motion { None, Pulse, Flap, Bob };
+    enum class Motion { None, Pulse, Bob };
     Motion motion = Motion::None;
-    std::string flapFlag = "isFlying";
 
     void setBool(const std::string& flag, bool value) { flags_[flag] = value; }
     bool getBool(const std::string& flag) const;
-    // Scale factor and sprite suffix the motion gives this frame.
+    // Scale factor and upward offset the motion gives this frame.
     float motionScale() const;
     float motionOffset() const;
-    bool showFlapFrame() const;
 
     void onEnable() override;
     void fields(FieldVisitor& f) override;

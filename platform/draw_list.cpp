@@ -42,10 +42,8 @@ void addSprite(DrawList& list, SpriteRenderer& sr, const Camera* cam) {
     Vec2 s = o.lossyScale();
     std::string sprite = sr.sprite;
     if (auto* anim = o.get<Animator>()) {
-        float k = anim->motionScale();
-        s = s * k;
+        s = s * anim->motionScale();
         pos.y += anim->motionOffset();
-        if (anim->showFlapFrame()) sprite += "_flap";
     }
     DrawItem item;
     item.owner = o.serial();

@@ -6,7 +6,7 @@
 #include "games/birds/fly_to_pos_sub.h"
 #include "games/birds/level_man_sub.h"
 #include "games/birds/level_manager.h"
-#include "platform/animation.h"
+#include "games/birds/wing_flap.h"
 #include "platform/audio.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
@@ -78,7 +78,7 @@ Object& birdTemplate(Scene& scene, const BirdKind& kind) {
     auto& sr = bird.add<SpriteRenderer>();
     sr.sprite = kind.sprite;
     sr.sortingOrder = 10;
-    bird.add<Animator>().motion = Animator::Motion::Flap;
+    addWings(bird, kind.sprite);
     bird.add<BirdComponent>();
     return bird;
 }

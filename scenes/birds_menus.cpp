@@ -4,7 +4,7 @@
 
 #include "games/birds/how_to_play.h"
 #include "games/birds/main_menu.h"
-#include "platform/animation.h"
+#include "games/birds/wing_flap.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/panels.h"
 #include "scenes/scenes.h"
@@ -47,9 +47,7 @@ void bird(Object& parent, const std::string& sprite, Vec2 at, bool flying) {
     auto& sr = b.add<SpriteRenderer>();
     sr.sprite = sprite;
     sr.sortingOrder = 10;
-    auto& anim = b.add<Animator>();
-    anim.motion = Animator::Motion::Flap;
-    anim.setBool("isFlying", flying);
+    addWings(b, sprite, flying);
 }
 
 // The tree on the right with a few birds: the menu's birds arrive, leave, or both.

@@ -55,10 +55,9 @@ TEST_P(EveryScene, NamesOnlyArtAndSoundsThatExist) {
         };
         if (auto* img = o.get<Image>()) art(img->sprite);
         if (auto* b = o.get<Button>()) art(b->pressedSprite);
-        if (auto* sr = o.get<SpriteRenderer>()) {
-            art(sr->sprite);
-            if (auto* anim = o.get<Animator>(); anim && anim->motion == Animator::Motion::Flap) art(sr->sprite + "_flap");
-        }
+        if (auto* sr = o.get<SpriteRenderer>()) art(sr->sprite);
+        if (auto* a = o.get<Animation>(); a && a->clip)
+            for (auto& frame : a->clip->frames) art(frame);
         if (auto* a = o.get<AudioSource>(); a && !a->clip.empty()) {
             EXPECT_TRUE(exists("sounds/" + a->clip + ".ogg")) << o.path() << ": " << a->clip;
         }
