@@ -110,14 +110,15 @@ def pictures(m):
         return m.svg(200, 300, parts)
 
     def comet():
-        """A round smiling rock at the top with its tail streaming down."""
+        """A round smiling rock with its tail streaming down; the head sits at the
+        picture's centre, where the comet turns and its fact is written."""
         head = P["sun"]
-        tail = [m.path("M40 120 C50 190 80 250 100 300 C120 250 150 190 160 120 Z", P["sun_ray"],
+        tail = [m.path("M40 220 C50 290 80 350 100 400 C120 350 150 290 160 220 Z", P["sun_ray"],
                        fill_opacity=0.55),
-                m.path("M66 130 C74 190 90 230 100 262 C110 230 126 190 134 130 Z", P["white"],
+                m.path("M66 230 C74 290 90 330 100 362 C110 330 126 290 134 230 Z", P["white"],
                        fill_opacity=0.5)]
-        return m.svg(200, 300, tail + [m.circle(100, 100, 92, head),
-                                       m.circle(100, 100, 78, m.lighter(head, 0.45))])
+        return m.svg(200, 400, tail + [m.circle(100, 200, 92, head),
+                                       m.circle(100, 200, 78, m.lighter(head, 0.45))])
 
     def bullet():
         return m.svg(60, 60, [m.circle(30, 30, 28, P["sun"], fill_opacity=0.45), m.circle(30, 30, 16, P["white"])])

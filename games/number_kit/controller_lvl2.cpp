@@ -1,0 +1,193 @@
+#include "games/number_kit/controller_lvl2.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "games/number_kit/shooter.h"
+#include "games/number_kit/sound_manager.h"
+#include "games/number_kit/swing_animation.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+
+namespace mm {
+
+namespace {
+Object* parentOf(const Ref<Object>& o) { return o ? o->parent() : nullptr; }
+Vec2 positionOf(const Ref<Object>& o) { return o ? o->position() : Vec2{}; }
+}  // namespace
+
+void ControllerScriptLvl2::start() {
+    cs2 = this;
+    time::setScale(1);
+}
+
+void ControllerScriptLvl2::OnclickPlay() {
+    SpawnNewCharacter();
+    FillList();
+    SwapPositions();
+    if (auto* sound = SoundManager2::sm.get()) sound->PlayVoice(sound->level1Sounds.voiceover);
+}
+
+void ControllerScriptLvl2::SpawnNewCharacter() {
+    isForceApplied = false;
+    if (characterTemplates.empty()) return;
+    selectedTemplateNo = random::range(0, static_cast<int>(characterTemplates.size()));
+    Object* chosen = characterTemplates[selectedTemplateNo].get();
+    if (!chosen) return;
+    currChar = spawn(*chosen, positionOf(spawnPos), 0, parentOf(spawnPos));
+    // The template's own name is its value; a name that does not parse counts as 0.
+    const std::string& name = chosen->name;
+    characterValue = 0;
+    std::from_chars(name.data(), name.data() + name.size(), characterValue);
+}
+
+void ControllerScriptLvl2::FillList() {
+    threeResults.clear();
+    availableNumbers.clear();
+    for (int n = 0; n < 8; ++n) availableNumbers.push_back(n);
+    int drawn[3];
+    for (int& value : drawn) {
+        int i = random::range(0, static_cast<int>(availableNumbers.size()));
+        value = availableNumbers[i];
+        availableNumbers.erase(availableNumbers.begin() + i);
+    }
+    correctNo = drawn[0];
+    for (int value : drawn) threeResults.push_back(std::to_string(value));
+    if (number1Text) number1Text->text = std::to_string(characterValue);
+    if (ResultText) ResultText->text = std::to_string(correctNo * characterValue);
+    for (std::size_t i = 0; i < 3 && i < allTextElements.size(); ++i) {
+        Text* label = allTextElements[i].get();
+        if (!label) continue;
+        label->text = threeResults[i];
+        if (Object* box = label->object().parent()) box->tag = i == 0 ? "correct" : "wrong";
+    }
+}
+
+void ControllerScriptLvl2::SwapPositions() {
+    std::vector<Object*> draw;
+    for (const auto& box : allBoxes)
+        if (box && std::find(draw.begin(), draw.end(), box.get()) == draw.end()) draw.push_back(box.get());
+    Object* parent = spawnPositions.empty() ? nullptr : parentOf(spawnPositions[0]);
+    for (std::size_t i = 0; i < allBoxes.size() && i < spawnPositions.size() && !draw.empty(); ++i) {
+        int j = random::range(0, static_cast<int>(draw.size()));
+        currentOptions.emplace_back(spawn(*draw[j], positionOf(spawnPositions[i]), 0, parent));
+        draw.erase(draw.begin() + j);
+    }
+}
+
+void ControllerScriptLvl2::SpawnMoreOnCorrect() {
+    Object* box = currHitObj.get();
+    Object* chosen = selectedTemplateNo < static_cast<int>(characterTemplates.size())
+                         ? characterTemplates[selectedTemplateNo].get()
+                         : nullptr;
+    if (box && chosen) {
+        for (int n = 0; n < correctNo; ++n) {
+            Object& copy = spawn(*chosen, box->position(), 0, box);
+            if (auto* swing = copy.get<SwingAnimation>()) swing->enabled = false;
+            setLaunchable(copy, false);
+            if (copy.children().size() > 1) copy.children()[1]->setActive(false);
+            spawnedCopies.emplace_back(copy);
+        }
+    }
+    startSequence(AfterCorrect());
+}
+
+void ControllerScriptLvl2::showSlot(std::size_t i, bool shown) {
+    if (i >= answerTargetpos.size() || !answerTargetpos[i]) return;
+    if (auto* img = answerTargetpos[i]->get<Image>()) img->enabled = shown;
+}
+
+Sequence ControllerScriptLvl2::AfterCorrect() {
+    for (std::size_t i = 0; i < spawnedCopies.size(); ++i) {
+        Object* copy = spawnedCopies[i].get();
+        Object* slot = i < answerTargetpos.size() ? answerTargetpos[i].get() : nullptr;
+        if (copy && slot) {
+            copy->setParent(slot);
+            tween::moveLocal(*copy, {0, 0}, 0.4f);
+        }
+        showSlot(i, true);
+        co_await wait(0.3);
+    }
+}
+
+Sequence ControllerScriptLvl2::WrongAnswerAnim() {
+    Object* sign = thumbsDownImg.get();
+    if (!sign) co_return;
+    sign->setActive(true);
+    tween::scale(*sign, {1, 1}, 0.3f);
+    co_await wait(2.5);
+    if (!thumbsDownImg) co_return;
+    tween::scale(*sign, {0, 0}, 0.3f);
+    sign->setActive(false);
+}
+
+Sequence ControllerScriptLvl2::RemoveOldOptions() {
+    co_await wait(3);
+    if (!cs2) co_return;
+    ControllerScriptLvl2& cs = *cs2;
+    cs.startSequence(cs.MovetoFinalPosition());
+    co_await wait(0.8);
+    if (!cs2) co_return;
+    for (std::size_t i = 0; i < 3 && i < cs.currentOptions.size(); ++i)
+        if (Object* box = cs.currentOptions[i].get()) destroy(*box);
+    if (Object* character = cs.currChar.get()) destroy(*character);
+    cs.currentOptions.clear();
+    cs.threeResults.clear();
+    for (const auto& copy : cs.spawnedCopies)
+        if (copy) destroy(*copy);
+    for (std::size_t i = 0; i < cs.answerTargetpos.size(); ++i) cs.showSlot(i, false);
+    cs.spawnedCopies.clear();
+    cs.SpawnNewCharacter();
+    cs.FillList();
+    cs.SwapPositions();
+}
+
+Sequence ControllerScriptLvl2::MovetoFinalPosition() {
+    for (std::size_t i = 0; i < spawnedCopies.size(); ++i) {
+        if (Object* copy = spawnedCopies[i].get()) {
+            copy->setParent(parentOf(finalPos));
+            tween::moveLocal(*copy, {0, 0}, 0.2f);
+        }
+        showSlot(i, false);
+        co_await wait(0.1);
+    }
+}
+
+void ControllerScriptLvl2::GameOver() {
+    if (Object* panel = gameoverPanel.get()) {
+        panel->setActive(true);
+        tween::scale(*panel, {1, 1}, 1);
+    }
+    if (auto* sound = SoundManager2::sm.get()) sound->PlayGameOverSound();
+}
+
+void ControllerScriptLvl2::ChangeTimeScale(int value) { time::setScale(static_cast<float>(value)); }
+
+void ControllerScriptLvl2::ChangeforceBool(bool value) { isForceApplied = value; }
+
+void ControllerScriptLvl2::fields(FieldVisitor& f) {
+    f("spawnPos", spawnPos);
+    f("finalPos", finalPos);
+    f("thumbsDownImg", thumbsDownImg);
+    f("characterTemplates", characterTemplates);
+    f("gameoverPanel", gameoverPanel);
+    f("threeResults", threeResults);
+    f("allTextElements", allTextElements);
+    f("allBoxes", allBoxes);
+    f("spawnPositions", spawnPositions);
+    f("isForceApplied", isForceApplied);
+    f("currentOptions", currentOptions);
+    f("availableNumbers", availableNumbers);
+    f("spawnedCopies", spawnedCopies);
+    f("currChar", currChar);
+    f("currHitObj", currHitObj);
+    f("answerTargetpos", answerTargetpos);
+    f("ResultText", ResultText);
+    f("number1Text", number1Text);
+    f("correctNo", correctNo);
+    f("characterValue", characterValue);
+    f("selectedTemplateNo", selectedTemplateNo);
+}
+
+}  // namespace mm

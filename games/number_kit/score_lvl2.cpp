@@ -1,0 +1,38 @@
+#include "games/number_kit/score_lvl2.h"
+
+#include <string>
+
+#include "games/number_kit/controller_lvl2.h"
+#include "platform/tween.h"
+
+namespace mm {
+
+void ScoreManagerLvl2::start() {
+    sm = this;
+    if (ShooterAnim) ShooterAnim->frameRate = 20;
+}
+
+void ScoreManagerLvl2::UpdateScore() {
+    ++score;
+    if (score % 3 == 0 && ShooterAnim && ShooterAnim->frameRate <= 48) ShooterAnim->frameRate += 2;
+    if (Scoretext) Scoretext->text = std::to_string(score);
+}
+
+void ScoreManagerLvl2::ReduceLife() {
+    ++wrongCount;
+    if (wrongCount > 3) return;
+    if (lifeBarImage) tween::fill(*lifeBarImage, lifeBarImage->fillAmount - 1 / noofLives, 0.1f);
+    if (wrongCount == 3)
+        if (auto* cs = ControllerScriptLvl2::cs2.get()) cs->GameOver();
+}
+
+void ScoreManagerLvl2::fields(FieldVisitor& f) {
+    f("wrongCount", wrongCount);
+    f("score", score);
+    f("noofLives", noofLives);
+    f("lifeBarImage", lifeBarImage);
+    f("Scoretext", Scoretext);
+    if (ShooterAnim) f("ShooterAnim.frameRate", ShooterAnim->frameRate);
+}
+
+}  // namespace mm

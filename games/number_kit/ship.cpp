@@ -1,0 +1,98 @@
+#include "games/number_kit/ship.h"
+
+#include <algorithm>
+#include <string>
+
+#include "games/number_kit/controller_lvl3.h"
+#include "games/number_kit/sound_manager.h"
+#include "platform/input.h"
+#include "platform/os.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+
+namespace mm {
+
+namespace {
+// The object's local y axis in world space.
+Vec2 upOf(const Object& o) {
+    float r = o.rotation() * 0.017453292f;
+    return {-std::sin(r), std::cos(r)};
+}
+}  // namespace
+
+void Bulletshooter::start() {
+    invoke("GenerateRandomMiddleNumber", [this] { GenerateRandomMiddleNumber(); }, 1);
+}
+
+void Bulletshooter::update() {
+    if (input::keyDown(Key::Space)) ShootBullets();
+    float turn = speed * time::deltaTime();
+    object().localRotation -= input::horizontalAxis() * turn;
+    ControllerScriptLvl3* controller = ControllerScriptLvl3::cs.get();
+    if (controller && controller->isLeft)
+        object().localRotation += turn;
+    else if (controller && controller->isRight)
+        object().localRotation -= turn;
+}
+
+void Bulletshooter::ShootBullets() {
+    if (!bulletTemplate || !bulletPosition) return;
+    Object& bullet = spawn(*bulletTemplate, bulletPosition->position(), object().rotation(), object().parent());
+    if (auto* body = bullet.get<Rigidbody2D>()) body->addForce(upOf(object()) * 500);
+    if (auto* sound = SoundManager2::sm.get()) sound->PlaySound(sound->level2Sounds.laserSound);
+    destroy(bullet, 2);
+}
+
+// The target is the product of one of the two oldest comets on the board.
+void Bulletshooter::GenerateRandomMiddleNumber() {
+    int k = random::range(0, 2);
+    ControllerScriptLvl3* controller = ControllerScriptLvl3::cs.get();
+    if (!controller || controller->allTexts.empty()) return;
+    k = std::min<int>(k, static_cast<int>(controller->allTexts.size()) - 1);
+    Text* label = controller->allTexts[k].get();
+    EnemyCometScript* comet = label ? ControllerScriptLvl3::cometOf(*label) : nullptr;
+    if (!comet) return;
+    notoHit = comet->currentValue;
+    if (textonShip) textonShip->text = std::to_string(notoHit);
+}
+
+void ScoreManagerLvl3::UpdateScore() {
+    ++score;
+    if (Scoretext) Scoretext->text = std::to_string(score);
+    if (score > 20 || score % 5 != 0) return;
+    os::log("Speed change called");
+    ControllerScriptLvl3* controller = ControllerScriptLvl3::cs.get();
+    if (!controller) return;
+    if (Object* comet = controller->EnemyCometTemplate.get(); comet && !comet->children().empty())
+        if (auto* body = comet->children()[0]->get<EnemyCometScript>()) body->speed += 0.05f;
+    if (controller->Spaceshooter)
+        if (auto* ship = controller->Spaceshooter->get<Bulletshooter>()) ship->speed += 10;
+}
+
+void ScoreManagerLvl3::ReduceLife() {
+    ++wrongCount;
+    if (wrongCount > 3) return;
+    if (lifeBarImage) tween::fill(*lifeBarImage, lifeBarImage->fillAmount - 1 / noofLives, 0.1f);
+    if (wrongCount == 3)
+        if (auto* controller = ControllerScriptLvl3::cs.get()) controller->GameOver();
+}
+
+void TimeManager::DoSlowMotion() {
+    time::setScale(slowdownFactor);
+    time::setFixedDeltaTime(time::scale() * kPhysicsStep);
+}
+
+void TimeManager::update() {
+    float u = time::unscaledDeltaTime();
+    float scale = time::scale() + u / slowdownLength;
+    float step = time::fixedDeltaTime() + (kPhysicsStep / slowdownLength) * u;
+    time::setScale(std::clamp(scale, 0.0f, 1.0f));
+    time::setFixedDeltaTime(std::clamp(step, 0.0f, kPhysicsStep));
+}
+
+// Leaving the level mid-climb must not leave later scenes on a slowed physics step.
+void TimeManager::onDestroy() { time::setFixedDeltaTime(kPhysicsStep); }
+
+}  // namespace mm

@@ -1,0 +1,60 @@
+// The number kit's home screen "NumberKit_Home": a button for each level, the
+// how-to-play video, the sound switch, the website and the quit question.
+#include "games/number_kit/kit_home.h"
+#include "platform/os.h"
+#include "scenes/kit/home_screen.h"
+#include "scenes/kit/layout.h"
+#include "scenes/kit/panels.h"
+#include "scenes/number_kit_parts.h"
+#include "scenes/scenes.h"
+#include "scenes/ui_kit.h"
+#include "shell/slider_control.h"
+#include "shell/stream_video.h"
+
+namespace mm::scenes {
+
+namespace {
+
+using namespace number_kit;
+constexpr float kColumnX = -260;
+
+// A level's button with its picture beside it.
+void levelButton(Object& ui, LoadSceneScript2& nav, const std::string& name, const std::string& label,
+                 const char* level, const std::string& picture, float y) {
+    kit::button(ui, {name, {kColumnX, y}, {600, 200}, kit::Style::Primary, label, "", 88},
+                kit::bind<BuildNumberNavigation, int>(nav, &BuildNumberNavigation::LoadScene, scene::buildNumber(level)));
+    kit::image(ui, name + "Picture", picture, {kColumnX + 430, y}, {150, 200});
+}
+
+}  // namespace
+
+void numberKitHome(Scene& scene) {
+    auto& home = scene.create("NumberKitHome").add<NumberKitHome>();
+    auto& nav = scene.create("LoadSceneScript2").add<LoadSceneScript2>();
+
+    kit::HomeDef def;
+    def.title = "Number kit";
+    def.subtitle = "How many make the number?";
+    def.columnX = kColumnX;
+    def.backTo = "TopicsScreen";
+    def.website = {"RedirecttoWebsite", [] { os::openWebsite(); }};
+    def.howToPlay = {"HowTP", kit::bind(home, &NumberKitHome::HowTP)};
+    def.soundOn = {"volOn", kit::bind(home, &NumberKitHome::VolumeOn)};
+    def.soundOff = {"volOff", kit::bind(home, &NumberKitHome::VolumeOff)};
+    def.quit = {"Exit", kit::bind(home, &NumberKitHome::Exit)};
+    kit::Home built = kit::homeScreen(scene, def);
+    Object& ui = *built.ui;
+    home.volOn = built.soundOn;
+    home.volOff = built.soundOff;
+
+    levelButton(ui, nav, "Level1", "Level 1", kLevel1, "nk_character_3", 110);
+    levelButton(ui, nav, "Level2", "Level 2", kLevel2, "nk_ship", -150);
+
+    home.sureScreen = kit::confirmPanel(ui, "sureScreen", "Stop playing?",
+                                        {"Yes", "", kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication)},
+                                        {"No", "", kit::bind(home, &NumberKitHome::No)});
+    home.HTPScreen =
+        kit::howToPlayPanel<StreamVideo2, SliderControl2>(ui, kit::bind(home, &NumberKitHome::CloseHowTP));
+}
+
+}  // namespace mm::scenes

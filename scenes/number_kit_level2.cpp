@@ -1,0 +1,142 @@
+// Level two of the number kit, "NumberKit_Level2": the ship "BattleShip" in the
+// middle of space, comets closing in from a circle, the turn and fire buttons.
+#include <string>
+
+#include "games/number_kit/burst_effect.h"
+#include "games/number_kit/controller_lvl3.h"
+#include "games/number_kit/hold_button.h"
+#include "games/number_kit/ship.h"
+#include "platform/camera.h"
+#include "platform/physics.h"
+#include "platform/sprite.h"
+#include "scenes/kit/layout.h"
+#include "scenes/number_kit_parts.h"
+#include "scenes/scenes.h"
+#include "scenes/ui_kit.h"
+
+namespace mm::scenes {
+
+namespace {
+
+using namespace number_kit;
+
+constexpr Vec2 kShipAt{0, 0.6f};
+constexpr float kCircle = 3.7f;  // world units from the ship to the comets' markers
+
+SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int order) {
+    o.size = size;
+    auto& sr = o.add<SpriteRenderer>();
+    sr.sprite = picture;
+    sr.sortingOrder = order;
+    return sr;
+}
+
+Text& label(Object& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize, Color color) {
+    Object& o = parent.addChild(name);
+    o.localPosition = at;
+    o.size = size;
+    auto& t = o.add<Text>();
+    t.fontSize = fontSize;
+    t.color = color;
+    return t;
+}
+
+// The comet template: the root moves, its first child (the body) turns and is
+// judged, and the fact label beside it stays upright.
+Object& comet(Scene& scene) {
+    Object& root = scene.createTemplate("EnemyComet");
+    Object& body = root.addChild("CometBody");
+    sprite(body, "nk_comet", {1.3f, 2.6f}, 10);
+    body.add<Rigidbody2D>().gravityScale = 0;
+    auto& trigger = body.add<Collider2D>();
+    trigger.radius = 0.55f;
+    trigger.isTrigger = true;
+    auto& enemy = body.add<EnemyCometScript>();
+    enemy.multiText = label(root, "multiText", {0, 0}, {1.3f, 0.8f}, 60, palette::text);
+    return root;
+}
+
+Object& effect(Scene& scene, const std::string& name, const std::string& picture) {
+    Object& o = scene.createTemplate(name);
+    sprite(o, picture, {1.8f, 1.8f}, 30);
+    o.add<BurstEffect>();
+    return o;
+}
+
+Bulletshooter& ship(Scene& scene, ControllerScriptLvl3& cs) {
+    Object& space = scene.create("Space");
+    Object& s = space.addChild("BattleShip");
+    s.localPosition = kShipAt;
+    sprite(s, "nk_ship", {1.3f, 1.95f}, 20);
+    s.add<Collider2D>().radius = 0.6f;
+    auto& shooter = s.add<Bulletshooter>();
+    Object& muzzle = s.addChild("bulletPosition");
+    muzzle.localPosition = {0, 1.25f};
+    shooter.bulletPosition = muzzle;
+    shooter.textonShip = label(s, "textonShip", {0, 0.12f}, {0.8f, 0.6f}, 64, palette::text);
+    Object& bullet = scene.createTemplate("Bullet");
+    sprite(bullet, "nk_bullet", {0.4f, 0.4f}, 25);
+    auto& body = bullet.add<Rigidbody2D>();
+    body.gravityScale = 0;
+    body.mass = 1.25f;  // the shot's push of 500 for one 0.02 s step sends it at 8 units a second
+    bullet.add<Collider2D>().radius = 0.16f;
+    shooter.bulletTemplate = bullet;
+    cs.Spaceshooter = s;
+    s.setActive(false);  // it comes with the comets, so its first target has comets to pick from
+    return shooter;
+}
+
+void controls(Object& ui, ControllerScriptLvl3& cs) {
+    auto hold = [&](const std::string& name, Vec2 at, const std::string& icon, void (ControllerScriptLvl3::*fn)(bool)) {
+        auto& b = kit::button(ui, {name, at, {200, 200}, kit::Style::Round, "", icon}, [] {});
+        Ref<ControllerScriptLvl3> ref(cs);
+        b.object().add<HoldButton>().onHold.push_back([ref, fn](bool held) {
+            if (ref) (ref.get()->*fn)(held);
+        });
+    };
+    hold("LeftButton", {-800, -400}, "nk_icon_left", &ControllerScriptLvl3::LeftButtonControl);
+    hold("RightButton", {-560, -400}, "nk_icon_right", &ControllerScriptLvl3::RightButtonControl);
+    kit::button(ui, {"Shootbutton", {790, -390}, {220, 220}, kit::Style::RoundPrimary, "", "nk_icon_fire"},
+                kit::bind(cs, &ControllerScriptLvl3::Shootbutton));
+}
+
+void hud(Object& ui, ScoreManagerLvl3& score) {
+    kit::image(ui, "LifeBack", "bar_back", {480, 440}, {360, 52});
+    auto& life = kit::image(ui, "lifeBarImage", "bar_fill", {480, 440}, {360, 52});
+    life.fillMethod = FillMethod::Horizontal;
+    score.lifeBarImage = life;
+    kit::image(ui, "ScorePlate", "plate", {820, 440}, {190, 120});
+    score.Scoretext = kit::text(ui, "Scoretext", "0", {820, 440}, {170, 110}, 80);
+}
+
+}  // namespace
+
+void numberKitLevel2(Scene& scene) {
+    kit::camera(scene).get<Camera>()->background = palette::text;
+    kit::backdrop(scene, "nk_space_bg");
+    kit::music(scene);
+    soundManager(scene);
+    auto& cs = scene.create("ControllerScriptLvl3").add<ControllerScriptLvl3>();
+    cs.radius = kCircle;
+    auto& score = scene.create("ScoreManagerLvl3").add<ScoreManagerLvl3>();
+    scene.create("TimeManager").add<TimeManager>();
+    ship(scene, cs);
+    cs.EnemyCometTemplate = comet(scene);
+    cs.spawnPosTemplate = scene.createTemplate("CometPosition");
+    cs.hitTemplate = effect(scene, "HitBurst", "nk_burst");
+    cs.wronghitTemplate = effect(scene, "WrongHit", "nk_wrong_hit");
+
+    Object& ui = kit::canvas(scene, "Canvas");
+    hud(ui, score);
+    controls(ui, cs);
+    LevelParts parts = levelParts(scene, ui, kLevel2, "GameOverPanel", 0.5f);
+    cs.GameOverPanel = *parts.gameover;
+    Ref<ControllerScriptLvl3> ref(cs);
+    playOverlay(ui, "Shoot the right comet!", [ref] {
+        if (!ref) return;
+        if (ref->Spaceshooter) ref->Spaceshooter->setActive(true);
+        ref->OnclickPlaybutton();
+    });
+}
+
+}  // namespace mm::scenes

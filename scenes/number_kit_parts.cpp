@@ -1,0 +1,71 @@
+#include "scenes/number_kit_parts.h"
+
+#include "games/number_kit/grow_in.h"
+#include "platform/audio.h"
+#include "scenes/kit/layout.h"
+#include "scenes/kit/panels.h"
+#include "scenes/kit/top_bar.h"
+#include "scenes/ui_kit.h"
+
+namespace mm::scenes::number_kit {
+
+SoundManager2& soundManager(Scene& scene) {
+    Object& o = scene.create("SoundManager2");
+    o.add<AudioSource>();
+    auto& sm = o.add<SoundManager2>();
+    sm.level1Sounds = {"correct", "wrong", "bounce", "number_kit_level1"};
+    sm.level2Sounds = {"burst", "wrong", "number_kit_level2", "pew"};
+    sm.buttonClickSound = "click";
+    sm.gameOverSound = "game_over";
+    return sm;
+}
+
+std::function<void()> clicked(std::function<void()> action) {
+    return [action = std::move(action)] {
+        if (auto* sm = SoundManager2::sm.get()) sm->PlayButtonClickSound();
+        action();
+    };
+}
+
+LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const std::string& panelName,
+                      float panelScale) {
+    LevelParts parts;
+    parts.pause = &scene.create("NumberKitPause").add<NumberKitPause>();
+    parts.nav = &scene.create("LoadSceneScript2").add<LoadSceneScript2>();
+    auto load = [nav = parts.nav](const char* name) {
+        return clicked(kit::bind<BuildNumberNavigation, int>(*nav, &BuildNumberNavigation::LoadScene,
+                                                             scene::buildNumber(name)));
+    };
+    kit::TopBarDef bar;
+    bar.pause = "PauseButton";
+    bar.timer = bar.points = "";
+    bar.hearts.clear();
+    kit::topBar(ui, bar, clicked(kit::bind(*parts.pause, &NumberKitPause::Pause)));
+    parts.pause->pauseScreen = kit::pausePanel(ui, clicked(kit::bind(*parts.pause, &NumberKitPause::Resume)), load(kHome));
+
+    // The game over grows its panel to `panelScale`; the veil and panel inside make up for it.
+    Object& holder = kit::node(ui, panelName, {0, 0}, {kReferenceWidth, kReferenceHeight});
+    kit::ResultPanel over = kit::resultPanel(holder, {"Panel", "Game over", "", "", ""},
+                                             {{"Restart", "icon_restart", load(level.c_str())},
+                                              {"MainMenu", "icon_home", load(kHome), kit::Style::Secondary}});
+    over.panel->localScale = {1 / panelScale, 1 / panelScale};
+    over.panel->setActive(true);
+    holder.add<GrowIn>();
+    holder.setActive(false);
+    parts.gameover = &holder;
+    parts.pause->gameoverPanel = holder;
+    return parts;
+}
+
+void playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay) {
+    Object& veil = kit::panel(ui, "StartPanel", title, kit::layout::kPanel);
+    Ref<Object> shown(veil);
+    kit::button(veil, {"Play", {0, -120}, kit::layout::kPlayButton, kit::Style::Primary, "Play", "icon_play", 110},
+                clicked([shown, onPlay = std::move(onPlay)] {
+                    if (shown) shown->setActive(false);  // Play is pressed once a load
+                    onPlay();
+                }));
+    veil.setActive(true);
+}
+
+}  // namespace mm::scenes::number_kit

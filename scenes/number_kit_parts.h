@@ -1,0 +1,37 @@
+// What both number kit levels build alike: the sound manager with every clip,
+// the pause control and panel, the game-over panel and the Play overlay.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "games/number_kit/pause_control.h"
+#include "games/number_kit/sound_manager.h"
+#include "platform/scene.h"
+#include "shell/navigation.h"
+
+namespace mm::scenes::number_kit {
+
+inline constexpr const char* kHome = "NumberKit_Home";
+inline constexpr const char* kLevel1 = "NumberKit_Level1";
+inline constexpr const char* kLevel2 = "NumberKit_Level2";
+
+SoundManager2& soundManager(Scene& scene);
+// A binding that clicks before it acts.
+std::function<void()> clicked(std::function<void()> action);
+
+struct LevelParts {
+    NumberKitPause* pause = nullptr;
+    LoadSceneScript2* nav = nullptr;
+    Object* gameover = nullptr;  // the game-over panel, hidden at scale 0
+};
+// The pause button "PauseButton" top-left, the pause panel and the game-over
+// panel `panelName` (Restart and Home). `panelScale` is the scale the level's game over grows
+// the panel to; its contents are drawn at full size at that scale.
+LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const std::string& panelName,
+                      float panelScale);
+
+// A full-screen veil with the big Play button; pressing it hides the veil and starts the level.
+void playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay);
+
+}  // namespace mm::scenes::number_kit
