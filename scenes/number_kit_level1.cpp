@@ -74,12 +74,7 @@ Object& box(Scene& scene, int i, ControllerScriptLvl2& cs) {
     b.add<Collider2D>();
     Object& entry = b.addChild("Entry");
     entry.localPosition = {0, 0.2f};
-    Object& label = b.addChild("Label");
-    label.localPosition = {0, -0.15f};
-    label.size = {1.9f, 1.2f};
-    auto& t = label.add<Text>();
-    t.fontSize = 110;
-    cs.allTextElements.emplace_back(t);
+    cs.allTextElements.emplace_back(worldLabel(b, "Label", {0, -0.15f}, {200, 130}, 120, palette::text));
     return b;
 }
 

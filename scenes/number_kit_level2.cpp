@@ -31,16 +31,6 @@ SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int ord
     return sr;
 }
 
-Text& label(Object& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize, Color color) {
-    Object& o = parent.addChild(name);
-    o.localPosition = at;
-    o.size = size;
-    auto& t = o.add<Text>();
-    t.fontSize = fontSize;
-    t.color = color;
-    return t;
-}
-
 // The comet template: the root moves, its first child (the body) turns and is
 // judged, and the fact label beside it stays upright.
 Object& comet(Scene& scene) {
@@ -52,7 +42,7 @@ Object& comet(Scene& scene) {
     trigger.radius = 0.55f;
     trigger.isTrigger = true;
     auto& enemy = body.add<EnemyCometScript>();
-    enemy.multiText = label(root, "multiText", {0, 0}, {1.3f, 0.8f}, 60, palette::text);
+    enemy.multiText = worldLabel(root, "multiText", {0, 0}, {150, 90}, 64, palette::text);
     return root;
 }
 
@@ -73,7 +63,7 @@ Bulletshooter& ship(Scene& scene, ControllerScriptLvl3& cs) {
     Object& muzzle = s.addChild("bulletPosition");
     muzzle.localPosition = {0, 1.25f};
     shooter.bulletPosition = muzzle;
-    shooter.textonShip = label(s, "textonShip", {0, 0.12f}, {0.8f, 0.6f}, 64, palette::text);
+    shooter.textonShip = worldLabel(s, "textonShip", {0, 0.12f}, {96, 80}, 60, palette::text);
     Object& bullet = scene.createTemplate("Bullet");
     sprite(bullet, "nk_bullet", {0.4f, 0.4f}, 25);
     auto& body = bullet.add<Rigidbody2D>();

@@ -20,6 +20,21 @@ SoundManager2& soundManager(Scene& scene) {
     return sm;
 }
 
+Text& worldLabel(Object& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize, Color color) {
+    constexpr float kPixelsPerUnit = kReferenceHeight / 10;  // the camera shows ten world units
+    Object& o = parent.addChild(name);
+    o.localPosition = at;
+    o.localScale = {1 / kPixelsPerUnit, 1 / kPixelsPerUnit};
+    o.size = size;
+    auto& canvas = o.add<Canvas>();
+    canvas.renderMode = RenderMode::World;
+    canvas.sortingOrder = 40;
+    auto& t = o.add<Text>();
+    t.fontSize = fontSize;
+    t.color = color;
+    return t;
+}
+
 std::function<void()> clicked(std::function<void()> action) {
     return [action = std::move(action)] {
         if (auto* sm = SoundManager2::sm.get()) sm->PlayButtonClickSound();

@@ -8,6 +8,7 @@
 #include "games/number_kit/pause_control.h"
 #include "games/number_kit/sound_manager.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "shell/navigation.h"
 
 namespace mm::scenes::number_kit {
@@ -17,6 +18,9 @@ inline constexpr const char* kLevel1 = "NumberKit_Level1";
 inline constexpr const char* kLevel2 = "NumberKit_Level2";
 
 SoundManager2& soundManager(Scene& scene);
+// A number written on a world object: a world canvas of its own at `at` (world
+// units from the parent), `size` and `fontSize` in reference pixels as on screen.
+Text& worldLabel(Object& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize, Color color);
 // A binding that clicks before it acts.
 std::function<void()> clicked(std::function<void()> action);
 

@@ -7,6 +7,7 @@
 #include "games/number_kit/sound_manager.h"
 #include "games/number_kit/swing_animation.h"
 #include "platform/random.h"
+#include "platform/sprite.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 
@@ -95,7 +96,7 @@ void ControllerScriptLvl2::SpawnMoreOnCorrect() {
 
 void ControllerScriptLvl2::showSlot(std::size_t i, bool shown) {
     if (i >= answerTargetpos.size() || !answerTargetpos[i]) return;
-    if (auto* img = answerTargetpos[i]->get<Image>()) img->enabled = shown;
+    if (auto* img = answerTargetpos[i]->get<SpriteRenderer>()) img->enabled = shown;
 }
 
 Sequence ControllerScriptLvl2::AfterCorrect() {

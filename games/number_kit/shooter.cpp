@@ -7,6 +7,7 @@
 #include "games/number_kit/sound_manager.h"
 #include "games/number_kit/swing_animation.h"
 #include "platform/input.h"
+#include "platform/sprite.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -67,7 +68,7 @@ void OnCollisionScript::onCollisionEnter2D(const Collision2D& hit) {
         if (sound) sound->PlaySound(sound->level1Sounds.bouncesound);
         return;
     }
-    Image* boxImage = other.get<Image>();
+    SpriteRenderer* boxImage = other.get<SpriteRenderer>();
     if (other.tag == "correct") {
         if (boxImage) tween::color(*boxImage, kRight, 2);
         if (keeper) keeper->UpdateScore();
