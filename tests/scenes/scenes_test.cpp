@@ -7,6 +7,7 @@
 
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
@@ -36,6 +37,15 @@ Vec2 shownScale(const Object& o) {
     for (const Object* p = &o; p; p = p->parent())
         if (p->activeSelf() || p->localScale != Vec2{0, 0}) k = {k.x * p->localScale.x, k.y * p->localScale.y};
     return k;
+}
+
+// Pixels per layout unit of the canvas the object is drawn on: 1 on the screen,
+// the camera's pixels per world unit on a world canvas.
+float pixelsPerUnit(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (auto* c = p->get<Canvas>())
+            return c->renderMode == RenderMode::World && c->camera() ? c->camera()->pixelsPerUnit() : 1;
+    return 1;
 }
 
 bool exists(const std::string& file) { return std::filesystem::exists(std::string(MM_ASSET_DIR) + "/" + file); }
@@ -75,7 +85,7 @@ TEST_P(EveryScene, HasNoTinyButtonsOrTexts) {
             EXPECT_GE(std::min(o.size.x * k.x, o.size.y * k.y), kSmallestTouch) << o.path();
         }
         if (auto* t = o.get<Text>()) {
-            EXPECT_GE(t->fontSize * k.y, kSmallestText) << o.path();
+            EXPECT_GE(t->fontSize * k.y * pixelsPerUnit(o), kSmallestText) << o.path();
         }
     });
 }
