@@ -1,0 +1,149 @@
+// Level two's hits: a correct one and a wrong one with slow motion on real time
+// and the physics step, comets coming back, the third wrong hit, a comet at the
+// ship, speed steps, and leaving during slow motion.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games/number_kit/controller_lvl3.h"
+#include "games/number_kit/ship.h"
+#include "platform/object.h"
+#include "platform/time.h"
+#include "tests/support/harness.h"
+
+namespace mm {
+namespace {
+
+// Eight comets 3X4 (on top), 1X1, 9X9 (to the right), 2X5, 7X3, 1X9, 6X6, 4X8; the target is the top one's 12.
+void play(test::App& app) {
+    app.script("load NumberKit_Level2\nrand 3 4 1 1 9 9 2 5 7 3 1 9 6 6 4 8\ntap Play\nrand 0\nrun 1.1\n");
+}
+
+Bulletshooter& ship() { return *ControllerScriptLvl3::cs->Spaceshooter->get<Bulletshooter>(); }
+ScoreManagerLvl3& keeper() { return *ScoreManagerLvl3::sm; }
+
+// Fires with the ship turned to `degrees` (0 is up, -90 right) and runs frame by
+// frame until a comet is hit; then the time scale has just dropped.
+void hit(test::App& app, float degrees) {
+    ControllerScriptLvl3::cs->Spaceshooter->localRotation = degrees;
+    int before = keeper().score + keeper().wrongCount;
+    app.script("key space\n");
+    for (int frame = 0; frame < 120 && keeper().score + keeper().wrongCount == before; ++frame) app.engine().frame(false);
+    ASSERT_NE(keeper().score + keeper().wrongCount, before) << "no hit";
+}
+
+TEST(NumberKitLevel2, ACorrectHitSlowsTimeOnRealTimeSwapsTheTargetAndTheCometComesBackAfterThreeSeconds) {
+    test::App app;
+    play(app);
+    auto& cs = *ControllerScriptLvl3::cs;
+    Object& marker = *cs.spawnPositionsList[0];
+    app.script("plays\nrand 0\n");  // the next target: the oldest comet, now 1X1
+    hit(app, 0);
+    EXPECT_FLOAT_EQ(time::scale(), 0.05f);
+    EXPECT_FLOAT_EQ(time::fixedDeltaTime(), 0.001f);
+    EXPECT_EQ(keeper().score, 1);
+    EXPECT_EQ(ship().notoHit, 1);
+    EXPECT_EQ(app.script("text textonShip\ntext Scoretext\nplays\n"), "\"1\"\n\"1\"\nSoundManager2 pew\nSoundManager2 burst\n");
+    EXPECT_EQ(marker.children()[0]->localScale, (Vec2{0, 0}));  // gone at once
+    EXPECT_EQ(cs.allTexts.size(), 7u);
+    app.script("frames 60\n");  // one real second
+    EXPECT_NEAR(time::scale(), 0.55f, 1e-4);
+    EXPECT_NEAR(time::fixedDeltaTime(), 0.011f, 1e-5);
+    app.script("frames 54\n");  // 1.9 s: back to normal
+    EXPECT_NEAR(time::scale(), 1, 1e-5);
+    EXPECT_NEAR(time::fixedDeltaTime(), 0.02f, 1e-6);
+    app.script("frames 1\n");
+    EXPECT_EQ(time::scale(), 1);
+    EXPECT_EQ(time::fixedDeltaTime(), 0.02f);
+    // Back after 3 s of scaled time at the same marker, with factors up to 11, last in the list.
+    app.script("rand 11 7\nrun 2.2\n");
+    ASSERT_EQ(cs.allTexts.size(), 8u);
+    EXPECT_EQ(cs.allTexts.back()->text, "11X7");
+    EXPECT_EQ(ControllerScriptLvl3::cometOf(*cs.allTexts.back())->currentValue, 77);
+    EXPECT_EQ(cs.allTexts.back()->object().parent()->parent(), &marker);
+}
+
+TEST(NumberKitLevel2, AWrongHitCostsALifeLeavesTheCometAndTheBulletAndTheThirdEndsTheGame) {
+    test::App app;
+    play(app);
+    auto& cs = *ControllerScriptLvl3::cs;
+    app.script("plays\n");
+    hit(app, -90);  // 9X9 on the right
+    EXPECT_FLOAT_EQ(time::scale(), 0.05f);
+    EXPECT_EQ(keeper().wrongCount, 1);
+    EXPECT_EQ(app.script("exists \"Bullet (copy)\"\nexists \"WrongHit (copy)\"\nplays\n"),
+              "true\ntrue\nSoundManager2 pew\nSoundManager2 wrong\n");
+    EXPECT_EQ(cs.spawnPositionsList[2]->children()[0]->localScale, (Vec2{1, 1}));
+    EXPECT_EQ(cs.allTexts.size(), 8u);
+    app.script("frames 120\nexpect fill lifeBarImage ~ 0.6667 0.001\n");
+    hit(app, 90);   // 1X9 on the left
+    app.script("frames 120\nplays\n");
+    hit(app, 180);  // 2X5 below
+    // The wrong sound cuts the game-over sound off on the shared channel.
+    EXPECT_EQ(app.script("plays\nactive GameOverPanel\nrun 3\nscale GameOverPanel\n"),
+              "SoundManager2 pew\nSoundManager2 game_over\nSoundManager2 wrong\ntrue\n0.5 0.5\n");
+    app.script("expect fill lifeBarImage ~ 0 0.001\n");
+    EXPECT_TRUE(cs.isGameOver);
+    EXPECT_EQ(cs.Spaceshooter->localScale, (Vec2{0, 0}));
+    // No comet moves any more.
+    Vec2 at = cs.spawnPositionsList[1]->children()[0]->position();
+    app.script("run 2\n");
+    EXPECT_EQ(cs.spawnPositionsList[1]->children()[0]->position(), at);
+}
+
+TEST(NumberKitLevel2, ACometReachingTheShipEndsTheGameWithLivesLeft) {
+    test::App app;
+    play(app);
+    std::string out = app.script("log\nrun 55\nlog\n");
+    EXPECT_NE(out.find("log: GameOver called"), std::string::npos) << out;
+    EXPECT_TRUE(ControllerScriptLvl3::cs->isGameOver);
+    EXPECT_EQ(keeper().wrongCount, 0);
+    EXPECT_EQ(app.script("active GameOverPanel\nscale BattleShip\n"), "true\n0 0\n");
+}
+
+TEST(NumberKitLevel2, ScoresFiveTenFifteenAndTwentySpeedTheNewCometsAndTheTurning) {
+    test::App app;
+    play(app);
+    auto& cs = *ControllerScriptLvl3::cs;
+    auto& comet = *cs.EnemyCometTemplate->children()[0]->get<EnemyCometScript>();
+    app.script("log\n");
+    float speeds[25], turns[25];
+    for (int i = 0; i < 25; ++i) {
+        keeper().UpdateScore();
+        speeds[i] = comet.speed;
+        turns[i] = ship().speed;
+    }
+    EXPECT_FLOAT_EQ(speeds[3], 0.1f);
+    EXPECT_FLOAT_EQ(speeds[4], 0.15f);
+    EXPECT_FLOAT_EQ(speeds[19], 0.3f);
+    EXPECT_FLOAT_EQ(speeds[24], 0.3f);
+    EXPECT_EQ(turns[4], 20);
+    EXPECT_EQ(turns[24], 50);
+    EXPECT_EQ(app.script("log\n"), "log: Speed change called\nlog: Speed change called\n"
+                                   "log: Speed change called\nlog: Speed change called\n");
+    // Comets already out keep their speed.
+    EXPECT_FLOAT_EQ(cs.spawnPositionsList[0]->children()[0]->children()[0]->get<EnemyCometScript>()->speed, 0.1f);
+}
+
+TEST(NumberKitLevel2, LeavingDuringSlowMotionLeavesTheNextSceneOnTheNormalPhysicsStep) {
+    test::App app;
+    play(app);
+    hit(app, 0);
+    app.script("tap PauseButton\ntap pauseScreen/MainMenu\nexpect scene == NumberKit_Home\nexpect timescale == 1\n");
+    EXPECT_FLOAT_EQ(time::fixedDeltaTime(), 0.02f);
+}
+
+TEST(NumberKitLevel2, HoldingBothTurnButtonsTurnsLeftAndAPauseHoldsTheSlowMotionClock) {
+    test::App app;
+    play(app);
+    app.script("down LeftButton\nframes 30\n");
+    EXPECT_NEAR(ControllerScriptLvl3::cs->Spaceshooter->localRotation, 5, 0.2f);  // 10 degrees a second, anticlockwise
+    ControllerScriptLvl3::cs->isRight = true;
+    app.script("frames 30\nup\n");
+    EXPECT_NEAR(ControllerScriptLvl3::cs->Spaceshooter->localRotation, 10, 0.3f);
+    ControllerScriptLvl3::cs->isRight = false;
+    app.script("tap PauseButton\nframes 200\nexpect timescale == 0\ntap Resume\nexpect timescale == 1\n");
+}
+
+}  // namespace
+}  // namespace mm
