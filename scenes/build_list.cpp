@@ -23,6 +23,9 @@ std::vector<SceneEntry> buildList() {
         {"Length2_Home", length2Home},
         {"Length2_Game", length2Game},
         {"Length2_HowToPlay", length2HowToPlay},
+        {"NumberKit_Home", numberKitHome},
+        {"NumberKit_Level1", numberKitLevel1},
+        {"NumberKit_Level2", numberKitLevel2},
     };
 }
 

@@ -33,6 +33,7 @@ const Topic kTopics[] = {
     {"HomeScreen", "Skip counting", "topic_skip_counting"},
     {"Tortoise_Home", "Tortoise spots", "topic_tortoise"},
     {"Length2_Home", "How long?", "topic_length"},
+    {"NumberKit_Home", "Number kit", "topic_number_kit"},
 };
 
 // The topic cards, three to a row and up to three rows, centred in the room

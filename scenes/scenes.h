@@ -24,6 +24,9 @@ void skipCountingHome(Scene& scene);
 void length2Game(Scene& scene);
 void length2Home(Scene& scene);
 void length2HowToPlay(Scene& scene);
+void numberKitHome(Scene& scene);
+void numberKitLevel1(Scene& scene);
+void numberKitLevel2(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

@@ -5,11 +5,12 @@
 # white ring around each thing about to be touched.
 #
 #   bash tools/make_video.sh [GAME] [APP]
-#     GAME: birds (oppositekit.mp4, the default) or skip_counting (hundredboard.mp4)
+#     GAME: birds (oppositekit.mp4, the default), number_kit (SingleDigit.mp4) or
+#           skip_counting (hundredboard.mp4)
 #     APP:  the built app (default build/default/app/mathmeadow)
 #
 # Each game gives its length and a list of touches ("SECONDS PATH WIDTH HEIGHT":
-# when, what, and its size in reference pixels for the ring), plus the driver
+# when, what, and its size in reference pixels for the ring, or "- -" for none), plus the driver
 # lines that set it up. Needs ffmpeg with libx264, and sox (both installed when missing).
 set -euo pipefail
 
@@ -29,6 +30,15 @@ birds)
   SETUP=("rand 3 4 5 9 2" "load Addition")
   TOUCHES=("9 choice2butt 260 180")
   ;;
+number_kit)
+  # Level one: Play, the spoken instructions, the friend of value 3 swinging on the
+  # launcher under 9 = ? x 3, thrown (a tap anywhere) when the swing points it at
+  # the middle box, 3; three friends fill the slots, and the next question comes.
+  OUT="$ROOT/assets/media/SingleDigit.mp4"
+  SECONDS_LONG=15
+  SETUP=("load NumberKit_Level1" "rand 1 3 5 3 1 0 0")
+  TOUCHES=("1 Play 520 220" "8.2 Backdrop - -")
+  ;;
 skip_counting)
   # The home screen's Play, then Start from: 12 Reach 20 in jumps of 2, leaf by leaf,
   # the next question, and a wrong leaf that the snake comes for.
@@ -39,7 +49,7 @@ skip_counting)
            "15.5 45 98 98")
   ;;
 *)
-  echo "error: no video for the game \"$GAME\" (birds or skip_counting)" >&2
+  echo "error: no video for the game \"$GAME\" (birds, number_kit or skip_counting)" >&2
   exit 1
   ;;
 esac
@@ -102,11 +112,12 @@ hints=""
 n=0
 while read -r bx by; do
   read -r at _ bw bh <<<"${TOUCHES[$n]}"
+  n=$((n + 1))
+  [ "$bw" != - ] || continue
   hints+=$(awk -v x="$bx" -v y="$by" -v w="$bw" -v h="$bh" -v at="$at" -v lead="$HINT_LEAD" 'BEGIN {
     k = 1280 / 1920; m = 14
     printf "drawbox=x=%d:y=%d:w=%d:h=%d:color=white@0.95:t=12:enable=\x27between(t,%.2f,%.2f)\x27,",
       (x + 960 - w / 2) * k - m, (540 - y - h / 2) * k - m, w * k + 2 * m, h * k + 2 * m, at - lead, at }')
-  n=$((n + 1))
 done <"$WORK/pos.txt"
 
 # The sound track: each clip at its time, the music softly; then a fade at the end.

@@ -60,6 +60,8 @@ void ShooterScript::ShootCharacter() {
 }
 
 void OnCollisionScript::onCollisionEnter2D(const Collision2D& hit) {
+    // Contacts of one step arrive together; after the landing the rest are stale.
+    if (!hit.ownCollider.enabled) return;
     Object& other = hit.object();
     SoundManager2* sound = SoundManager2::sm.get();
     ControllerScriptLvl2* controller = ControllerScriptLvl2::cs2.get();
