@@ -1,6 +1,5 @@
 #include "scenes/number_kit_parts.h"
 
-#include "games/number_kit/grow_in.h"
 #include "platform/audio.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
@@ -65,7 +64,7 @@ LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const 
                                               {"MainMenu", "icon_home", load(kHome), kit::Style::Secondary}});
     over.panel->localScale = {1 / panelScale, 1 / panelScale};
     over.panel->setActive(true);
-    holder.add<GrowIn>();
+    holder.localScale = {0, 0};  // the game over grows it in
     holder.setActive(false);
     parts.gameover = &holder;
     parts.pause->gameoverPanel = holder;
