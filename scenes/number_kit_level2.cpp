@@ -122,7 +122,7 @@ void numberKitLevel2(Scene& scene) {
     LevelParts parts = levelParts(scene, ui, kLevel2, "GameOverPanel", 0.5f);
     cs.GameOverPanel = *parts.gameover;
     Ref<ControllerScriptLvl3> ref(cs);
-    playOverlay(ui, "Shoot the right comet!", [ref] {
+    parts.pause->playPanel = playOverlay(ui, "Shoot the right comet!", [ref] {
         if (!ref) return;
         if (ref->Spaceshooter) ref->Spaceshooter->setActive(true);
         ref->OnclickPlaybutton();

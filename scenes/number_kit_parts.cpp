@@ -71,7 +71,7 @@ LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const 
     return parts;
 }
 
-void playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay) {
+Object& playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay) {
     Object& veil = kit::panel(ui, "StartPanel", title, kit::layout::kPanel);
     Ref<Object> shown(veil);
     kit::button(veil, {"Play", {0, -120}, kit::layout::kPlayButton, kit::Style::Primary, "Play", "icon_play", 110},
@@ -80,6 +80,7 @@ void playOverlay(Object& ui, const std::string& title, std::function<void()> onP
                     onPlay();
                 }));
     veil.setActive(true);
+    return veil;
 }
 
 }  // namespace mm::scenes::number_kit

@@ -36,6 +36,6 @@ LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const 
                       float panelScale);
 
 // A full-screen veil with the big Play button; pressing it hides the veil and starts the level.
-void playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay);
+Object& playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay);
 
 }  // namespace mm::scenes::number_kit

@@ -13,6 +13,7 @@ public:
     MM_COMPONENT(NumberKitPause)
     Ref<Object> pauseScreen;
     Ref<Object> gameoverPanel;  // the back key does nothing over it
+    Ref<Object> playPanel;      // nor over the Play panel
     bool wasLocked = false;     // level one's shot lock before the pause
 
     void update() override;
@@ -21,6 +22,7 @@ public:
     void fields(FieldVisitor& f) override {
         f("pauseScreen", pauseScreen);
         f("gameoverPanel", gameoverPanel);
+        f("playPanel", playPanel);
         f("wasLocked", wasLocked);
     }
 };
