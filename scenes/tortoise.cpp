@@ -214,8 +214,10 @@ void tortoiseGame(Scene& scene) {
     cs.parentCanvas = ui;
     optionBoxes(ui, cs);
     topBar(ui, cs, score, sound);
-    panels(ui, cs, nav);
-    startPanel(ui, cs, sound);
+    // The panels stay on the screen even while the zoom leaves parentCanvas behind.
+    Object& front = kit::canvas(scene, "Panels", 30);
+    panels(front, cs, nav);
+    startPanel(front, cs, sound);
 
     cs.correctParticle = effect(scene, "correctParticle", "tortoise_sparkle", {0, 60}, 10, 90, 90);
     cs.wrongParticle = effect(scene, "wrongParticle", "tortoise_puff", {}, 6, 50, 110);

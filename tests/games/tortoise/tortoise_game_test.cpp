@@ -294,6 +294,12 @@ TEST(TortoiseZoom, TheCanvasStaysInTheWorldWhileTheCameraIsAway) {
     EXPECT_TRUE(onScreen());
 }
 
+TEST(TortoiseZoom, TheBackKeyPausesOnTheScreenEvenWhileZoomedIn) {
+    Game game;
+    game.app.script("run 2\nkey escape\nexpect timescale == 0\nexpect covered pausePanel/Resume == 0\n"
+                    "tap pausePanel/Resume\nexpect timescale == 1\nexpect active pausePanel == false\n");
+}
+
 TEST(TortoiseZoom, TheCameraZoomsInMovesRightHoldsAndComesBack) {
     Game game;
     game.app.script(
