@@ -203,7 +203,6 @@ void length2Home(Scene& scene) {
     def.subtitle = "Measure in hand spans and fingers";
     def.columnX = -300;
     def.play = {"Play", kit::bind(home, &Length2_HomeController::Play)};
-    def.backTo = "TopicsScreen";
     def.website = {"OpenWeb", kit::bind(web, &Length2_Web::OpenWeb)};
     def.howToPlay = {"HowToPlay", kit::bind(home, &Length2_HomeController::HowToPlay)};
     def.quit = {"Exit", kit::bind(home, &Length2_HomeController::Exit)};

@@ -225,7 +225,6 @@ void placeValueHome(Scene& scene) {
     def.subtitle = "Hundreds, tens and ones";
     def.columnX = -300;
     def.play = {"PlayBut", kit::bind(home, &HoneController::PlayBut)};
-    def.backTo = "TopicsScreen";
     def.howToPlay = {"HowToPlayBut", kit::bind(home, &HoneController::HowToPlayBut)};
     def.quit = {"ExitBut", kit::bind(home, &HoneController::ExitBut)};
     kit::homeScreen(scene, def);

@@ -207,7 +207,6 @@ void skipCountingHome(Scene& scene) {
     def.subtitle = "Help the frog hop in jumps!";
     def.columnX = -300;
     def.play = {"Play", kit::bind<LoadSceneScript1, int>(nav, &LoadSceneScript1::LoadScene, 1)};
-    def.backTo = "TopicsScreen";
     def.website = {"QuorelSite", kit::bind(nav, &LoadSceneScript1::QuorelSite)};
     def.howToPlay = {"HowTP", kit::bind(menu, &HomeMenu::HowTP)};
     def.soundOn = {"volOn", kit::bind(menu, &HomeMenu::VolumeOn)};

@@ -232,7 +232,6 @@ void tortoiseHome(Scene& scene) {
     def.subtitle = "How many spots has each tortoise got?";
     def.columnX = -300;
     def.play = {"Play", loadScene(nav, "Tortoise_Game")};
-    def.backTo = "TopicsScreen";
     def.website = {"RedirecttoWebsite", kit::bind<WebsiteButton>(web, &WebsiteButton::RedirecttoWebsite)};
     def.soundOn = {"volOn", kit::bind(home, &HomeMenu::VolumeOn)};
     def.soundOff = {"volOff", kit::bind(home, &HomeMenu::VolumeOff)};

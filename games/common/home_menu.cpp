@@ -15,7 +15,7 @@ void HomeMenu::start() {
 
 void HomeMenu::update() {
     common::backKeyToggles(sureScreen);
-    common::musicFollowsPanel(audObj, HTPScreen);
+    if (HTPScreen) common::musicFollowsPanel(audObj, HTPScreen);
 }
 
 void HomeMenu::VolumeOn() { common::switchSound(true, volOn, volOff); }
