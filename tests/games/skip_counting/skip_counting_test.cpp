@@ -7,6 +7,7 @@
 
 #include "games/skip_counting/controller_script1.h"
 #include "games/skip_counting/score_manager_frog_game.h"
+#include "games/skip_counting/sound_manager_frog.h"
 #include "games/skip_counting/touch_script.h"
 #include "platform/random.h"
 #include "tests/support/harness.h"
@@ -250,6 +251,20 @@ TEST(SkipCountingGameOver, AMissThatEndsTheGameStillFeedsTheSnakeButBringsNoNewF
     g.run("run 8\n");
     EXPECT_EQ(g.run("active " + kFrog + "\n"), "false\n");
     EXPECT_NEAR(g.cs->snake->localScale.x, 1.6f, 1e-5) << "each frog eaten adds 0.3";
+}
+
+TEST(SkipCountingSounds, ThePraiseStartsOverOnItsOwnSourceAndTheEffectsOverlapOnTheManagers) {
+    Game g;
+    g.run("plays\n");
+    SoundManagerfrog& sound = *SoundManagerfrog::sm;
+    sound.PlayWellDoneVoice();
+    g.run("run 0.3\n");
+    sound.PlayWellDoneVoice();
+    sound.PlayClip("croak");
+    sound.PlayButtonSound();
+    EXPECT_EQ(g.run("plays\naudio voiceSource\n"),
+              "voiceSource well_done\nvoiceSource well_done\nSoundManagerfrog croak\nSoundManagerfrog click\n"
+              "playing well_done 1\n");
 }
 
 TEST(SkipCountingPause, TimeScaleZeroFreezesTheTimerAndTheSnakeUntilResumed) {
