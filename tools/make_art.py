@@ -771,10 +771,10 @@ PICTURES.update(__import__("art_number_kit").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_place_value").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_tortoise").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_length").pictures(sys.modules[__name__]))
+PICTURES.update(__import__("art_skip_counting").pictures(sys.modules[__name__]))
 
 
 def main():
-    PICTURES.update(__import__("art_skip_counting").PICTURES)
     ART_DIR.mkdir(parents=True, exist_ok=True)
     for name, make in PICTURES.items():
         (ART_DIR / f"{name}.svg").write_text(make(), encoding="utf-8")
