@@ -44,18 +44,20 @@ struct Line {
     std::int32_t value = 0;
 };
 
-// Splits the file into lines; a CR before the line end is dropped, empty lines are passed over.
+// Splits the file into lines: a CR before the LF belongs to the line end (an
+// unreadable line keeps it, to go back as it came); empty lines are passed over.
 std::vector<Line> splitLines(std::string_view rest) {
     std::vector<Line> lines;
     for (int number = 1; !rest.empty(); ++number) {
         const auto nl = rest.find('\n');
-        std::string_view text = rest.substr(0, nl);
+        const std::string_view raw = rest.substr(0, nl);
         rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+        std::string_view text = raw;
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         if (text.empty()) continue;
         Line line;
         line.number = number;
-        line.text = text;
+        line.text = raw;  // an unreadable line goes back exactly as it came
         line.entry = parseLine(text, line.key, line.value);
         lines.push_back(std::move(line));
     }

@@ -9,6 +9,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libfuzzer-14-dev python3
   help2man dpkg-dev file lintian appstream desktop-file-utils libxdamage-dev
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test,
-# then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# then again under AddressSanitizer and UndefinedBehaviorSanitizer; then short
+# runs of the fuzzers and of the monkey (the long runs: see the README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -10,3 +11,6 @@ for preset in ci asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+tools/fuzz.sh 30
+echo "== monkey"
+tools/monkey.py --app build/asan/app/mathmeadow --seeds 3 --minutes 3

@@ -135,12 +135,12 @@ TEST_F(StoreFileTest, AFileThatCannotBeReadIsNeverWrittenOverAndSaysSoOnce) {
     }
 }
 
-TEST_F(StoreFileTest, UnreadableLinesAreKeptAsTheyWereAndLineEndsBecomeLf) {
+TEST_F(StoreFileTest, UnreadableLinesAreKeptAsTheyWereAndEntriesAreWrittenWithLf) {
     writeFile(root + "/store.txt", "a=1\r\n%%junk\r\n\r\nz=3\nScor");
     auto store = open(root);
     store.set("b", 2);
     store.set("a", 5);
-    EXPECT_EQ(readFile(store.path()), "a=5\n%%junk\nb=2\nz=3\nScor\n");
+    EXPECT_EQ(readFile(store.path()), "a=5\n%%junk\r\nb=2\nz=3\nScor\n");
     EXPECT_EQ(logs.size(), 2u);  // lines 2 and 5, once each
 }
 
