@@ -6,6 +6,7 @@
 #include "games/number_kit/controller_lvl3.h"
 #include "games/number_kit/hold_button.h"
 #include "games/number_kit/ship.h"
+#include "games/number_kit/upright.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
@@ -36,19 +37,20 @@ SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int ord
 Object& comet(Scene& scene) {
     Object& root = scene.createTemplate("EnemyComet");
     Object& body = root.addChild("CometBody");
-    sprite(body, "nk_comet", {1.3f, 2.6f}, 10);
+    sprite(body, "nk_comet", {1.5f, 3.0f}, 10);
     body.add<Rigidbody2D>().gravityScale = 0;
     auto& trigger = body.add<Collider2D>();
-    trigger.radius = 0.55f;
+    trigger.radius = 0.62f;
     trigger.isTrigger = true;
     auto& enemy = body.add<EnemyCometScript>();
-    enemy.multiText = worldLabel(root, "multiText", {0, 0}, {150, 90}, 64, palette::text);
+    enemy.multiText = worldLabel(root, "multiText", {0, 0}, {170, 90}, 58, palette::text);
+    enemy.multiText->wrap = false;  // 11X11 on one line
     return root;
 }
 
 Object& effect(Scene& scene, const std::string& name, const std::string& picture) {
     Object& o = scene.createTemplate(name);
-    sprite(o, picture, {1.8f, 1.8f}, 30);
+    sprite(o, picture, {2.2f, 2.2f}, 45);  // over the comet's fact
     o.add<BurstEffect>();
     return o;
 }
@@ -64,6 +66,7 @@ Bulletshooter& ship(Scene& scene, ControllerScriptLvl3& cs) {
     muzzle.localPosition = {0, 1.25f};
     shooter.bulletPosition = muzzle;
     shooter.textonShip = worldLabel(s, "textonShip", {0, 0.12f}, {96, 80}, 60, palette::text);
+    shooter.textonShip->object().add<Upright>();
     Object& bullet = scene.createTemplate("Bullet");
     sprite(bullet, "nk_bullet", {0.4f, 0.4f}, 25);
     auto& body = bullet.add<Rigidbody2D>();
