@@ -216,8 +216,8 @@ void tortoiseGame(Scene& scene) {
     topBar(ui, cs, score, sound);
     // The panels stay on the screen even while the zoom leaves parentCanvas behind.
     Object& front = kit::canvas(scene, "Panels", 30);
-    panels(front, cs, nav);
     startPanel(front, cs, sound);
+    panels(front, cs, nav);  // over the start panel: the back key may pause before Play
 
     cs.correctParticle = effect(scene, "correctParticle", "tortoise_sparkle", {0, 60}, 10, 90, 90);
     cs.wrongParticle = effect(scene, "wrongParticle", "tortoise_puff", {}, 6, 50, 110);
