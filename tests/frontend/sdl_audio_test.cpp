@@ -50,6 +50,15 @@ TEST_F(SdlAudioTest, VoicesAskedForBeforeTheDeviceOpensWaitAndCanBeStopped) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST(SdlAudioStartTest, TheDeviceIsNotOpenedUntilAskedSoVoicesWaitMeanwhile) {
+    SdlAudio audio{kSounds, {}};
+    const int voice = audio.play(kClip, 1, false);
+    ASSERT_GE(voice, 0);
+    audio.poll();
+    EXPECT_FALSE(audio.deviceOpen());
+    EXPECT_TRUE(audio.isActive(voice));
+}
+
 // Runs on SDL's dummy sound device, which plays nothing audible.
 class SdlAudioDeviceTest : public SdlAudioTest {
 protected:

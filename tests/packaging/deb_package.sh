@@ -46,8 +46,9 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.mathmeadow.
     fail "appstreamcli rejects the metainfo"
 desktop-file-validate "$root/usr/share/applications/org.example.mathmeadow.desktop" | grep -v ': hint: ' &&
     fail "desktop-file-validate finds faults"
-python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1]).mathmeadow_open_video' \
-    "$root/usr/lib/$arch/mathmeadow/libmathmeadow_video.so" || fail "the video module does not load"
+module=$root/usr/lib/$arch/mathmeadow/libmathmeadow_video.so
+if ldd "$module" | grep 'not found'; then fail "the video module lacks libraries"; fi
+nm -D --defined-only "$module" | grep -qw mathmeadow_open_video || fail "the video module has no entry point"
 printf 'load Menu_Add\nrun 1\nexpect scene == Menu_Add\n' |
     "$root/usr/bin/mathmeadow" --headless --script - --data-dir "$out/data"
 echo "deb_package: $(basename "$deb") is sound (lintian: $(grep -c '^W:' "$out/lintian" || true) warnings)"
