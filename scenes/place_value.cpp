@@ -62,22 +62,11 @@ constexpr Vec2 kBearSize{3.0f, 3.6f};
 constexpr float kDropGravity = 0.7f;  // a drop from the tens spot falls into the pot within its second
 constexpr Vec2 kPlateAt{-560, 250};  // the number's plate (the tutorial's message line)
 
-Object& worldPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
-                     int order) {
-    Object& o = scene.create(name);
-    o.localPosition = at;
-    o.size = size;
-    auto& sr = o.add<SpriteRenderer>();
-    sr.sprite = sprite;
-    sr.sortingOrder = order;
-    return o;
-}
-
 // The bear with its walk: while "bearmove" is true it steps and moves along.
 Animator& bear(Scene& scene, const std::string& name, Vec2 at = kBearFrom) {
     static const auto walk = std::make_shared<AnimationClip>(
         AnimationClip{{"bear", "bear_walk_a", "bear", "bear_walk_b"}, 8});
-    Object& o = worldPicture(scene, name, "bear", at, kBearSize, 5);
+    Object& o = kit::worldPicture(scene, name, "bear", at, kBearSize, 5);
     auto& animator = o.add<Animator>();
     auto& steps = o.add<Animation>();
     steps.clip = walk;
@@ -119,8 +108,8 @@ Stage stage(Scene& scene, Controller& controller, const std::string& bearName) {
     kit::music(scene);
     Stage s;
     s.bear = &bear(scene, bearName);
-    controller.PotEmpty = worldPicture(scene, "PotEmpty", "pot_empty", kPotAt, kPotSize, 10);
-    controller.PotFull = worldPicture(scene, "PotFull", "pot_full", kPotAt, kPotSize, 10);
+    controller.PotEmpty = kit::worldPicture(scene, "PotEmpty", "pot_empty", kPotAt, kPotSize, 10);
+    controller.PotFull = kit::worldPicture(scene, "PotFull", "pot_full", kPotAt, kPotSize, 10);
     std::array<Ref<Object>, 3> honey = honeyTemplates(scene);
     controller.Honey2 = honey[kHundreds];
     controller.Honey1 = honey[kTens];
@@ -229,10 +218,10 @@ void placeValueHome(Scene& scene) {
     def.quit = {"ExitBut", kit::bind(home, &HoneController::ExitBut)};
     kit::homeScreen(scene, def);
     bear(scene, "Bear", {5.6f, -2.2f});
-    worldPicture(scene, "Pot", "pot_full", {2.6f, -3.4f}, kPotSize * 0.75f, 0);
+    kit::worldPicture(scene, "Pot", "pot_full", {2.6f, -3.4f}, kPotSize * 0.75f, 0);
     const Vec2 pieces[] = {{-0.9f, -3.9f}, {0.0f, -3.85f}, {0.45f, -4.15f}};  // hundred, ten, one on the grass
     for (int i = 0; i < 3; ++i)
-        worldPicture(scene, kPlaces[i].sprite, kPlaces[i].sprite, pieces[i], kPlaces[i].drop * 0.9f, 1);
+        kit::worldPicture(scene, kPlaces[i].sprite, kPlaces[i].sprite, pieces[i], kPlaces[i].drop * 0.9f, 1);
 }
 
 void placeValueHowToPlay(Scene& scene) {

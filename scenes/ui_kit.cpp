@@ -35,6 +35,17 @@ Object& backdrop(Scene& scene, const std::string& sprite) {
     return o;
 }
 
+Object& worldPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+                     int sortingOrder) {
+    Object& o = scene.create(name);
+    o.localPosition = at;
+    o.size = size;
+    auto& sr = o.add<SpriteRenderer>();
+    sr.sprite = sprite;
+    sr.sortingOrder = sortingOrder;
+    return o;
+}
+
 Object& music(Scene& scene, const std::string& clip) {
     Object& o = audio(scene, "Music", clip);
     o.tag = "Music";

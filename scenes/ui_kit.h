@@ -25,6 +25,9 @@ Object& canvas(Scene& scene, const std::string& name, int sortingOrder = 0);
 Object& camera(Scene& scene);
 // A full-screen world picture behind everything.
 Object& backdrop(Scene& scene, const std::string& sprite);
+// A picture in the world: at a world point, of a size in world units, drawn in its order.
+Object& worldPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+                     int sortingOrder = 0);
 // The object tagged "Music" with its looping tune and the music keeper.
 Object& music(Scene& scene, const std::string& clip = "music_meadow");
 Object& audio(Scene& scene, const std::string& name, const std::string& clip);
