@@ -76,22 +76,11 @@ constexpr std::array<Measured, Length2_GameController::kObjects - Length2_GameCo
 constexpr int kDemoObject = 2;  // the shoe, which lies on the strip at the instructions' end point
 constexpr float kSmallestGrip = 1.2f;  // world units: the least a finger can take hold of
 
-Object& worldPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
-                     int order) {
-    Object& o = scene.create(name);
-    o.localPosition = at;
-    o.size = size;
-    auto& sr = o.add<SpriteRenderer>();
-    sr.sprite = sprite;
-    sr.sortingOrder = order;
-    return o;
-}
-
 // A strip of units on a tape, hidden or shown by the question.
 Object& strip(Scene& scene, const Unit& unit) {
     const float length = unit.width * static_cast<float>(unit.count);
     const float y = kStripTop - unit.height / 2;
-    Object& s = worldPicture(scene, unit.strip, unit.tape, {kStripStart + length / 2, y},
+    Object& s = kit::worldPicture(scene, unit.strip, unit.tape, {kStripStart + length / 2, y},
                              {length + 0.3f, unit.height + 0.2f}, 4);
     for (int i = 0; i < unit.count; ++i) {
         Object& u = s.addChild(unit.strip + std::to_string(i));
@@ -207,9 +196,9 @@ void length2Home(Scene& scene) {
     def.howToPlay = {"HowToPlay", kit::bind(home, &Length2_HomeController::HowToPlay)};
     def.quit = {"Exit", kit::bind(home, &Length2_HomeController::Exit)};
     kit::homeScreen(scene, def);
-    worldPicture(scene, "Hand", "length_hand", {4.3f, -1.2f}, {kHandSpan.width * 1.8f, kHandSpan.height * 1.8f}, 5);
+    kit::worldPicture(scene, "Hand", "length_hand", {4.3f, -1.2f}, {kHandSpan.width * 1.8f, kHandSpan.height * 1.8f}, 5);
     const Measured& shoe = kHandObjects[kDemoObject];
-    worldPicture(scene, "Shoe", "length_shoe", {4.6f, -3.6f}, standingSize(shoe, kHandSpan), 6);
+    kit::worldPicture(scene, "Shoe", "length_shoe", {4.6f, -3.6f}, standingSize(shoe, kHandSpan), 6);
 }
 
 void length2HowToPlay(Scene& scene) {
@@ -217,7 +206,7 @@ void length2HowToPlay(Scene& scene) {
     Object& ui = stage(scene);
     strip(scene, kHandSpan);
     const Measured& shoe = kHandObjects[kDemoObject];
-    pc.obj = worldPicture(scene, "obj", std::string("length_") + shoe.name, Length2_GameController::kSpawnPoint,
+    pc.obj = kit::worldPicture(scene, "obj", std::string("length_") + shoe.name, Length2_GameController::kSpawnPoint,
                           standingSize(shoe, kHandSpan), 10);
     kit::text(ui, "Instruction", "Drag the object down onto the hands.", {-120, 360}, {1150, 100}, 64);
     kit::text(ui, "Count", "Count the hands under it!", {-120, 260}, {1150, 100}, 64);
