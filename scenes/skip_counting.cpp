@@ -239,7 +239,7 @@ void gameSkipCounting(Scene& scene) {
     sound.wellDonevoice = "well_done";
     sound.voiceSource = kit::audio(scene, "voiceSource", "well_done").get<AudioSource>();
 
-    Object& ui = kit::canvas(scene, "Canvas");
+    Object& ui = kit::canvas(scene, "parentCanvas");
     cs.parentCanvas = ui;
     board(ui, cs);
     pond(scene, ui, cs);
