@@ -75,10 +75,14 @@ ShapeSpec specOf(const Collider2D& c) {
 bool Collider2D::contains(Vec2 world) const {
     const Object& o = object();
     Vec2 s = o.lossyScale();
-    Vec2 centre = o.position() + Vec2{offset.x * s.x, offset.y * s.y};
-    if (radius > 0) return (world - centre).length() <= radius * std::fabs(s.x);
+    // The point in the object's own frame (turned back by its rotation), then against the shape.
+    float turn = -o.rotation() / kDegrees;
+    Vec2 d = world - o.position();
+    Vec2 local{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+    Vec2 centre{offset.x * s.x, offset.y * s.y};
+    if (radius > 0) return (local - centre).length() <= radius * std::fabs(s.x);
     Vec2 box = (size.x != 0 || size.y != 0) ? size : o.size;
-    return Rect{centre, {box.x * std::fabs(s.x), box.y * std::fabs(s.y)}}.contains(world);
+    return Rect{centre, {box.x * std::fabs(s.x), box.y * std::fabs(s.y)}}.contains(local);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return object().get<Rigidbody2D>(); }
@@ -106,7 +110,17 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
 
 void Rigidbody2D::addTorque(float torque, ForceMode mode) {
     if (!canPush(*this)) return;
-    (mode == ForceMode::Impulse ? angularImpulse_ : torque_) += torque;
+    if (mode == ForceMode::Force) {
+        torque_ += torque;
+        return;
+    }
+    if (bodyType != BodyType::Dynamic || freezeRotation) return;
+    // With the inertia the body has now; before its first step it has none yet, and the kick waits for it.
+    float inertia = Engine::current().physics().inertia(*this);
+    if (inertia > 0)
+        angularVelocity += torque / inertia * kDegrees;
+    else
+        angularImpulse_ += torque;
 }
 
 namespace physics {
@@ -259,8 +273,13 @@ struct PhysicsWorld::Impl : b2ContactListener {
             e->body->ResetMassData();
             b2MassData m;
             e->body->GetMassData(&m);
-            if (m.mass > 0 && rb->mass > 0) {
-                m.I *= rb->mass / m.mass;
+            if (rb->mass > 0 && e->body->GetType() == b2_dynamicBody) {
+                if (m.mass > 0) {
+                    m.I *= rb->mass / m.mass;
+                } else {  // no colliders: a point mass that gravity and pushes still move
+                    m.I = 0;
+                    m.center = b2Vec2(0, 0);
+                }
                 m.mass = rb->mass;
                 e->body->SetMassData(&m);
             }
@@ -523,6 +542,12 @@ void PhysicsWorld::advance(double scaledSeconds, float stepLength) {
 }
 
 void PhysicsWorld::prune() { impl_->prune(); }
+
+float PhysicsWorld::inertia(const Rigidbody2D& body) const {
+    for (auto& e : impl_->bodies)
+        if (e->component.get() == &body && e->body && !e->fixturesChanged) return e->body->GetInertia();
+    return 0;
+}
 Vec2 PhysicsWorld::gravity() const { return from(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(to(g)); }
 long PhysicsWorld::steps() const { return impl_->steps; }

@@ -55,8 +55,8 @@ public:
     float friction = 0.4f;
     float bounciness = 0;    // 0 stops dead, 1 bounces back at full speed
 
-    // True when the world point lies inside the shape (rotation is ignored).
-    bool contains(Vec2 world) const;
+    // True when the world point lies inside the shape.
+    bool contains(Vec2 world) const;  // in the object's own frame: a turned box is hit where it is drawn
     // The body this collider moves with, or null when it is static.
     Rigidbody2D* attachedRigidbody() const;
 
@@ -99,7 +99,7 @@ public:
     // once (velocity reads the change; only a dynamic body takes either).
     void addForce(Vec2 force, ForceMode mode = ForceMode::Force);
     // Turns counter-clockwise: a torque for the next step, or an angular impulse
-    // at the next step's start.
+    // at once, with the inertia of now (angularVelocity reads the change).
     void addTorque(float torque, ForceMode mode = ForceMode::Force);
 
     void awake() override;

@@ -30,6 +30,9 @@ public:
     // Removes the bodies of destroyed objects; their contacts end without events.
     void prune();
 
+    // The body's rotational inertia about its centre now; 0 before its first step.
+    float inertia(const Rigidbody2D& body) const;
+
     Vec2 gravity() const;
     void setGravity(Vec2 gravity);
     long steps() const;  // steps run so far

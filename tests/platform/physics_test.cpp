@@ -185,5 +185,35 @@ TEST_F(PhysicsTest, AForceActsForOneStepAnImpulseAtOnceAndUnsimulatedBodiesStayP
     EXPECT_EQ(still.object().position(), (Vec2{0, -5}));
 }
 
+TEST_F(PhysicsTest, ABodyWithNoColliderStillFallsAndKicksActWithTheMassAndInertiaOfNow) {
+    test::App app({{"Kick", [](Scene& s) {
+                       s.create("drop").add<Rigidbody2D>();
+                       ball(s, "wheel", {5, 0}).get<Rigidbody2D>()->gravityScale = 0;
+                   }}});
+    run(app, 1);
+    EXPECT_LT(find("drop")->position().y, -4);  // about g t^2 / 2
+    auto& wheel = *find("wheel")->get<Rigidbody2D>();
+    wheel.addForce({3, 0}, ForceMode::Impulse);
+    wheel.addTorque(1, ForceMode::Impulse);
+    float spin = wheel.angularVelocity;
+    wheel.mass = 10;  // later in the same frame: the kicks have been taken already
+    EXPECT_EQ(wheel.velocity.x, 3);
+    EXPECT_GT(spin, 0);
+    run(app, 0.5);
+    EXPECT_NEAR(wheel.velocity.x, 3, 1e-4);
+}
+
+TEST_F(PhysicsTest, ATurnedBoxTakesTouchesWhereItIsDrawn) {
+    test::App app({{"Bottle", [](Scene& s) {
+                       Object& bottle = s.create("bottle");
+                       bottle.size = {1, 4};
+                       bottle.localRotation = -90;  // lying along x
+                       bottle.add<Collider2D>();
+                   }}});
+    auto& c = *find("bottle")->get<Collider2D>();
+    EXPECT_TRUE(c.contains({1.8f, 0}));
+    EXPECT_FALSE(c.contains({0, 1.8f}));
+}
+
 }  // namespace
 }  // namespace mm
