@@ -215,5 +215,16 @@ TEST_F(PhysicsTest, ATurnedBoxTakesTouchesWhereItIsDrawn) {
     EXPECT_FALSE(c.contains({0, 1.8f}));
 }
 
+TEST_F(PhysicsTest, TheDriverReadsABodysFieldsAndSlowMotionExactly) {
+    test::App app({{"Drift", [](Scene& s) {
+                       auto& rb = *ball(s, "ball", {0, 0}).get<Rigidbody2D>();
+                       rb.gravityScale = 0;
+                       rb.velocity = {0.5f, 0};
+                   }}});
+    time::setScale(0.05f);
+    EXPECT_EQ(app.script("run 1\ntimescale\nfield ball Rigidbody2D.velocity\nfield ball Rigidbody2D.simulated\n"),
+              "0.05\n0.5 0\ntrue\n");
+}
+
 }  // namespace
 }  // namespace mm
