@@ -1,6 +1,6 @@
 // The number kit's home screen "NumberKit_Home": a button for each level, the
 // how-to-play video, the sound switch, the website and the quit question.
-#include "games/number_kit/kit_home.h"
+#include "games/common/home_menu.h"
 #include "platform/os.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/layout.h"
@@ -29,7 +29,7 @@ void levelButton(Object& ui, LoadSceneScript2& nav, const std::string& name, con
 }  // namespace
 
 void numberKitHome(Scene& scene) {
-    auto& home = scene.create("NumberKitHome").add<NumberKitHome>();
+    auto& home = scene.create("HomeMenu").add<HomeMenu>();
     auto& nav = scene.create("LoadSceneScript2").add<LoadSceneScript2>();
 
     kit::HomeDef def;
@@ -38,10 +38,10 @@ void numberKitHome(Scene& scene) {
     def.columnX = kColumnX;
     def.backTo = "TopicsScreen";
     def.website = {"RedirecttoWebsite", [] { os::openWebsite(); }};
-    def.howToPlay = {"HowTP", kit::bind(home, &NumberKitHome::HowTP)};
-    def.soundOn = {"volOn", kit::bind(home, &NumberKitHome::VolumeOn)};
-    def.soundOff = {"volOff", kit::bind(home, &NumberKitHome::VolumeOff)};
-    def.quit = {"Exit", kit::bind(home, &NumberKitHome::Exit)};
+    def.howToPlay = {"HowTP", kit::bind(home, &HomeMenu::HowTP)};
+    def.soundOn = {"volOn", kit::bind(home, &HomeMenu::VolumeOn)};
+    def.soundOff = {"volOff", kit::bind(home, &HomeMenu::VolumeOff)};
+    def.quit = {"Exit", kit::bind(home, &HomeMenu::Exit)};
     kit::Home built = kit::homeScreen(scene, def);
     Object& ui = *built.ui;
     home.volOn = built.soundOn;
@@ -52,9 +52,9 @@ void numberKitHome(Scene& scene) {
 
     home.sureScreen = kit::confirmPanel(ui, "sureScreen", "Stop playing?",
                                         {"Yes", "", kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication)},
-                                        {"No", "", kit::bind(home, &NumberKitHome::No)});
+                                        {"No", "", kit::bind(home, &HomeMenu::No)});
     home.HTPScreen =
-        kit::howToPlayPanel<StreamVideo2, SliderControl2>(ui, kit::bind(home, &NumberKitHome::CloseHowTP));
+        kit::howToPlayPanel<StreamVideo2, SliderControl2>(ui, kit::bind(home, &HomeMenu::close));
 }
 
 }  // namespace mm::scenes

@@ -127,12 +127,7 @@ void hud(Object& ui, ControllerScriptLvl2& cs, ScoreManagerLvl2& score) {
     cs.ResultText = kit::text(ui, "ResultText", "", {-300, 440}, {220, 120}, 96, palette::primary_pressed);
     kit::text(ui, "Times", "= ? \xC3\x97", {-60, 440}, {260, 120}, 88);
     cs.number1Text = kit::text(ui, "number1Text", "", {140, 440}, {140, 120}, 96, palette::secondary);
-    kit::image(ui, "LifeBack", "bar_back", {480, 440}, {360, 52});
-    auto& life = kit::image(ui, "lifeBarImage", "bar_fill", {480, 440}, {360, 52});
-    life.fillMethod = FillMethod::Horizontal;
-    score.lifeBarImage = life;
-    kit::image(ui, "ScorePlate", "plate", {820, 440}, {190, 120});
-    score.Scoretext = kit::text(ui, "Scoretext", "0", {820, 440}, {170, 110}, 80);
+    lifeAndScore(ui, score);
     auto& sign = kit::image(ui, "thumbsDownImg", "nk_thumbs_down", {0, 60}, {360, 360});
     sign.object().localScale = {0, 0};
     sign.object().setActive(false);

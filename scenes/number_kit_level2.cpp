@@ -93,15 +93,6 @@ void controls(Object& ui, ControllerScriptLvl3& cs) {
                 kit::bind(cs, &ControllerScriptLvl3::Shootbutton));
 }
 
-void hud(Object& ui, ScoreManagerLvl3& score) {
-    kit::image(ui, "LifeBack", "bar_back", {480, 440}, {360, 52});
-    auto& life = kit::image(ui, "lifeBarImage", "bar_fill", {480, 440}, {360, 52});
-    life.fillMethod = FillMethod::Horizontal;
-    score.lifeBarImage = life;
-    kit::image(ui, "ScorePlate", "plate", {820, 440}, {190, 120});
-    score.Scoretext = kit::text(ui, "Scoretext", "0", {820, 440}, {170, 110}, 80);
-}
-
 }  // namespace
 
 void numberKitLevel2(Scene& scene) {
@@ -120,7 +111,7 @@ void numberKitLevel2(Scene& scene) {
     cs.wronghitTemplate = effect(scene, "WrongHit", "nk_wrong_hit");
 
     Object& ui = kit::canvas(scene, "Canvas");
-    hud(ui, score);
+    lifeAndScore(ui, score);
     controls(ui, cs);
     LevelParts parts = levelParts(scene, ui, kLevel2, "GameOverPanel", 0.5f);
     cs.GameOverPanel = *parts.gameover;

@@ -71,6 +71,18 @@ LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const 
     return parts;
 }
 
+Image& lifeBar(Object& ui) {
+    kit::image(ui, "LifeBack", "bar_back", {480, 440}, {360, 52});
+    auto& life = kit::image(ui, "lifeBarImage", "bar_fill", {480, 440}, {360, 52});
+    life.fillMethod = FillMethod::Horizontal;
+    return life;
+}
+
+Text& scoreText(Object& ui) {
+    kit::image(ui, "ScorePlate", "plate", {820, 440}, {190, 120});
+    return kit::text(ui, "Scoretext", "0", {820, 440}, {170, 110}, 80);
+}
+
 Object& playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay) {
     Object& veil = kit::panel(ui, "StartPanel", title, kit::layout::kPanel);
     Ref<Object> shown(veil);

@@ -35,6 +35,15 @@ struct LevelParts {
 LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const std::string& panelName,
                       float panelScale);
 
+// The life bar "lifeBarImage" and the score "Scoretext" at the top right, wired into the level's score keeper.
+Image& lifeBar(Object& ui);
+Text& scoreText(Object& ui);
+template <class ScoreKeeper>
+void lifeAndScore(Object& ui, ScoreKeeper& keeper) {
+    keeper.lifeBarImage = lifeBar(ui);
+    keeper.Scoretext = scoreText(ui);
+}
+
 // A full-screen veil with the big Play button; pressing it hides the veil and starts the level.
 Object& playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay);
 

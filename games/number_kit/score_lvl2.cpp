@@ -1,9 +1,9 @@
+#include "games/common/lives.h"
 #include "games/number_kit/score_lvl2.h"
 
 #include <string>
 
 #include "games/number_kit/controller_lvl2.h"
-#include "platform/tween.h"
 
 namespace mm {
 
@@ -21,7 +21,7 @@ void ScoreManagerLvl2::UpdateScore() {
 void ScoreManagerLvl2::ReduceLife() {
     ++wrongCount;
     if (wrongCount > 3) return;
-    if (lifeBarImage) tween::fill(*lifeBarImage, lifeBarImage->fillAmount - 1 / noofLives, 0.1f);
+    if (lifeBarImage) common::loseLifeOnBar(*lifeBarImage, noofLives, 0.1f);
     if (wrongCount == 3)
         if (auto* cs = ControllerScriptLvl2::cs2.get()) cs->GameOver();
 }

@@ -1,3 +1,4 @@
+#include "games/common/lives.h"
 #include "games/number_kit/ship.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "platform/tween.h"
 
 namespace mm {
 
@@ -74,7 +74,7 @@ void ScoreManagerLvl3::UpdateScore() {
 void ScoreManagerLvl3::ReduceLife() {
     ++wrongCount;
     if (wrongCount > 3) return;
-    if (lifeBarImage) tween::fill(*lifeBarImage, lifeBarImage->fillAmount - 1 / noofLives, 0.1f);
+    if (lifeBarImage) common::loseLifeOnBar(*lifeBarImage, noofLives, 0.1f);
     if (wrongCount == 3)
         if (auto* controller = ControllerScriptLvl3::cs.get()) controller->GameOver();
 }
