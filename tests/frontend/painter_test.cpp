@@ -187,6 +187,16 @@ TEST_F(PainterTest, ColourTintsTheArtAndAlphaBlendsItOverWhatIsBehind) {
     EXPECT_PRED2(near, both.at(160, 90), (Pixel{128, 0, 127}));
 }
 
+TEST_F(PainterTest, AClippedItemShowsOnlyInsideItsClipAndTheNextItemIsFreeAgain) {
+    DrawItem clipped = sprite("", kMiddle, rgb(0xFF0000));
+    clipped.clipped = true;
+    clipped.clip = {{720, 540}, {480, 1080}};  // the middle box's left half: output pixels 80..160
+    const Picture picture = paint({clipped, sprite("", {{1440, 900}, {240, 120}}, rgb(0x0000FF))});
+    EXPECT_EQ(picture.at(120, 90), pixelOf(0xFF0000));
+    EXPECT_EQ(picture.at(200, 90), pixelOf(kClear));
+    EXPECT_EQ(picture.at(240, 150), pixelOf(0x0000FF));  // unclipped, outside the first item's clip
+}
+
 TEST_F(PainterTest, BarsAroundTheCanvasStayBlackWhateverIsDrawn) {
     DrawList list;
     list.clear = rgb(0xCFEFFF);

@@ -215,6 +215,43 @@ TEST_F(PhysicsTest, ATurnedBoxTakesTouchesWhereItIsDrawn) {
     EXPECT_FALSE(c.contains({0, 1.8f}));
 }
 
+// Notes where in the frame its calls come: its step, a tween's end, a landing, the frame's end.
+class FrameOrder : public Component {
+public:
+    MM_COMPONENT(FrameOrder)
+    // Ends in the second frame, the one with the first physics step.
+    void start() override { tween::move(object(), object().position(), 0.02f).onComplete([this] { note("tween"); }); }
+    void update() override {
+        if (!done_) note("update");
+    }
+    void onCollisionEnter2D(const Collision2D&) override {
+        note("physics");
+        startSequence(atEnd());
+        done_ = true;
+    }
+    Sequence atEnd() {
+        co_await endOfFrame();
+        note("end-of-frame");
+    }
+
+private:
+    void note(const char* what) {
+        if (g_events.empty() || g_events.back() != what) g_events.push_back(what);
+    }
+    bool done_ = false;
+};
+
+TEST_F(PhysicsTest, StepsComeAfterTheTweensAndBeforeTheEndOfTheFrame) {
+    test::App app({{"Order", [](Scene& s) {
+                       ground(s).get<ContactLog>()->enabled = false;
+                       Object& b = ball(s, "ball", {0, 1});  // resting on the ground: touches at the first step
+                       b.get<ContactLog>()->enabled = false;
+                       b.add<FrameOrder>();
+                   }}});
+    run(app, 0.1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"update", "tween", "physics", "end-of-frame"}));
+}
+
 TEST_F(PhysicsTest, TheDriverReadsABodysFieldsAndSlowMotionExactly) {
     test::App app({{"Drift", [](Scene& s) {
                        auto& rb = *ball(s, "ball", {0, 0}).get<Rigidbody2D>();
