@@ -196,9 +196,15 @@ void length2Home(Scene& scene) {
     def.howToPlay = {"HowToPlay", kit::bind(home, &Length2_HomeController::HowToPlay)};
     def.quit = {"Exit", kit::bind(home, &Length2_HomeController::Exit)};
     kit::homeScreen(scene, def);
-    kit::worldPicture(scene, "Hand", "length_hand", {4.3f, -1.2f}, {kHandSpan.width * 1.8f, kHandSpan.height * 1.8f}, 5);
+    // Beside the words, a shoe measured on three big hands: two spans long.
+    const float k = 1.3f, left = 1.9f, top = -2.3f;
+    for (int i = 0; i < 3; ++i)
+        kit::worldPicture(scene, "Hand" + std::to_string(i), std::string(kHandSpan.sprite) + (i % 2 ? "_b" : ""),
+                          {left + (static_cast<float>(i) + 0.5f) * kHandSpan.width * k, top - kHandSpan.height * k / 2},
+                          Vec2{kHandSpan.width, kHandSpan.height} * k, 5);
     const Measured& shoe = kHandObjects[kDemoObject];
-    kit::worldPicture(scene, "Shoe", "length_shoe", {4.6f, -3.6f}, standingSize(shoe, kHandSpan), 6);
+    Vec2 size = standingSize(shoe, kHandSpan) * k;
+    kit::worldPicture(scene, "Shoe", "length_shoe", {left + size.x / 2, top + size.y / 2 + kLieGap}, size, 6);
 }
 
 void length2HowToPlay(Scene& scene) {
