@@ -93,7 +93,8 @@ class App:
             raise OwnError(error)
         if error:
             raise Fault("driver error: " + error)
-        raise Fault(f"the app ended with status {status}" + (" (a signal)" if status < 0 else ""))
+        raise Fault(f"the app ended with status {status}" + (" (a signal)" if status < 0 else "") +
+                    "".join("\n  " + e for e in self.errors[-10:]))
 
     def _check_stderr(self):
         report = [e for e in self.errors if SANITIZER.search(e)]
@@ -204,7 +205,7 @@ class Monkey:
                 value = self.rng.choice(EDGES + [self.rng.randrange(-2**31, 2**31)])
                 app.ask(f"set {quoted(self.rng.choice(sorted(self.keys)))} {value}")
         elif r < 0.96:
-            target = self.pick(app, pointer_only=False)
+            target = self.pick(app, pointer_only=True)  # an empty text draws nothing to measure
             if target:
                 app.ask("covered " + target)
         elif r < 1:

@@ -255,6 +255,10 @@ void ArtCache::endFrame() {
     }
 }
 
+void ArtCache::dropUnused() {
+    for (auto& [name, art] : arts_) std::erase_if(art.rasters, [&](const Raster& r) { return r.lastUsed + 1 < frame_; });
+}
+
 void ArtCache::dropTextures() {
     for (auto& [name, art] : arts_) art.rasters.clear();
 }

@@ -50,6 +50,8 @@ public:
 
     // Counts a painted frame; rasters unused for a while are freed.
     void endFrame();
+    // Frees the rasters the frame just counted did not use.
+    void dropUnused();
     // Drops every texture (the renderer lost them); the art files stay read.
     void dropTextures();
 

@@ -294,6 +294,12 @@ void Painter::paintImage(const DrawImage& image, const Viewport& viewport) {
     SDL_RenderCopyF(renderer_, entry.texture.get(), nullptr, &dst);
 }
 
+void Painter::dropUnused() {
+    art_.dropUnused();
+    text_.dropUnused();
+    std::erase_if(images_, [&](const auto& item) { return item.second.lastUsed + 1 < frame_; });
+}
+
 void Painter::endFrame() {
     art_.endFrame();
     text_.endFrame();

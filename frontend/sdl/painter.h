@@ -35,6 +35,9 @@ public:
     void setLog(Log log);
     // Forgets every texture: the renderer lost them (device reset).
     void dropTextures();
+    // Frees what the last paint did not use: a painter that paints seldom (the
+    // screenshots) keeps nothing of a screen that is gone.
+    void dropUnused();
 
 private:
     struct ImageTexture {

@@ -123,6 +123,7 @@ bool writeScreenshot(const DrawList& list, const std::string& pngPath, int width
 
     canvas.painter->setLog(log ? log : Log(toStandardError));
     canvas.painter->paint(list, letterbox(width, height));
+    canvas.painter->dropUnused();  // the next screenshot may be of another screen, long after
     SDL_RenderFlush(canvas.renderer.get());
     canvas.painter->setLog({});
     std::string png;

@@ -145,6 +145,10 @@ void TextCache::endFrame() {
     std::erase_if(entries_, [&](const auto& item) { return frame_ - item.second.lastUsed > kFramesKept; });
 }
 
+void TextCache::dropUnused() {
+    std::erase_if(entries_, [&](const auto& item) { return item.second.lastUsed + 1 < frame_; });
+}
+
 void TextCache::dropTextures() { entries_.clear(); }
 
 }  // namespace mm::sdl

@@ -36,6 +36,8 @@ public:
 
     // Counts a painted frame; texts unused for a while are freed.
     void endFrame();
+    // Frees the texts the frame just counted did not use.
+    void dropUnused();
     // Drops every texture (the renderer lost them); fonts stay open.
     void dropTextures();
 
