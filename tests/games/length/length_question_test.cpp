@@ -101,6 +101,14 @@ TEST(LengthQuestion, AnUprightObjectTurnsOnceOnTheStripAndStandsUpAgainOffIt) {
                "expect pos \"bottle (copy)\" ~ -3.3 0 0.001\n");
 }
 
+TEST(LengthQuestion, ALyingObjectIsPickedUpWhereItIsDrawn) {
+    test::App app;
+    // The lying bottle reaches from x -7.84 to -4.84; its upright box would end at -5.74.
+    app.script(question(3, 1, 3, 1) + "drag \"bottle (copy)\" world -3 -3\n"
+               "down world -5.1 -2.5\nmove world -2 1\nup\nexpect pos \"bottle (copy)\" ~ -3.3 0 0.001\n"
+               "expect rot \"bottle (copy)\" == 0\n");
+}
+
 TEST(LengthQuestion, ResetPosPutsALyingObjectBackUprightButLeavesAHeldOneAlone) {
     test::App app;
     app.script(question(3, 1, 3, 1) + "drag \"bottle (copy)\" world -3 -3\n");
