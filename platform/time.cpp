@@ -1,5 +1,7 @@
 #include "platform/time.h"
 
+#include <string>
+
 #include "platform/engine.h"
 
 namespace mm::time {
@@ -17,7 +19,12 @@ double realNow() { return clock().realNow; }
 long frameCount() { return clock().frame; }
 float fixedDeltaTime() { return clock().fixedDelta; }
 void setFixedDeltaTime(float seconds) {
-    if (seconds > 0) clock().fixedDelta = seconds;
+    if (seconds > 0) {
+        clock().fixedDelta = seconds;
+        return;
+    }
+    Engine::current().log("time: a physics step of " + std::to_string(seconds) + " s is refused; it stays " +
+                          std::to_string(clock().fixedDelta) + " s");
 }
 
 }  // namespace mm::time

@@ -11,6 +11,7 @@ double now();                  // scaled seconds since the app started
 double realNow();              // real seconds since the app started
 long frameCount();             // frames run since the app started
 float fixedDeltaTime();        // game seconds between two physics steps (0.02)
+// Takes effect from the next frame's steps; a step of 0 or less is refused with a diagnostic line.
 void setFixedDeltaTime(float seconds);
 
 }  // namespace mm::time

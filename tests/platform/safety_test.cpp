@@ -50,6 +50,7 @@ TEST(SafetyTest, CallsThatCannotDoTheirJobWriteOneLineAndChangeNothing) {
         {"a sequence on a destroyed object", [&] { doomed.get<Idle>()->startSequence(doomed.get<Idle>()->waitAWhile()); },
          "sequence: Idle on doomed cannot start one"},
         {"tweening a destroyed object", [&] { tween::move(doomed, {1, 1}, 1); }, "tween: doomed is destroyed"},
+        {"a physics step of no length", [&] { time::setFixedDeltaTime(0); }, "time: a physics step of 0"},
         {"spawning under a destroyed parent", [&] { spawn(mould, {0, 0}, 0, &doomed); },
          "spawn: mould goes to the scene's root"},
     };
