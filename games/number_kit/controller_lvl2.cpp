@@ -123,25 +123,24 @@ Sequence ControllerScriptLvl2::WrongAnswerAnim() {
     sign->setActive(false);
 }
 
+// Runs on the landing character's component, which the last step destroys; the
+// controller lives as long as the scene, and so as long as this sequence.
 Sequence ControllerScriptLvl2::RemoveOldOptions() {
     co_await wait(3);
-    if (!cs2) co_return;
-    ControllerScriptLvl2& cs = *cs2;
-    cs.startSequence(cs.MovetoFinalPosition());
+    startSequence(MovetoFinalPosition());
     co_await wait(0.8);
-    if (!cs2) co_return;
-    for (std::size_t i = 0; i < 3 && i < cs.currentOptions.size(); ++i)
-        if (Object* box = cs.currentOptions[i].get()) destroy(*box);
-    if (Object* character = cs.currChar.get()) destroy(*character);
-    cs.currentOptions.clear();
-    cs.threeResults.clear();
-    for (const auto& copy : cs.spawnedCopies)
+    for (std::size_t i = 0; i < 3 && i < currentOptions.size(); ++i)
+        if (Object* box = currentOptions[i].get()) destroy(*box);
+    if (Object* character = currChar.get()) destroy(*character);
+    currentOptions.clear();
+    threeResults.clear();
+    for (const auto& copy : spawnedCopies)
         if (copy) destroy(*copy);
-    for (std::size_t i = 0; i < cs.answerTargetpos.size(); ++i) cs.showSlot(i, false);
-    cs.spawnedCopies.clear();
-    cs.SpawnNewCharacter();
-    cs.FillList();
-    cs.SwapPositions();
+    for (std::size_t i = 0; i < answerTargetpos.size(); ++i) showSlot(i, false);
+    spawnedCopies.clear();
+    SpawnNewCharacter();
+    FillList();
+    SwapPositions();
 }
 
 Sequence ControllerScriptLvl2::MovetoFinalPosition() {
