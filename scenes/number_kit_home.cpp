@@ -1,7 +1,6 @@
 // The number kit's home screen "NumberKit_Home": a button for each level, the
 // how-to-play video, the sound switch, the website and the quit question.
 #include "games/common/home_menu.h"
-#include "platform/os.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
@@ -10,6 +9,7 @@
 #include "scenes/ui_kit.h"
 #include "shell/slider_control.h"
 #include "shell/stream_video.h"
+#include "shell/website.h"
 
 namespace mm::scenes {
 
@@ -31,13 +31,14 @@ void levelButton(Object& ui, LoadSceneScript2& nav, const std::string& name, con
 void numberKitHome(Scene& scene) {
     auto& home = scene.create("HomeMenu").add<HomeMenu>();
     auto& nav = scene.create("LoadSceneScript2").add<LoadSceneScript2>();
+    auto& web = scene.create("WebsiteRedirectScript2").add<WebsiteRedirectScript2>();
 
     kit::HomeDef def;
     def.title = "Number kit";
     def.subtitle = "How many make the number?";
     def.columnX = kColumnX;
     def.backTo = "TopicsScreen";
-    def.website = {"RedirecttoWebsite", [] { os::openWebsite(); }};
+    def.website = {"RedirecttoWebsite", kit::bind<WebsiteButton>(web, &WebsiteButton::RedirecttoWebsite)};
     def.howToPlay = {"HowTP", kit::bind(home, &HomeMenu::HowTP)};
     def.soundOn = {"volOn", kit::bind(home, &HomeMenu::VolumeOn)};
     def.soundOff = {"volOff", kit::bind(home, &HomeMenu::VolumeOff)};
