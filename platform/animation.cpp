@@ -1,5 +1,6 @@
 #include "platform/animation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sprite.h"
@@ -8,6 +9,24 @@
 
 namespace mm {
 
+
+float AnimationClip::length() const {
+    float keys = rotation.empty() ? 0 : rotation.back().frame;
+    return std::max(static_cast<float>(frames.size()), keys);
+}
+
+float AnimationClip::rotationAt(float frame) const {
+    if (rotation.empty()) return 0;
+    if (frame <= rotation.front().frame) return rotation.front().degrees;
+    for (std::size_t i = 1; i < rotation.size(); ++i) {
+        const RotationKey& a = rotation[i - 1];
+        const RotationKey& b = rotation[i];
+        if (frame > b.frame) continue;
+        float t = b.frame > a.frame ? (frame - a.frame) / (b.frame - a.frame) : 1;
+        return a.degrees + (b.degrees - a.degrees) * t * t * (3 - 2 * t);
+    }
+    return rotation.back().degrees;
+}
 
 void Animation::play() {
     playing_ = true;
@@ -26,23 +45,27 @@ void Animation::onEnable() {
 }
 
 void Animation::update() {
-    if (!playing_ || !clip || clip->frames.empty()) return;
+    if (!playing_ || !clip) return;
+    float length = clip->length();
+    if (length <= 0) return;
     elapsed_ += time::deltaTime();
-    int n = static_cast<int>(clip->frames.size());
-    int f = static_cast<int>(std::floor(elapsed_ * std::max(clip->frameRate, 0.0f)));
+    double at = elapsed_ * std::max(clip->frameRate, 0.0f);
     if (clip->loop) {
-        f %= n;
-    } else if (f >= n - 1) {
-        f = n - 1;
+        at = std::fmod(at, length);
+    } else if (at >= length) {
+        at = length;
         playing_ = false;
     }
-    show(f);
+    show(static_cast<float>(at));
 }
 
-void Animation::show(int f) {
-    frame_ = f;
-    if (!clip || f < 0 || f >= static_cast<int>(clip->frames.size())) return;
-    const std::string& sprite = clip->frames[static_cast<std::size_t>(f)];
+void Animation::show(float at) {
+    frame_ = static_cast<int>(std::floor(at));
+    if (!clip) return;
+    if (!clip->rotation.empty()) object().localRotation = clip->rotationAt(at);
+    if (clip->frames.empty()) return;
+    int last = static_cast<int>(clip->frames.size()) - 1;
+    const std::string& sprite = clip->frames[static_cast<std::size_t>(std::clamp(frame_, 0, last))];
     if (auto* sr = object().get<SpriteRenderer>())
         sr->sprite = sprite;
     else if (auto* img = object().get<Image>())

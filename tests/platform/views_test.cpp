@@ -166,5 +166,24 @@ TEST(AnimationTest, FramesFollowTheSharedClipsRateOnScaledTime) {
     EXPECT_NE(sprite("two"), "b");
 }
 
+TEST(AnimationTest, RotationKeysSwingTheObjectEasedBetweenKeysAndLoop) {
+    auto swing = std::make_shared<AnimationClip>();
+    swing->frameRate = 20;
+    swing->rotation = {{0, -30}, {10, 30}, {20, -30}};  // one second there and back
+    test::App app({{"Swing", [swing](Scene& s) { s.create("arm").add<Animation>().clip = swing; }}});
+    Object& arm = *find("arm");
+    auto runFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) app.engine().frame(false);
+    };
+    runFor(14);  // a quarter second after the first frame: halfway to the right
+    EXPECT_NEAR(arm.localRotation, 0, 1e-3);
+    EXPECT_NEAR(swing->rotationAt(2.5f), -30 + 60 * 0.15625f, 1e-4);  // slow out of the key
+    runFor(15);
+    EXPECT_NEAR(arm.localRotation, 30, 1e-3);
+    runFor(60);  // once round the loop
+    EXPECT_NEAR(arm.localRotation, 30, 1e-3);
+    EXPECT_EQ(swing->length(), 20);
+}
+
 }  // namespace
 }  // namespace mm
