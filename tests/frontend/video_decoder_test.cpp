@@ -7,12 +7,20 @@
 namespace mm {
 namespace {
 
-TEST(FfmpegVideo, TheShippedVideoOpensWithItsLengthKnownAtOnce) {
-    std::string error;
-    auto video = sdl::openFfmpegVideo(MM_ASSET_DIR "/media/oppositekit.mp4", false, error);
-    ASSERT_NE(video, nullptr) << error;
-    EXPECT_EQ(video->frameCount(), 140);  // 14 s at 10 fps
-    EXPECT_FALSE(video->playing());       // until asked
+TEST(FfmpegVideo, TheShippedVideosOpenWithTheirLengthsKnownAtOnce) {
+    struct Case {
+        const char* path;
+        long frames;
+    };
+    for (Case c : {Case{MM_ASSET_DIR "/media/oppositekit.mp4", 140},  // 14 s at 10 fps
+                   Case{MM_ASSET_DIR "/media/SingleDigit.mp4", 150}}) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        auto video = sdl::openFfmpegVideo(c.path, false, error);
+        ASSERT_NE(video, nullptr) << error;
+        EXPECT_EQ(video->frameCount(), c.frames);
+        EXPECT_FALSE(video->playing());  // until asked
+    }
 }
 
 TEST(FfmpegVideo, FilesThatAreNotVideosDoNotOpenAndSayWhy) {
