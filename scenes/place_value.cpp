@@ -33,6 +33,7 @@ struct Place {
     const char* sprite;
     Vec2 drop;        // the drop's size in world units
     Vec2 spot;        // where the drop shows (world)
+    float fall;       // the drop's gravity scale: it sinks into the pot and is gone before the pot narrows
     float rowY;       // the row's height on the canvas
     Vec2 piece;       // one stock picture's size (reference pixels)
     int columns;      // how the nine stock pictures stand: 3 x 3 or 9 in a row
@@ -44,23 +45,22 @@ struct Place {
 };
 enum PlaceIndex { kHundreds, kTens, kOnes };
 const std::array<Place, 3> kPlaces{{
-    {"honey_hundred", {0.9f, 0.9f}, place_value::kHundredsSpot, 270, {50, 50}, 3, {58, 54}, {100, 100}, "Scoretxt3",
+    {"honey_hundred", {0.9f, 0.9f}, place_value::kHundredsSpot, 0.2f, 270, {50, 50}, 3, {58, 54}, {100, 100}, "Scoretxt3",
      "Hhoney", "hundreds"},
-    {"honey_ten", {0.3f, 1.5f}, place_value::kTensSpot, 90, {22, 110}, 9, {23, 0}, {28, 140}, "Scoretxt2", "Thoney",
+    {"honey_ten", {0.3f, 1.5f}, place_value::kTensSpot, 0.7f, 90, {22, 110}, 9, {23, 0}, {28, 140}, "Scoretxt2", "Thoney",
      "tens"},
-    {"honey_one", {0.6f, 0.9f}, place_value::kOnesSpot, -90, {36, 54}, 3, {60, 50}, {64, 96}, "Scoretxt1", "Ohoney",
+    {"honey_one", {0.6f, 0.9f}, place_value::kOnesSpot, 0.2f, -90, {36, 54}, 3, {60, 50}, {64, 96}, "Scoretxt1", "Ohoney",
      "once"},
 }};
 constexpr float kCountX = 440, kStockX = 620, kButtonX = 820;
 constexpr Vec2 kPlaceButton{160, 160};
 
 constexpr Vec2 kPotAt{0.9f, -3.2f};  // on the grass, its mouth under the three drop spots
-constexpr Vec2 kPotSize{5.0f, 3.44f};
+constexpr Vec2 kPotSize{5.4f, 3.44f};  // its rim reaches past the hundreds and ones spots
 constexpr Vec2 kTotalAt{97, -407};  // on the pot's label
 constexpr Vec2 kBearFrom{-10.5f, -2.7f};  // off screen; it walks in to about x = -6.1 in 2 s
 constexpr Vec2 kBearSize{3.0f, 3.6f};
-constexpr float kDropGravity = 0.7f;  // a drop from the tens spot falls into the pot within its second
-constexpr Vec2 kPlateAt{-560, 250};  // the number's plate (the tutorial's message line)
+constexpr Vec2 kPlateAt{-560, 195};  // the number's plate (the tutorial's message line), clear below the pause button
 
 // The bear with its walk: while "bearmove" is true it steps and moves along.
 Animator& bear(Scene& scene, const std::string& name, Vec2 at = kBearFrom) {
@@ -86,7 +86,7 @@ std::array<Ref<Object>, 3> honeyTemplates(Scene& scene) {
         auto& sr = t.add<SpriteRenderer>();
         sr.sprite = kPlaces[i].sprite;
         sr.sortingOrder = 0;
-        t.add<Rigidbody2D>().gravityScale = kDropGravity;
+        t.add<Rigidbody2D>().gravityScale = kPlaces[i].fall;
         t.add<Collider2D>().isTrigger = true;  // a body falls only with a collider; this one pushes nothing
         t.add<HoneyDestroy>();
         honey[i] = t;

@@ -59,7 +59,7 @@ Home homeScreen(Scene& scene, const HomeDef& def) {
     corner(ui, def.quit, layout::kTopRight, "icon_close");
 
     text(ui, "Heading", def.title, {def.columnX, 410}, {820, 150}, 100);
-    if (!def.subtitle.empty()) text(ui, "Subtitle", def.subtitle, {def.columnX, 315}, {1100, 80}, 48);
+    if (!def.subtitle.empty()) text(ui, "Subtitle", def.subtitle, {def.columnX, 315}, {1100, 70}, 48);  // clear of the back button
     if (!def.play.name.empty())
         button(ui, {def.play.name, {def.columnX, 140}, layout::kPlayButton, Style::Primary, "Play", "icon_play", 110},
                def.play.onClick);

@@ -1,0 +1,86 @@
+// Every button a child can see is whole: nothing drawn over it hides any part
+// of it, on the launcher's screens, the birds' menus and questions and the
+// place value screens, at the moments a child meets them. Over an open panel
+// only the panel's own buttons are asked about (the veil hides the rest).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/ui.h"
+#include "tests/support/harness.h"
+
+namespace mm {
+namespace {
+
+void walk(Object& o, const std::function<void(Object&)>& fn) {
+    if (!o.activeSelf()) return;
+    fn(o);
+    for (auto& child : o.children()) walk(*child, fn);
+}
+
+Object* findShown(Engine& engine, const std::string& name) {
+    Object* found = nullptr;
+    for (Object* root : engine.liveRoots())
+        walk(*root, [&](Object& o) {
+            if (!found && o.name == name) found = &o;
+        });
+    return found;
+}
+
+struct Moment {
+    const char* steps;  // driver lines that bring the screen to the moment
+    const char* within; // the open panel whose buttons are asked about, or "" for the whole screen
+};
+
+const Moment kMoments[] = {
+    {"load Launcher", ""},
+    {"load Launcher\ntap Close", "closePanel"},
+    {"load TopicsScreen", ""},
+    {"load Menu_Add", ""},
+    {"load Menu_Minus", ""},
+    {"load Menu_AddMinus", ""},
+    {"load Menu_Add\ntap Exit", "sureScreen"},
+    {"load Menu_Add\ntap HowTP\nrun 0.5", "HTPScreen"},
+    {"rand 20 30 7 8 1\nload Addition\nrun 1", ""},
+    {"rand 20 30 7 8 1\nload Addition\nrun 7", ""},
+    {"rand 20 30 7 8 1\nload Addition\nrun 7\ntap Pause", "pauseScreen"},
+    {"rand 20 30 7 8 1\nload Addition\nrun 7\ntap choice1butt", "correctScreen"},
+    {"rand 20 30 7 8 1\nload Addition\nrun 7\ntap choice2butt", "incorrectScreen"},
+    {"rand 50 50 7 8 1\nload Subtraction\nrun 7", ""},
+    {"load PlaceValue_Home\nrun 0.5", ""},
+    {"rand 345\nload PlaceValue_Game\nrun 0.5", ""},
+    {"rand 345\nload PlaceValue_Game\nrun 2.2", ""},
+    {"rand 345\nload PlaceValue_Game\nrun 2.2\ntap PauseGame", "PauseScreen"},
+    {"load PlaceValue_HowToPlay\nrun 1", ""},
+    {"load PlaceValue_HowToPlay\nrun 15", ""},
+};
+
+class ButtonsInSight : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(ButtonsInSight, NoShownButtonIsCovered) {
+    const Moment& m = GetParam();
+    SCOPED_TRACE(m.steps);
+    test::App app;
+    app.script(m.steps);
+    Object* within = nullptr;
+    if (*m.within) {
+        within = findShown(app.engine(), m.within);
+        ASSERT_NE(within, nullptr) << m.within << " is not open";
+    }
+    std::vector<Object*> buttons;
+    auto collect = [&](Object& o) {
+        if (o.get<Button>()) buttons.push_back(&o);
+    };
+    if (within) walk(*within, collect);
+    else for (Object* root : app.engine().liveRoots()) walk(*root, collect);
+    ASSERT_FALSE(buttons.empty());
+    for (Object* b : buttons) {
+        std::string hidden = app.script("covered \"" + b->path() + "\"");
+        EXPECT_EQ(hidden, "0\n") << b->path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FinishedScreens, ButtonsInSight, ::testing::ValuesIn(kMoments));
+
+}  // namespace
+}  // namespace mm
