@@ -8,6 +8,7 @@
 #include "games/number_kit/controller_lvl3.h"
 #include "games/number_kit/ship.h"
 #include "platform/object.h"
+#include "platform/physics.h"
 #include "platform/time.h"
 #include "tests/support/harness.h"
 
@@ -123,6 +124,29 @@ TEST(NumberKitLevel2, ScoresFiveTenFifteenAndTwentySpeedTheNewCometsAndTheTurnin
                                    "log: Speed change called\nlog: Speed change called\n");
     // Comets already out keep their speed.
     EXPECT_FLOAT_EQ(cs.spawnPositionsList[0]->children()[0]->children()[0]->get<EnemyCometScript>()->speed, 0.1f);
+}
+
+// The shot's push of 500 acts for one physics step on a bullet of mass 1.25.
+float speedOfLastBullet(test::App& app) {
+    Object* last = nullptr;
+    for (Object* root : app.engine().liveRoots())
+        for (auto& child : root->children())
+            if (child->name == "Bullet (copy)") last = child.get();
+    return last ? last->get<Rigidbody2D>()->velocity.length() : -1;
+}
+
+TEST(NumberKitLevel2, ABulletLivesTwoScaledSecondsAndLeavesAtASpeedSetByItsFirstPhysicsStep) {
+    test::App app;
+    play(app);
+    ControllerScriptLvl3::cs->Spaceshooter->localRotation = -22.5f;  // between two comets
+    app.script("key space\nframes 2\n");
+    EXPECT_NEAR(speedOfLastBullet(app), 500 * 0.02f / 1.25f, 1e-3);
+    EXPECT_EQ(app.script("run 1.8\nexists \"Bullet (copy)\"\nrun 0.2\nexists \"Bullet (copy)\"\n"), "true\nfalse\n");
+    // Right after a hit the step is about 0.001 s (climbing), so the bullet is about twenty times slower.
+    hit(app, 0);
+    ControllerScriptLvl3::cs->Spaceshooter->localRotation = -22.5f;
+    app.script("key space\nframes 3\n");
+    EXPECT_NEAR(speedOfLastBullet(app), 8.0f / 20, 0.1f);
 }
 
 TEST(NumberKitLevel2, LeavingDuringSlowMotionLeavesTheNextSceneOnTheNormalPhysicsStep) {
