@@ -97,11 +97,9 @@ void panels(Object& ui, BirdsController& lm) {
 
     kit::PanelButton again{"again", "icon_retry", kit::bind(lm, &BirdsController::TryAgain)};
     kit::PanelButton restart{"restart", "icon_restart", kit::bind(lm, &BirdsController::Restart)};
-    kit::PanelButton menu = home();
-    menu.slot = 0;
-    again.slot = restart.slot = 2;
+    again.slot = restart.slot = 0;  // one place: Try again while lives are left, Restart at game over
     kit::ResultPanel wrong = kit::resultPanel(
-        ui, {"incorrectScreen", "Not quite!", "wrong", "incorrectHS", "incorrectS", "gameOverBirds"}, {menu, again, restart});
+        ui, {"incorrectScreen", "Not quite!", "wrong", "incorrectHS", "incorrectS", "gameOverBirds"}, {home(), again, restart});
     lm.incorrectTitle = *wrong.title;
     lm.gameOverBirds = *wrong.note;
     lm.incorrectScreen = *wrong.panel;
@@ -160,7 +158,7 @@ void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt,
                                              &BirdsController::choice3Text};
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i + 1);
-        auto& b = kit::button(ui, {"choice" + n + "butt", {-790 + 300.0f * i, -330}, kit::layout::kAnswerButton, Style::Primary, "", ""},
+        auto& b = kit::button(ui, {"choice" + n + "butt", {-782 + 300.0f * i, -330}, kit::layout::kAnswerButton, Style::Primary, "", ""},
                               kit::bind<BirdsController, int>(lm, &BirdsController::checkButton, i + 1));
         lm.*butts[i] = b.object();
         lm.*labels[i] = kit::text(b.object(), "choice" + n + "Text", "", {0, 6}, {240, 170}, 96, palette::label);

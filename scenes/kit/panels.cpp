@@ -1,5 +1,7 @@
 #include "scenes/kit/panels.h"
 
+#include <map>
+
 #include "platform/audio.h"
 #include "scenes/kit/layout.h"
 
@@ -36,13 +38,17 @@ ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<Pane
         r.note = &text(p, def.note, "", {0, -40}, {900, 80}, 56);
         r.note->object().setActive(false);
     }
-    int centred = 0;
-    for (const PanelButton& b : buttons) centred += b.slot < 0;
-    int next = 0;
+    std::vector<int> placeOf;  // each button's place, in the order the places first come
+    std::map<int, int> placeOfSlot;
+    int places = 0;
     for (const PanelButton& b : buttons) {
-        float x = b.slot >= 0 ? (b.slot - 1) * layout::kPanelButtonStep
-                              : (next++ - (centred - 1) / 2.0f) * layout::kPanelButtonStep;
-        r.buttons.push_back(&panelButton(p, b, {x, layout::kPanelButtonsY}, layout::kPanelButton));
+        if (b.slot < 0) placeOf.push_back(places++);
+        else if (auto [it, fresh] = placeOfSlot.try_emplace(b.slot, places); fresh) placeOf.push_back(places++);
+        else placeOf.push_back(it->second);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        float x = (static_cast<float>(placeOf[i]) - (places - 1) / 2.0f) * layout::kPanelButtonStep;
+        r.buttons.push_back(&panelButton(p, buttons[i], {x, layout::kPanelButtonsY}, layout::kPanelButton));
     }
     return r;
 }

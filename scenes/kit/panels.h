@@ -20,7 +20,7 @@ struct PanelButton {
     std::function<void()> onClick{};
     Style style = Style::Primary;
     std::string label{}; // words instead of (or beside) the icon
-    int slot = -1;      // 0 left, 1 middle, 2 right; -1 centres it among the others
+    int slot = -1;      // buttons given the same slot take turns in one place; -1 is a place of its own
 };
 
 // "Paused", with Resume (play) and a way home.
@@ -43,7 +43,7 @@ struct ResultPanel {
     Text* note = nullptr;
     std::vector<Button*> buttons{}; // in the order given
 };
-// A result panel with up to three buttons in a row along its bottom.
+// A result panel with up to three places for buttons, centred in a row along its bottom.
 ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<PanelButton>& buttons);
 
 // A yes-or-no question such as "Stop playing?"; `yes` and `no` carry their names.

@@ -52,5 +52,46 @@ TEST(BirdsQuestionLayout, NoPlateShowsWithoutItsWords) {
     }
 }
 
+
+Object* shown(Engine& engine, const std::string& path) {
+    Object* found = nullptr;
+    walkLive(engine, [&](Object& o) {
+        if (!found && o.activeInHierarchy() && o.path().ends_with(path)) found = &o;
+    });
+    return found;
+}
+
+// The answer buttons keep 48 px clear of the screen's edge, and a result panel's
+// two shown buttons stand side by side in its middle: Home with Next, with Try
+// again, and at game over with Restart.
+TEST(BirdsQuestionLayout, AnswerButtonsKeepOffTheEdgeAndPanelButtonsStandTogether) {
+    struct Case {
+        const char* steps;
+        const char* panel;
+        const char* other;  // the button beside Home
+    };
+    const Case cases[] = {{"tap choice1butt", "correctScreen", "Next"},
+                          {"tap choice2butt", "incorrectScreen", "again"},
+                          {"tap choice2butt\ntap again\ntap choice2butt\ntap again\ntap choice2butt", "incorrectScreen",
+                           "restart"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        test::App app;
+        app.script(std::string("rand 3 4 10 20 1\nload Addition\nrun 7\n"));
+        Object* left = shown(app.engine(), "choice1butt");
+        ASSERT_NE(left, nullptr);
+        Rect r = ui::screenRect(*left);
+        EXPECT_GE(r.center.x - r.size.x / 2, 48);
+        app.script(c.steps);
+        Object* home = shown(app.engine(), std::string(c.panel) + "/MainMenu");
+        Object* other = shown(app.engine(), std::string(c.panel) + "/" + c.other);
+        Object* panel = shown(app.engine(), c.panel);
+        ASSERT_TRUE(home && other && panel);
+        float middle = ui::screenRect(*panel).center.x;
+        EXPECT_FLOAT_EQ(ui::screenRect(*home).center.x - middle, middle - ui::screenRect(*other).center.x);
+        EXPECT_LT(ui::screenRect(*home).center.x, ui::screenRect(*other).center.x);
+    }
+}
+
 }  // namespace
 }  // namespace mm
