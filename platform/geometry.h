@@ -28,8 +28,9 @@ constexpr Color rgb(unsigned hex, float alpha = 1) {
 struct Rect {
     Vec2 center;
     Vec2 size;
+    // A mirrored rect (negative size, from a negative scale) covers the same ground.
     bool contains(Vec2 p) const {
-        return std::fabs(p.x - center.x) <= size.x / 2 && std::fabs(p.y - center.y) <= size.y / 2;
+        return std::fabs(p.x - center.x) <= std::fabs(size.x) / 2 && std::fabs(p.y - center.y) <= std::fabs(size.y) / 2;
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };

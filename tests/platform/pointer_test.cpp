@@ -81,6 +81,13 @@ TEST_F(PointerTest, ReleasingOverNothingEndsTheDragWithNoDrop) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"piece down", "piece begin piece", "piece end piece"}));
 }
 
+TEST_F(PointerTest, AMirroredElementTakesPressesWhereItIsDrawn) {
+    test::App app({{"Drag", dragScene}});
+    find("slot")->localScale = {-1, 1};  // facing the other way
+    app.script("tap slot\n");
+    EXPECT_EQ(g_events.front(), "slot down");
+}
+
 TEST_F(PointerTest, APressPassesThroughCanvasGroupsThatLetItAndImagesThatAreNoTargets) {
     test::App app({{"Layers", [](Scene& s) {
                        Object& canvas = s.create("Canvas");
