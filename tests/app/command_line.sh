@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Command lines the app must refuse with a clear line and a failing status,
-# instead of running with something the user did not ask for.
+# instead of running with something the user did not ask for; and a script on
+# a pipe answered line by line.
 #   command_line.sh APP
 set -uo pipefail
 app=$1
@@ -28,4 +29,15 @@ refuses 2 "invalid seed '-1'" --headless --seed -1 --script /dev/null
 refuses 2 "invalid seed '18446744073709551616'" --headless --seed 18446744073709551616 --script /dev/null
 refuses 1 "cannot read script $work" --headless --data-dir "$work/data" --script "$work"
 refuses 1 "cannot write /dev/full" --headless --data-dir "$work/data" --script <(echo "screenshot /dev/full")
+
+# Each answer is flushed at once: a program feeding standard input line by line reads it before sending more.
+coproc APP { "$app" --headless --data-dir "$work/data" --script - 2>/dev/null; }
+echo scene >&"${APP[1]}"
+if ! read -r -t 20 answer <&"${APP[0]}" || [[ $answer != Launcher ]]; then
+    echo "command_line: no answer to a line on a pipe (got: ${answer:-nothing})" >&2
+    failures=$((failures + 1))
+fi
+exec {APP[1]}>&-
+wait
+
 exit $((failures > 0))
