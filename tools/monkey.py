@@ -254,6 +254,27 @@ class Monkey:
         return self.samples if self.args.rss else None
 
 
+def report(args, seed, result):
+    """Prints how the seed went; 1 when it failed (its script is saved), else 0."""
+    if result is None:
+        print(f"seed {seed}: {args.minutes:g} simulated minutes, clean", flush=True)
+        return 0
+    if isinstance(result, list):
+        print(f"seed {seed}: {args.minutes:g} simulated minutes, clean; resident memory " +
+              ", ".join(f"{mb:.1f} MB at {minutes:.0f} min" for minutes, mb in result), flush=True)
+        if len(result) > 1:
+            print(f"  growth after the first ten minutes: {result[-1][1] - result[0][1]:+.1f} MB")
+        return 0
+    what, app = result
+    replay = os.path.join(args.out, f"seed-{seed}.txt")
+    with open(replay, "w") as f:
+        shown = " ".join(quoted(w) for w in app.command[:-1])
+        f.write(f"# {shown} {quoted(replay)}  (with an empty data folder)\n")
+        f.write("\n".join(app.script) + "\n")
+    print(f"seed {seed}: FAILED: {what}\n  replay: {replay}", flush=True)
+    return 1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--app", default=os.path.join(ROOT, "build/asan/app/mathmeadow"))
@@ -275,25 +296,8 @@ def main():
     try:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             runs = {pool.submit(Monkey(args, seed).play): seed for seed in seeds}
-            done = [(runs[f], f.result()) for f in concurrent.futures.as_completed(runs)]
-        for seed, result in sorted(done):
-            if result is None:
-                print(f"seed {seed}: {args.minutes:g} simulated minutes, clean")
-                continue
-            if isinstance(result, list):
-                print(f"seed {seed}: {args.minutes:g} simulated minutes, clean; resident memory " +
-                      ", ".join(f"{mb:.1f} MB at {minutes:.0f} min" for minutes, mb in result))
-                if len(result) > 1:
-                    print(f"  growth after the first ten minutes: {result[-1][1] - result[0][1]:+.1f} MB")
-                continue
-            failing += 1
-            what, app = result
-            replay = os.path.join(args.out, f"seed-{seed}.txt")
-            with open(replay, "w") as f:
-                shown = " ".join(quoted(w) for w in app.command[:-1])
-                f.write(f"# {shown} {quoted(replay)}  (with an empty data folder)\n")
-                f.write("\n".join(app.script) + "\n")
-            print(f"seed {seed}: FAILED: {what}\n  replay: {replay}")
+            for finished in concurrent.futures.as_completed(runs):
+                failing += report(args, runs[finished], finished.result())
     finally:
         shutil.rmtree(args.work, ignore_errors=True)
     hours = args.seeds * args.minutes / 60
