@@ -77,7 +77,7 @@ void Length2_GameController::Correct() {
 
 void Length2_GameController::Incorrect() {
     Length2_SoundManager::PlayAudio("wrong");
-    lives -= 1;
+    lives = common::addPoints(lives, -1);  // a stored value at the 32-bit edge stays there
     store::set(k::lives, lives);
     showLives();
     if (lives > 0) {

@@ -167,6 +167,12 @@ TEST(LengthQuestion, AWrongAnswerCostsALifeAndAFreshUprightObjectComesBackForAno
     EXPECT_NE(out.find("Length2_SoundManager wrong"), std::string::npos) << out;
 }
 
+TEST(LengthQuestion, AWrongAnswerWithTheLowestStoredLivesEndsTheGameWithoutWrapping) {
+    test::App app;
+    app.script("set Length2_lives -2147483648\n" + question(0, 4, 6, 1) +
+               "tap Button2\nexpect active GameOverPanel == true\nexpect store Length2_lives == -2147483648\n");
+}
+
 TEST(LengthQuestion, TheLastLifeEndsTheGameAndFreezesIt) {
     test::App app;
     app.script("set Length2_lives 1\nset Length2_score 6\nset Length2_highscore 8\n" + question(0, 4, 6, 1) +
