@@ -26,6 +26,8 @@ std::vector<SceneEntry> buildList() {
         {"NumberKit_Home", numberKitHome},
         {"NumberKit_Level1", numberKitLevel1},
         {"NumberKit_Level2", numberKitLevel2},
+        {"Tess1Menu", tess1Menu},
+        {"Tess1GameScene", tess1GameScene},
     };
 }
 

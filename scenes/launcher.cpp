@@ -34,6 +34,7 @@ const Topic kTopics[] = {
     {"Tortoise_Home", "Tortoise spots", "topic_tortoise"},
     {"Length2_Home", "How long?", "topic_length"},
     {"NumberKit_Home", "Number kit", "topic_number_kit"},
+    {"Tess1Menu", "Shape puzzles", "topic_shapes"},
 };
 
 // The topic cards, three to a row and up to three rows, centred in the room

@@ -27,6 +27,8 @@ void length2HowToPlay(Scene& scene);
 void numberKitHome(Scene& scene);
 void numberKitLevel1(Scene& scene);
 void numberKitLevel2(Scene& scene);
+void tess1Menu(Scene& scene);
+void tess1GameScene(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

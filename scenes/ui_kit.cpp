@@ -47,13 +47,18 @@ Object& worldPicture(Scene& scene, const std::string& name, const std::string& s
 }
 
 Object& music(Scene& scene, const std::string& clip) {
+    Object& o = musicWithoutKeeper(scene, clip);
+    o.add<DoNotDestroy>();
+    return o;
+}
+
+Object& musicWithoutKeeper(Scene& scene, const std::string& clip) {
     Object& o = audio(scene, "Music", clip);
     o.tag = "Music";
     auto& source = *o.get<AudioSource>();
     source.loop = true;
     source.playOnAwake = true;
     source.volume = common::kMusicVolume;
-    o.add<DoNotDestroy>();
     return o;
 }
 

@@ -30,6 +30,10 @@ Object& worldPicture(Scene& scene, const std::string& name, const std::string& s
                      int sortingOrder = 0);
 // The object tagged "Music" with its looping tune and the music keeper.
 Object& music(Scene& scene, const std::string& clip = "music_meadow");
+// The same object kept by a game's own music keeper.
+template <class Keeper>
+Object& music(Scene& scene, const std::string& clip = "music_meadow");
+Object& musicWithoutKeeper(Scene& scene, const std::string& clip);
 Object& audio(Scene& scene, const std::string& name, const std::string& clip);
 
 Object& node(Object& parent, const std::string& name, Vec2 at, Vec2 size = {100, 100});
@@ -53,5 +57,12 @@ Object* childNamed(const Object& parent, const std::string& name);
 Button& button(Object& parent, const ButtonDef& def, std::function<void()> onClick);
 // A centred panel over a dark veil that blocks the screen below; built hidden.
 Object& panel(Object& parent, const std::string& name, const std::string& title, Vec2 size = {1100, 700});
+
+template <class Keeper>
+Object& music(Scene& scene, const std::string& clip) {
+    Object& o = musicWithoutKeeper(scene, clip);
+    o.add<Keeper>();
+    return o;
+}
 
 }  // namespace mm::kit

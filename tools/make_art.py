@@ -772,6 +772,7 @@ PICTURES.update(__import__("art_place_value").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_tortoise").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_length").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_skip_counting").pictures(sys.modules[__name__]))
+PICTURES.update(__import__("art_shapes").pictures(sys.modules[__name__]))
 
 
 def main():

@@ -35,7 +35,7 @@ Home homeScreen(Scene& scene, const HomeDef& def) {
     Home home;
     camera(scene);
     backdrop(scene, "meadow_bg");
-    music(scene, def.music);
+    if (!def.music.empty()) music(scene, def.music);
     Object& ui = canvas(scene, "Canvas");
     home.ui = &ui;
     if (!def.backTo.empty()) {

@@ -38,7 +38,7 @@ struct HomeDef {
     std::vector<ScoreLine> scores{};
     std::string backTo = "Launcher";   // the back button's scene, loaded by build number; empty: none
     Action website{}, howToPlay{}, soundOn{}, soundOff{}, quit{};
-    std::string music = "music_meadow";
+    std::string music = "music_meadow";  // empty: the game brings its own music object
 };
 
 struct Home {

@@ -1,0 +1,18 @@
+// The shape game's music keeper: the oldest object tagged "Music" lives through
+// every scene load; a later scene's copy removes itself the moment it is created.
+#pragma once
+
+#include "platform/object.h"
+
+namespace mm {
+
+class Tess1DoNotDestroy : public Component {
+public:
+    MM_COMPONENT(Tess1DoNotDestroy)
+    void awake() override {
+        if (findAllWithTag("Music").size() >= 2) destroy(object());
+        keepAcrossLoads(object());
+    }
+};
+
+}  // namespace mm

@@ -1,0 +1,31 @@
+#include "games/shapes/tess1_item_slot.h"
+
+#include "games/shapes/tags.h"
+#include "games/shapes/tess1_drag_drop.h"
+#include "platform/ui.h"
+
+namespace mm {
+
+namespace tags = shapes::tags;
+
+void Tess1ItemSlot::start() {
+    onShadow = findWithTag(tags::onShadow);
+    onPanel = findWithTag(tags::onPanel);
+}
+
+void Tess1ItemSlot::onPointer(Pointer, const PointerData& data) {
+    Object* dropped = data.dragged.get();
+    if (!dropped || dropped->tag == tags::Panel) return;
+    Image* picture = dropped->get<Image>();
+    Image* shadow = object().get<Image>();
+    if (picture && shadow && picture->sprite == shadow->sprite) {
+        if (onShadow) dropped->setParent(onShadow.get());
+        dropped->localPosition = object().localPosition;
+        dropped->tag = tags::atPlace;
+        picture->raycastTarget = false;
+    } else if (auto* piece = dropped->get<Tess1DragDrop>()) {
+        piece->goHome();
+    }
+}
+
+}  // namespace mm

@@ -1,0 +1,221 @@
+// The shape game's scenes: the level scene "Tess1GameScene" and the menu
+// "Tess1Menu". A level is a canvas template: the board with the shadows (the
+// slots, under "onShadow") in the upper part of the screen, and below it the
+// tray, a scroll view whose content ("onPanel") holds the pieces, with an
+// arrow at each end. The tray's viewport reaches up over the board, so a piece
+// dragged out of the tray stays in sight; across, it ends where the middle band
+// of the view does, in which a piece may be let go.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "games/shapes/tess1_do_not_destroy.h"
+#include "games/shapes/tess1_drag_drop.h"
+#include "games/shapes/tess1_how_to_play.h"
+#include "games/shapes/tess1_item_slot.h"
+#include "games/shapes/tess1_level_manager.h"
+#include "games/shapes/tess1_main_menu.h"
+#include "games/shapes/tess1_scroll_rect_script.h"
+#include "platform/audio.h"
+#include "platform/video.h"
+#include "scenes/kit/home_screen.h"
+#include "scenes/kit/layout.h"
+#include "scenes/kit/panels.h"
+#include "scenes/kit/top_bar.h"
+#include "scenes/scenes.h"
+#include "scenes/shapes_levels.h"
+#include "scenes/ui_kit.h"
+#include "shell/slider_control.h"
+
+namespace mm::scenes {
+
+namespace {
+
+using kit::Style;
+using shapes::kCell;
+using shapes::LevelDef;
+using shapes::PieceDef;
+
+constexpr Vec2 kShadowAt{-90, 20};    // the slots' frame: its grid's bottom row stands on y -180
+constexpr float kGridBottom = -180;   // keeps every slot above the tray line (-125) of the frame
+constexpr Vec2 kBoardAt{-90, 80};
+constexpr Vec2 kBoardSize{1400, 560};
+constexpr Vec2 kViewportAt{0, 12.5f};  // the tray's viewport: the middle band, from the tray up
+constexpr Vec2 kViewportSize{1480, 1055};
+constexpr float kTrayY = -385;        // the shelf's middle, on the screen
+constexpr Vec2 kShelfSize{1480, 250};
+constexpr float kPieceGap = 70;       // between pieces in the tray
+constexpr float kArrowX = 840;
+constexpr Vec2 kSubmitAt{780, 80};
+constexpr Color kShadow{0.17f, 0.17f, 0.23f, 0.32f};  // a piece's picture darkened into its soft shadow
+const char* kMediaFile = "shapes.mp4";
+
+Vec2 pieceSize(const PieceDef& p) { return {p.width * kCell, p.height * kCell}; }
+
+// A slot's place in the shadows' frame: the picture centred across it.
+Vec2 slotAt(const LevelDef& level, const PieceDef& p) {
+    int left = 99, right = 0;
+    for (const PieceDef& q : level.pieces) {
+        left = std::min(left, q.column);
+        right = std::max(right, q.column + q.width);
+    }
+    return {(p.column + p.width / 2.0f - (left + right) / 2.0f) * kCell, kGridBottom + (p.row + p.height / 2.0f) * kCell};
+}
+
+// The order the pieces wait in the tray: a fixed shuffle, so the tray never
+// reads like the picture.
+std::vector<std::size_t> trayOrder(std::size_t n, std::uint32_t seed) {
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    for (std::size_t i = n; i > 1; --i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(order[i - 1], order[(seed >> 8) % i]);
+    }
+    return order;
+}
+
+Object& arrow(Object& level, const std::string& name, float x, const char* icon, Tess1ScrollRectScript& tray,
+              bool right) {
+    Image& back = kit::image(level, name, "button_round", {x, kTrayY}, kit::layout::kRoundButton);
+    back.raycastTarget = true;
+    kit::image(back.object(), "Icon", icon, {0, 0}, {84, 84});
+    auto& script = back.object().add<Tess1ButtonScript>();
+    script.SRScript = tray;
+    script.isRightButton = right;
+    return back.object();
+}
+
+// One level's canvas, kept as a template for the manager to spawn.
+Object& levelTemplate(Scene& scene, const std::string& name, const LevelDef& def, std::uint32_t seed) {
+    Object& level = scene.createTemplate(name);
+    level.size = {kReferenceWidth, kReferenceHeight};
+    auto& canvas = level.add<Canvas>();
+    canvas.renderMode = RenderMode::Camera;
+    canvas.sortingOrder = 1;
+    level.add<Tess1CameraFinder>();
+
+    kit::image(level, "Board", "tess_board", kBoardAt, kBoardSize);
+    Object& shadows = kit::node(level, "onShadow", kShadowAt, {kCell * 10, kCell * 4});
+    shadows.tag = "onShadow";
+    for (std::size_t i = 0; i < def.pieces.size(); ++i) {
+        const PieceDef& p = def.pieces[i];
+        Image& slot = kit::image(shadows, "slot" + std::to_string(i + 1), p.sprite, slotAt(def, p), pieceSize(p), kShadow);
+        slot.raycastTarget = true;  // it takes the drop
+        slot.object().add<Tess1ItemSlot>();
+    }
+
+    Object& tray = kit::node(level, "Tray", kViewportAt, kViewportSize);
+    tray.tag = "Panel";
+    auto& view = tray.add<ScrollRect>();
+    view.vertical = false;
+    auto& drift = tray.add<Tess1ScrollRectScript>();
+    kit::image(tray, "Shelf", "tess_tray", {0, kTrayY - kViewportAt.y}, kShelfSize).raycastTarget = true;
+    float width = kPieceGap;
+    for (const PieceDef& p : def.pieces) width += pieceSize(p).x + kPieceGap;
+    width = std::max(width, kViewportSize.x + 600);  // always wider than the view, so it drifts
+    Object& content = kit::node(tray, "onPanel", {0, kTrayY - kViewportAt.y}, {width, kShelfSize.y});
+    content.tag = "onPanel";
+    view.content = content;
+    float x = -width / 2 + kPieceGap;
+    for (std::size_t i : trayOrder(def.pieces.size(), seed)) {
+        const PieceDef& p = def.pieces[i];
+        Vec2 size = pieceSize(p);
+        Image& piece = kit::image(content, "piece" + std::to_string(i + 1), p.sprite, {x + size.x / 2, 0}, size);
+        piece.raycastTarget = true;
+        piece.object().add<CanvasGroup>();
+        piece.object().add<Tess1DragDrop>().canvas = canvas;
+        x += size.x + kPieceGap;
+    }
+    view.setHorizontalNormalizedPosition(0);
+
+    arrow(level, "LeftArrow", -kArrowX, "icon_back", drift, false);
+    arrow(level, "RightArrow", kArrowX, "icon_next", drift, true);
+    return level;
+}
+
+}  // namespace
+
+void tess1GameScene(Scene& scene) {
+    auto& manager = scene.create("Tess1LevelManager").add<Tess1LevelManager>();
+    kit::camera(scene);
+    kit::backdrop(scene, "meadow_plain_bg");
+    kit::music<Tess1DoNotDestroy>(scene);
+    manager.IncoAudio = kit::audio(scene, "IncoAudio", "timeup").get<AudioSource>();
+    for (std::size_t i = 0; i < shapes::kLevels.size(); ++i)
+        manager.Levels.emplace_back(
+            levelTemplate(scene, "Levels" + std::to_string(i), shapes::kLevels[i], static_cast<std::uint32_t>(i + 3)));
+
+    Object& ui = kit::canvas(scene, "Canvas");
+    kit::TopBarDef bar;
+    kit::TopBar top = kit::topBar(ui, bar, kit::bind(manager, &Tess1LevelManager::Pause));
+    manager.TimerBar = *top.timer;
+    manager.timePointText = *top.points;
+    manager.H1 = top.hearts[0];
+    manager.H2 = top.hearts[1];
+    manager.H3 = top.hearts[2];
+    kit::button(ui, {"submit", kSubmitAt, {250, 170}, Style::Primary, "", "icon_check"},
+                kit::bind(manager, &Tess1LevelManager::submit));
+    kit::text(ui, "SubmitLabel", "Submit", {kSubmitAt.x, kSubmitAt.y - 130}, {250, 70}, 48);
+
+    manager.pauseScreen = kit::pausePanel(ui, kit::bind(manager, &Tess1LevelManager::Resume),
+                                          kit::bind(manager, &Tess1LevelManager::MainMenu));
+    kit::ResultPanel won = kit::resultPanel(
+        ui, {"correctScreen", "Well done!", "", "correctHS", "correctS"},
+        {{"MainMenu", "icon_home", kit::bind(manager, &Tess1LevelManager::MainMenu), Style::Secondary},
+         {"Next", "icon_next", kit::bind(manager, &Tess1LevelManager::Next)}});
+    manager.correctScreen = *won.panel;
+    manager.correctHS = *won.best;
+    manager.correctS = *won.score;
+    kit::ResultPanel lost = kit::resultPanel(
+        ui, {"incorrectScreen", "Not yet!", "", "incorrectHS", "incorrectS"},
+        {{"MainMenu", "icon_home", kit::bind(manager, &Tess1LevelManager::MainMenu), Style::Secondary, "", 0},
+         {"again", "icon_retry", kit::bind(manager, &Tess1LevelManager::TryAgain), Style::Primary, "", 2},
+         {"restart", "icon_restart", kit::bind(manager, &Tess1LevelManager::Restart), Style::Primary, "", 2}});
+    manager.incorrectScreen = *lost.panel;
+    manager.incorrectHS = *lost.best;
+    manager.incorrectS = *lost.score;
+    manager.again = lost.buttons[1]->object();
+    manager.restart = lost.buttons[2]->object();
+}
+
+void tess1Menu(Scene& scene) {
+    auto& menu = scene.create("Tess1MainMenu").add<Tess1MainMenu>();
+    auto& help = scene.create("Tess1HowToPlay").add<Tess1HowToPlay>();
+    kit::music<Tess1DoNotDestroy>(scene);
+
+    kit::HomeDef def;
+    def.title = "Shape puzzles";
+    def.subtitle = "Put every piece on its shadow";
+    def.columnX = -380;
+    def.music = "";
+    def.play = {"Tess1Play", kit::bind(menu, &Tess1MainMenu::Tess1Play)};
+    def.scoresHeading = "Best score";
+    def.scores = {{"Pictures", "Tess1HS"}};
+    def.website = {"QuorelSite", kit::bind(menu, &Tess1MainMenu::QuorelSite)};
+    def.howToPlay = {"HowTP", kit::bind(help, &Tess1HowToPlay::HowTP)};
+    def.soundOn = {"volOn", kit::bind(menu, &Tess1MainMenu::VolumeOn)};
+    def.soundOff = {"volOff", kit::bind(menu, &Tess1MainMenu::VolumeOff)};
+    def.quit = {"Exit", kit::bind(menu, &Tess1MainMenu::Exit)};
+    kit::Home home = kit::homeScreen(scene, def);
+    menu.Tess1HS = *home.scores[0];
+    menu.volOn = home.soundOn;
+    menu.volOff = home.soundOff;
+
+    // The house of the first level, built, beside the words.
+    const LevelDef& house = shapes::kLevels[0];
+    Object& picture = kit::node(*home.ui, "Picture", {520, -60}, {kCell * 10, kCell * 4});
+    picture.localScale = {0.8f, 0.8f};
+    for (const PieceDef& p : house.pieces) kit::image(picture, p.sprite, p.sprite, slotAt(house, p), pieceSize(p));
+
+    // The how-to-play panel plays the game's video; its sound follows the sound switch.
+    kit::VideoPanel v = kit::videoPanel(*home.ui, "HTPScreen", kit::bind(help, &Tess1HowToPlay::close));
+    v.player->playOnAwake = true;
+    v.player->source = video::mediaPath(kMediaFile);
+    v.picture->texture = video::textureOf(*v.player);
+    v.slider->add<SliderControl>().video = *v.player;
+    menu.vid = *v.player;
+    help.HTPScreen = *v.panel;
+}
+
+}  // namespace mm::scenes
