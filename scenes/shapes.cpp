@@ -98,6 +98,7 @@ Object& levelTemplate(Scene& scene, const std::string& name, const LevelDef& def
     kit::image(level, "Board", "tess_board", kBoardAt, kBoardSize);
     Object& shadows = kit::node(level, "onShadow", kShadowAt, {kCell * 10, kCell * 4});
     shadows.tag = "onShadow";
+    shadows.add<AudioSource>().clip = "drop";  // a piece snapping onto its shadow
     for (std::size_t i = 0; i < def.pieces.size(); ++i) {
         const PieceDef& p = def.pieces[i];
         Image& slot = kit::image(shadows, "slot" + std::to_string(i + 1), p.sprite, slotAt(def, p), pieceSize(p), kShadow);

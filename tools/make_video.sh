@@ -5,13 +5,13 @@
 # white ring around each thing about to be touched.
 #
 #   bash tools/make_video.sh [GAME] [APP]
-#     GAME: birds (oppositekit.mp4, the default), number_kit (SingleDigit.mp4) or
-#           skip_counting (hundredboard.mp4)
+#     GAME: birds (oppositekit.mp4, the default), number_kit (SingleDigit.mp4),
+#           skip_counting (hundredboard.mp4) or shapes (shapes.mp4)
 #     APP:  the built app (default build/default/app/mathmeadow)
 #
-# Each game gives its length and a list of touches ("SECONDS PATH WIDTH HEIGHT":
-# when, what, and its size in reference pixels for the ring, or "- -" for none), plus the driver
-# lines that set it up. Needs ffmpeg with libx264, and sox (both installed when missing).
+# Each game gives its length and a list of touches ("SECONDS PATH WIDTH HEIGHT [TO]":
+# when, what, and its size in reference pixels for the ring, or "- -" for none; with TO, a
+# drag from PATH to TO), plus the driver lines that set it up. Needs ffmpeg with libx264, and sox (both installed when missing).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,8 +48,17 @@ skip_counting)
   TOUCHES=("1.5 OnClickplay 520 220" "4 12 98 98" "6 14 98 98" "8 16 98 98" "10 18 98 98" "12 20 98 98"
            "15.5 45 98 98")
   ;;
+shapes)
+  # The fish: each piece dragged from the drifting tray onto its shadow, the right
+  # arrow held for a moment, then Submit and the won level.
+  OUT="$ROOT/assets/media/shapes.mp4"
+  SECONDS_LONG=20
+  SETUP=("set Tess1Score 0" "set Tess1Life 3" "set Tess1LevelExclusion -1" "rand 5" "load Tess1GameScene")
+  TOUCHES=("2 piece1 240 240 slot1" "4 piece2 120 240 slot2" "6 piece3 120 120 slot3" "8 piece4 120 120 slot4"
+           "10 piece5 120 120 slot5" "12 piece6 120 120 slot6" "14 piece7 120 120 slot7" "16.5 submit 250 170")
+  ;;
 *)
-  echo "error: no video for the game \"$GAME\" (birds, number_kit or skip_counting)" >&2
+  echo "error: no video for the game \"$GAME\" (birds, number_kit, skip_counting or shapes)" >&2
   exit 1
   ;;
 esac
@@ -71,26 +80,37 @@ trap 'rm -rf "$WORK"' EXIT
 
 # The driver script. Each step shows a picture, moves on 1/FPS s and ends with a
 # "step" comment line's query (the scene's name) and the sounds started during it;
-# a touch prints its object's centre first.
+# a touch prints its object's centre first. A tap takes two frames of its step; a
+# drag takes eight, and the steps after it run short until they have caught up.
 steps=$((SECONDS_LONG * FPS))
 frames_per_step=$((60 / FPS))
-declare -A touch_at
+declare -A touch_at drag_to
 for t in "${TOUCHES[@]}"; do
-  read -r at target _ <<<"$t"
-  touch_at[$(awk -v s="$at" -v f="$FPS" 'BEGIN { printf "%d", s * f + 0.5 }')]=$target
+  read -r at target _ _ to <<<"$t"
+  step_no=$(awk -v s="$at" -v f="$FPS" 'BEGIN { printf "%d", s * f + 0.5 }')
+  touch_at[$step_no]=$target
+  drag_to[$step_no]=${to:-}
 done
 {
   printf '%s\n' "${SETUP[@]}"
   echo "plays"
+  owed=0
   for ((i = 0; i < steps; i++)); do
     printf 'screenshot "%s/frame%04d.png"\n' "$WORK" "$i"
+    left=$frames_per_step
     if [ -n "${touch_at[$i]:-}" ]; then
       echo "pos ${touch_at[$i]}"
-      echo "tap ${touch_at[$i]}"  # its press and release take two frames of the step
-      echo "frames $((frames_per_step - 2))"
-    else
-      echo "frames $frames_per_step"
+      if [ -n "${drag_to[$i]}" ]; then
+        echo "drag ${touch_at[$i]} ${drag_to[$i]}"
+        owed=$((owed + 8))
+      else
+        echo "tap ${touch_at[$i]}"
+        owed=$((owed + 2))
+      fi
     fi
+    paid=$((owed < left ? owed : left))
+    owed=$((owed - paid))
+    echo "frames $((left - paid))"
     echo "scene"
     echo "plays"
   done
@@ -103,7 +123,7 @@ done
 awk -v fps="$FPS" -v pos="$WORK/pos.txt" '
   NF == 1 { step++; next }
   NF == 2 && $1 ~ /^-?[0-9.]+$/ { print $1, $2 > pos; next }
-  NF == 2 { printf "%.2f %s\n", step / fps, $2; next }
+  NF >= 2 { printf "%.2f %s\n", step / fps, $NF; next }  # a source path may hold blanks
   { print "error: unexpected output: " $0 > "/dev/stderr"; exit 1 }
 ' "$WORK/out.txt" >"$WORK/sounds.txt"
 

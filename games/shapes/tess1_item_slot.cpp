@@ -2,6 +2,7 @@
 
 #include "games/shapes/tags.h"
 #include "games/shapes/tess1_drag_drop.h"
+#include "platform/audio.h"
 #include "platform/ui.h"
 
 namespace mm {
@@ -23,6 +24,7 @@ void Tess1ItemSlot::onPointer(Pointer, const PointerData& data) {
         dropped->localPosition = object().localPosition;
         dropped->tag = tags::atPlace;
         picture->raycastTarget = false;
+        if (auto* snap = onShadow ? onShadow->get<AudioSource>() : nullptr) snap->playOneShot(snap->clip);
     } else if (auto* piece = dropped->get<Tess1DragDrop>()) {
         piece->goHome();
     }

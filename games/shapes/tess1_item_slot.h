@@ -1,5 +1,6 @@
 // A shadow of a shape picture: a piece with the same picture dropped on it
-// locks there for good; any other piece goes straight back to the tray.
+// locks there for good, with the shadows' frame's snap sound; any other piece
+// goes straight back to the tray.
 #pragma once
 
 #include "platform/object.h"
