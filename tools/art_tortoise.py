@@ -82,10 +82,11 @@ def pictures(m):
             parts.append(m.ellipse(x, y, rx, ry, P["meadow_shade"], fill_opacity=0.35))
         parts.append(m.path(f"M0 {PATH_Y - 62} C600 {PATH_Y - 86} 1200 {PATH_Y - 40} {MEADOW_W} {PATH_Y - 70} "
                             f"V{PATH_Y + 72} C1700 {PATH_Y + 90} 900 {PATH_Y + 52} 0 {PATH_Y + 78} Z", sand))
-        for x, y in [(160, 60), (520, 300), (980, 90), (1420, 320), (1880, 70), (2260, 330), (90, 660),
+        for x, y in [(200, 250), (520, 300), (980, 90), (1420, 320), (1880, 70), (2260, 330), (90, 660),
                      (640, 640), (1100, 950), (1500, 660), (1960, 960), (2340, 620), (300, 930), (1280, 700)]:
             parts += m.grass_tuft(x, y, 34, P["meadow_shade"])
-        for x, y, petal in [(400, 90, P["heart"]), (1100, 260, P["white"]), (1650, 120, P["bird_violet"]),
+        # no flower in the top bar's band (y < 200), where it would clutter the question and the score
+        for x, y, petal in [(430, 240, P["heart"]), (1100, 260, P["white"]), (1620, 250, P["bird_violet"]),
                             (2150, 300, P["heart"]), (260, 740, P["white"]), (1000, 660, P["bird_violet"]),
                             (1850, 700, P["white"]), (2220, 900, P["heart"])]:
             parts += [m.circle(*m.polar(x, y, 14, -90 + i * 72), 10, petal) for i in range(5)]
