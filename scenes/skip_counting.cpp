@@ -149,7 +149,7 @@ void panels(Object& ui, ControllerScript1& cs, LoadSceneScript1& nav, SoundManag
     };
 
     Object& start = kit::panel(ui, "PlayPanel", "Skip counting", kit::layout::kConfirmPanel);
-    kit::text(start, "Subtitle", "Hop on the numbers the snake asks for!", {0, 60}, {880, 140}, 52);
+    kit::text(start, "Subtitle", "Hop where the snake says!", {0, 60}, {880, 140}, 52);
     kit::button(start, {"OnClickplay", {0, -150}, kit::layout::kPlayButton, Style::Primary, "Play", "icon_play", 110},
                 withClick(sound, showing(start, false)))
         .onClick.push_back(kit::bind(cs, &ControllerScript1::OnClickplay));
