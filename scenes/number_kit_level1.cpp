@@ -124,9 +124,12 @@ void board(Scene& scene, ControllerScriptLvl2& cs, const std::shared_ptr<SwingCl
 // The question along the top: "R = ? x V", with the score and the life bar.
 void hud(Object& ui, ControllerScriptLvl2& cs, ScoreManagerLvl2& score) {
     kit::image(ui, "QuestionPlate", "plate", {-80, 440}, {700, 130});
-    cs.ResultText = kit::text(ui, "ResultText", "", {-300, 440}, {220, 120}, 96, palette::primary_pressed);
+    // the numbers hug the signs between them, so the line reads as one sum
+    cs.ResultText = kit::text(ui, "ResultText", "", {-292, 440}, {220, 120}, 96, palette::primary_pressed);
+    cs.ResultText->align = TextAlign::Right;
     kit::text(ui, "Times", "= ? \xC3\x97", {-60, 440}, {260, 120}, 88);
-    cs.number1Text = kit::text(ui, "number1Text", "", {140, 440}, {140, 120}, 96, palette::secondary);
+    cs.number1Text = kit::text(ui, "number1Text", "", {138, 440}, {140, 120}, 96, palette::secondary);
+    cs.number1Text->align = TextAlign::Left;
     lifeAndScore(ui, score);
     auto& sign = kit::image(ui, "thumbsDownImg", "nk_thumbs_down", {0, 60}, {360, 360});
     sign.object().localScale = {0, 0};
