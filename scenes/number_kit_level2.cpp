@@ -59,13 +59,13 @@ Bulletshooter& ship(Scene& scene, ControllerScriptLvl3& cs) {
     Object& space = scene.create("Space");
     Object& s = space.addChild("BattleShip");
     s.localPosition = kShipAt;
-    sprite(s, "nk_ship", {1.3f, 1.95f}, 20);
+    sprite(s, "nk_ship", {1.6f, 2.4f}, 20);  // its window holds a two-digit number
     s.add<Collider2D>().radius = 0.6f;
     auto& shooter = s.add<Bulletshooter>();
     Object& muzzle = s.addChild("bulletPosition");
     muzzle.localPosition = {0, 1.25f};
     shooter.bulletPosition = muzzle;
-    shooter.textonShip = worldLabel(s, "textonShip", {0, 0.12f}, {96, 80}, 60, palette::text);
+    shooter.textonShip = worldLabel(s, "textonShip", {0, 0.22f}, {96, 80}, 60, palette::text);
     shooter.textonShip->object().add<Upright>();
     Object& bullet = scene.createTemplate("Bullet");
     sprite(bullet, "nk_bullet", {0.4f, 0.4f}, 25);

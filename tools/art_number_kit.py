@@ -103,8 +103,8 @@ def pictures(m):
                  m.path("M156 150 L192 220 C196 232 186 240 174 234 L140 214 Z", red),
                  m.path("M40 230 C24 140 50 50 100 6 C150 50 176 140 160 230 Z", body),
                  m.path("M70 40 C80 26 90 14 100 6 C110 14 120 26 130 40 Z", red),
-                 m.circle(100, 130, 58, P["secondary"]),
-                 m.circle(100, 130, 48, P["panel"])]
+                 m.circle(100, 122, 62, P["secondary"]),
+                 m.circle(100, 122, 54, P["panel"])]  # wide enough for a two-digit number
         parts += m.eye(78, 196, 9) + m.eye(122, 196, 9)
         parts.append(m.smile(100, 212, 20, P["text"], 4))
         return m.svg(200, 300, parts)
