@@ -255,9 +255,9 @@ void placeValueHowToPlay(Scene& scene) {
     for (const Intro& intro : intros) {
         Object& panel = kit::node(ui, intro.name, {630, -40}, {540, 720});
         kit::image(panel, "Card", "card", {0, 0}, {540, 720});
-        kit::image(panel, "Picture", kPlaces[intro.place].sprite, {0, 110}, intro.picture);
-        kit::text(panel, "Value", intro.value, {0, -140}, {480, 130}, 110);
-        kit::text(panel, "Words", intro.words, {0, -265}, {480, 140}, 48);
+        kit::image(panel, "Picture", kPlaces[intro.place].sprite, {0, 150}, intro.picture);
+        kit::text(panel, "Value", intro.value, {0, -90}, {480, 130}, 110);
+        kit::text(panel, "Words", intro.words, {0, -235}, {480, 160}, 48);  // room for two lines above the rim
         panel.setActive(false);
         pc.*intro.field = panel;
     }
