@@ -21,6 +21,7 @@
 #include "scenes/kit/top_bar.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
+#include "shell/back_key.h"
 
 namespace mm::scenes {
 
@@ -216,7 +217,9 @@ void placeValueHome(Scene& scene) {
     def.play = {"PlayBut", kit::bind(home, &HoneController::PlayBut)};
     def.howToPlay = {"HowToPlayBut", kit::bind(home, &HoneController::HowToPlayBut)};
     def.quit = {"ExitBut", kit::bind(home, &HoneController::ExitBut)};
-    kit::homeScreen(scene, def);
+    kit::Home menu = kit::homeScreen(scene, def);
+    // The back key goes back as the back button does.
+    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(*menu.ui, "LoadScene")};
     bear(scene, "Bear", {5.6f, -2.2f});
     kit::worldPicture(scene, "Pot", "pot_full", {2.6f, -3.4f}, kPotSize * 0.75f, 0);
     const Vec2 pieces[] = {{-0.9f, -3.9f}, {0.0f, -3.85f}, {0.45f, -4.15f}};  // hundred, ten, one on the grass
