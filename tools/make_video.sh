@@ -80,10 +80,12 @@ trap 'rm -rf "$WORK"' EXIT
 
 # The driver script. Each step shows a picture, moves on 1/FPS s and ends with a
 # "step" comment line's query (the scene's name) and the sounds started during it;
-# a touch prints its object's centre first. A tap takes two frames of its step; a
-# drag takes eight, and the steps after it run short until they have caught up.
+# a touch prints its object's centre first. A tap takes two frames of its step. A
+# drag is held over DRAG_STEPS steps: down, moves along the way to its target, up.
 steps=$((SECONDS_LONG * FPS))
 frames_per_step=$((60 / FPS))
+DRAG_STEPS=7
+PIXELS_PER_UNIT=108  # reference pixels per world unit at the camera's size 5
 declare -A touch_at drag_to
 for t in "${TOUCHES[@]}"; do
   read -r at target _ _ to <<<"$t"
@@ -91,26 +93,60 @@ for t in "${TOUCHES[@]}"; do
   touch_at[$step_no]=$target
   drag_to[$step_no]=${to:-}
 done
+
+# A first run finds where each drag starts and ends (its objects' centres, reference
+# pixels from the middle): the same steps with each drag done at once.
+{
+  printf '%s\n' "${SETUP[@]}"
+  for ((i = 0; i < steps; i++)); do
+    if [ -n "${touch_at[$i]:-}" ] && [ -n "${drag_to[$i]}" ]; then
+      echo "pos ${touch_at[$i]}"
+      echo "pos ${drag_to[$i]}"
+      echo "drag ${touch_at[$i]} ${drag_to[$i]}"
+    elif [ -n "${touch_at[$i]:-}" ]; then
+      echo "tap ${touch_at[$i]}"
+    fi
+    echo "frames $frames_per_step"
+  done
+} >"$WORK/ends.txt"
+"$APP" --headless --script "$WORK/ends.txt" --data-dir "$WORK/ends" --seed 7 >"$WORK/ends.out"
+mapfile -t ends < <(awk 'NF == 2 && $1 ~ /^-?[0-9.]+$/' "$WORK/ends.out")
+
+# move_at FROM TO K: the drag's pointer K / (DRAG_STEPS - 2) of the way, in world units.
+move_at() {
+  awk -v a="$1" -v b="$2" -v k="$3" -v n="$((DRAG_STEPS - 2))" -v ppu="$PIXELS_PER_UNIT" 'BEGIN {
+    split(a, p, " "); split(b, q, " "); t = k / n
+    printf "move world %.4f %.4f\n", (p[1] + (q[1] - p[1]) * t) / ppu, (p[2] + (q[2] - p[2]) * t) / ppu }'
+}
 {
   printf '%s\n' "${SETUP[@]}"
   echo "plays"
-  owed=0
+  drag=0 held=-1 from="" to=""
   for ((i = 0; i < steps; i++)); do
     printf 'screenshot "%s/frame%04d.png"\n' "$WORK" "$i"
-    left=$frames_per_step
+    used=0
     if [ -n "${touch_at[$i]:-}" ]; then
       echo "pos ${touch_at[$i]}"
       if [ -n "${drag_to[$i]}" ]; then
-        echo "drag ${touch_at[$i]} ${drag_to[$i]}"
-        owed=$((owed + 8))
+        from=${ends[$((2 * drag))]} to=${ends[$((2 * drag + 1))]} held=0
+        drag=$((drag + 1))
+        echo "down ${touch_at[$i]}"
+        used=1
       else
-        echo "tap ${touch_at[$i]}"
-        owed=$((owed + 2))
+        echo "tap ${touch_at[$i]}"  # its press and release take two frames of the step
+        used=2
       fi
+    elif [ "$held" -ge 1 ] && [ "$held" -lt $((DRAG_STEPS - 1)) ]; then
+      move_at "$from" "$to" "$held"
+      used=1
+    elif [ "$held" -eq $((DRAG_STEPS - 1)) ]; then
+      echo "up"
+      used=1
+      held=-2
     fi
-    paid=$((owed < left ? owed : left))
-    owed=$((owed - paid))
-    echo "frames $((left - paid))"
+    [ "$held" -lt 0 ] || held=$((held + 1))
+    [ "$held" -ne -2 ] || held=-1
+    echo "frames $((frames_per_step - used))"
     echo "scene"
     echo "plays"
   done
