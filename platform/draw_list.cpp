@@ -137,6 +137,7 @@ struct Layered {
 }  // namespace
 
 DrawList Engine::drawList() const {
+    BodiesAsDrawn smooth(physics_);  // moving bodies show between their last two steps
     DrawList list;
     Camera* cam = Camera::main();
     if (cam) list.clear = cam->background;

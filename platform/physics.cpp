@@ -137,6 +137,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
         Vec2 position, velocity;  // as last written to (or read from) the body
         float rotation = 0, angularVelocity = 0, mass = 0;
         bool fixturesChanged = true;
+        Vec2 positionBefore;  // the pose the last step started from
+        float rotationBefore = 0;
+        bool stepped = false;  // the last step moved it (written back)
     };
     struct ColliderEntry {
         Ref<Collider2D> component;
@@ -167,6 +170,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     std::map<Key, Pair> touching;
     std::set<Key> kinematicOverlaps;  // pairs Box2D does not report: no dynamic body among them
     double accumulated = 0;
+    float stepFraction = 0;  // the part of a step that has passed since the last one
     long steps = 0;
 
     Impl() { world.SetContactListener(this); }
@@ -360,7 +364,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
     void writeBack() {
         for (auto& e : bodies) {
             Rigidbody2D* rb = e->component.get();
-            if (!rb || !e->body || !e->body->IsEnabled() || e->body->GetType() == b2_staticBody) continue;
+            e->stepped = rb && e->body && e->body->IsEnabled() && e->body->GetType() != b2_staticBody;
+            if (!e->stepped) continue;
             Object& o = rb->object();
             if (e->body->IsAwake()) {
                 o.setPosition(from(e->body->GetPosition()));
@@ -533,11 +538,52 @@ void PhysicsWorld::advance(double scaledSeconds, float stepLength) {
         w.accumulated -= stepLength;
         if (w.bodies.empty() && w.colliders.empty()) continue;
         w.sync();
+        for (auto& e : w.bodies) {
+            e->positionBefore = e->position;
+            e->rotationBefore = e->rotation;
+        }
         w.world.Step(stepLength, kVelocityIterations, kPositionIterations);
         ++w.steps;
         w.writeBack();
         w.findKinematicOverlaps();
         w.deliverEvents();
+    }
+    w.stepFraction = static_cast<float>(std::clamp(w.accumulated / stepLength, 0.0, 1.0));
+}
+
+std::vector<PhysicsWorld::DrawnPose> PhysicsWorld::drawnPoses() const {
+    const Impl& w = *impl_;
+    std::vector<std::pair<int, DrawnPose>> found;  // with the object's depth
+    for (auto& e : w.bodies) {
+        Rigidbody2D* rb = e->component.get();
+        if (!rb || !e->stepped || !rb->enabled || !rb->simulated) continue;  // paused: drawn where it is
+        Object& o = rb->object();
+        if (!live(o) || o.position() != e->position || o.rotation() != e->rotation) continue;
+        float t = w.stepFraction;
+        DrawnPose pose{&o, e->positionBefore + (e->position - e->positionBefore) * t,
+                       e->rotationBefore + (e->rotation - e->rotationBefore) * t};
+        int depth = 0;
+        for (const Object* p = o.parent(); p; p = p->parent()) ++depth;
+        found.emplace_back(depth, pose);
+    }
+    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<DrawnPose> poses;
+    for (auto& [depth, pose] : found) poses.push_back(pose);
+    return poses;
+}
+
+BodiesAsDrawn::BodiesAsDrawn(const PhysicsWorld& world) {
+    for (const auto& pose : world.drawnPoses()) {
+        saved_.push_back({pose.object, pose.object->localPosition, pose.object->localRotation});
+        pose.object->setPosition(pose.position);
+        pose.object->setRotation(pose.rotation);
+    }
+}
+
+BodiesAsDrawn::~BodiesAsDrawn() {
+    for (const Saved& s : saved_) {
+        s.object->localPosition = s.localPosition;
+        s.object->localRotation = s.localRotation;
     }
 }
 

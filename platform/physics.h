@@ -16,7 +16,9 @@
 // components of both objects, so a handler may destroy, spawn or load. Objects
 // that are destroyed, inactive or disabled get no events. A body whose object is
 // moved by code, a tween or a drag is carried to the new place before the next
-// step; between steps its object shows where the last step left it. Box2D
+// step; between steps its object holds where the last step left it, and is
+// drawn between its last two steps by the time passed, so motion looks smooth
+// at any frame rate (a body just moved by code is drawn where it was put). Box2D
 // makes no contacts between two bodies that are not dynamic; this engine
 // still reports triggers a Kinematic body overlaps (a walker moved by code
 // gets its trigger events when it carries a kinematic Rigidbody2D), but a

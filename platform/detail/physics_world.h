@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/geometry.h"
 
 namespace mm {
 
 class Collider2D;
+class Object;
 class Rigidbody2D;
 
 class PhysicsWorld {
@@ -30,6 +32,17 @@ public:
     // Removes the bodies of destroyed objects; their contacts end without events.
     void prune();
 
+    // Where the bodies the last step moved are drawn: between their poses before
+    // and after it, by the part of a step that has passed since (a lag of less
+    // than one step). A body moved by code since then, unsimulated or static
+    // is left out: it is drawn where it is. Parents come before their children.
+    struct DrawnPose {
+        Object* object;
+        Vec2 position;
+        float rotation;
+    };
+    std::vector<DrawnPose> drawnPoses() const;
+
     // The body's rotational inertia about its centre now; 0 before its first step.
     float inertia(const Rigidbody2D& body) const;
 
@@ -40,6 +53,25 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+// While alive, the bodies stand at their drawn poses, so everything drawn with
+// them (children, world canvases) follows; the logic's own poses come back
+// exactly when it ends. Only for building what a frame shows.
+class BodiesAsDrawn {
+public:
+    explicit BodiesAsDrawn(const PhysicsWorld& world);
+    ~BodiesAsDrawn();
+    BodiesAsDrawn(const BodiesAsDrawn&) = delete;
+    BodiesAsDrawn& operator=(const BodiesAsDrawn&) = delete;
+
+private:
+    struct Saved {
+        Object* object;
+        Vec2 localPosition;
+        float localRotation;
+    };
+    std::vector<Saved> saved_;
 };
 
 }  // namespace mm

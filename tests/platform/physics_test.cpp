@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
+#include "platform/sprite.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "tests/support/harness.h"
@@ -213,6 +214,72 @@ TEST_F(PhysicsTest, ATurnedBoxTakesTouchesWhereItIsDrawn) {
     auto& c = *find("bottle")->get<Collider2D>();
     EXPECT_TRUE(c.contains({1.8f, 0}));
     EXPECT_FALSE(c.contains({0, 1.8f}));
+}
+
+// Where the frame draws the object's sprite (draw-list pixels, y down).
+Vec2 drawnAt(test::App& app, const Object& o) {
+    for (const DrawItem& item : app.engine().drawList().items)
+        if (item.owner == o.serial()) return item.sprite.rect.center;
+    ADD_FAILURE() << o.name << " is not drawn";
+    return {};
+}
+
+Object& drawnBall(Scene& s, Vec2 at) {
+    Object& b = ball(s, "ball", at);
+    b.add<SpriteRenderer>();
+    Object& tag = b.addChild("tag");
+    tag.localPosition = {0, 1};
+    tag.add<SpriteRenderer>();
+    return b;
+}
+
+TEST_F(PhysicsTest, AFallingBodyIsDrawnMovingEveryFrameWhileItsLogicPoseMovesOnlyOnSteps) {
+    test::App app({{"Drop", [](Scene& s) { drawnBall(s, {0, 4}); }}});
+    Object& b = named("ball");
+    Object& tag = *b.children().front();
+    Vec2 lastDrawn = drawnAt(app, b), lastLogic = b.position();
+    int restingFrames = 0;
+    for (int i = 0; i < 60; ++i) {
+        app.engine().frame(false);
+        Vec2 logic = b.position();
+        Vec2 drawn = drawnAt(app, b);
+        EXPECT_EQ(b.position(), logic) << "drawing leaves the logic pose alone";
+        EXPECT_NE(drawn, lastDrawn) << "frame " << i;
+        // Less than one step behind the logic pose, and the child moves with it.
+        float stepPixels = b.get<Rigidbody2D>()->velocity.length() * 0.02f * 108;
+        EXPECT_LE((drawn - app.engine().frameRect(b).center).length(), stepPixels + 0.01f) << "frame " << i;
+        EXPECT_NEAR(drawnAt(app, tag).y - drawn.y, -108, 0.01) << "frame " << i;
+        if (logic == lastLogic) ++restingFrames;
+        lastDrawn = drawn;
+        lastLogic = logic;
+    }
+    EXPECT_GE(restingFrames, 9);  // 50 steps in 60 frames
+}
+
+TEST_F(PhysicsTest, ABodyMovedByCodeFrozenOrPausedIsDrawnWhereItIs) {
+    test::App app({{"Drop", [](Scene& s) { drawnBall(s, {0, 4}); }}});
+    Object& b = named("ball");
+    auto& rb = *b.get<Rigidbody2D>();
+    run(app, 0.5);
+    b.setPosition({3, 4});  // no smear from where it was: drawn at once where it was put, then on from there
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(drawnAt(app, b).x, app.engine().frameRect(b).center.x) << "frame " << i;
+        EXPECT_LE(drawnAt(app, b).y, app.engine().frameRect(b).center.y + 0.01f) << "at or above the logic pose";
+        app.engine().frame(false);
+    }
+    time::setScale(0);
+    app.engine().frame(false);
+    Vec2 frozen = drawnAt(app, b);
+    run(app, 0.5);
+    EXPECT_EQ(drawnAt(app, b), frozen);
+    time::setScale(1);
+    run(app, 0.1);
+    rb.simulated = false;
+    Vec2 paused = app.engine().frameRect(b).center;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(drawnAt(app, b), paused) << "frame " << i;
+        app.engine().frame(false);
+    }
 }
 
 // Notes where in the frame its calls come: its step, a tween's end, a landing, the frame's end.
