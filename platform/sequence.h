@@ -6,7 +6,7 @@
 //   startSequence(buttonsActive());
 #pragma once
 
-#include <coroutine>
+#include "platform/coroutine.h"
 #include <exception>
 #include <utility>
 
