@@ -11,6 +11,7 @@ set(rules
   "platform|platform/"
   "frontend/headless|platform/,frontend/headless/"
   "frontend/sdl|platform/,frontend/sdl/"
+  "frontend/web|platform/,frontend/web/"
   "games/common|platform/,games/common/"
   "shell|platform/,games/common/,shell/"
   "scenes|platform/,games/,shell/,scenes/")

@@ -1,5 +1,7 @@
 // <coroutine> where the standard library has it; otherwise the older library's
-// <experimental/coroutine>, with the names the code uses brought into std.
+// <experimental/coroutine>, with the names the code uses brought into std (the
+// browser build's compiler, clang 14, warns about that library; it builds with
+// -Wno-deprecated-experimental-coroutine).
 #pragma once
 
 #if __has_include(<coroutine>)

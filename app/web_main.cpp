@@ -1,0 +1,53 @@
+// Math Meadow in the browser: the page's script loads this module, which
+// registers the scenes and runs one frame for each frame the browser draws.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "frontend/web/web_host.h"
+#include "platform/engine.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+constexpr const char* kDataDir = "/data";
+
+mm::web::WebHost* host = nullptr;
+mm::Engine* engine = nullptr;
+
+void frame() {
+    engine->frame();
+    host->mirrorStore();
+}
+
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void mm_web_pointer(int type, float x, float y) {
+    if (host) host->push(mm::PointerEvent{static_cast<mm::PointerEvent::Type>(type), {x, y}});
+}
+EMSCRIPTEN_KEEPALIVE void mm_web_key(int key, int down) {
+    if (host) host->push(mm::KeyEvent{static_cast<mm::Key>(key), down != 0});
+}
+}
+
+int main() {
+    // The store's file lives in memory, filled from the local storage before the engine reads it.
+    std::filesystem::create_directories(kDataDir);
+    std::ofstream(std::string(kDataDir) + "/store.txt") << mm::web::storeFromLocalStorage();
+    host = new mm::web::WebHost(std::string(kDataDir) + "/store.txt");
+
+    mm::EngineOptions options;
+    options.buildList = mm::scenes::buildList();
+    options.dataDir = kDataDir;
+    options.assetDir = "assets";
+    options.website = MM_WEBSITE;
+    options.seed = std::random_device{}();
+    engine = new mm::Engine(*host, std::move(options));
+    emscripten_set_main_loop(frame, 0, false);
+    return 0;
+}

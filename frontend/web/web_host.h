@@ -1,0 +1,49 @@
+// The browser host: paints each frame onto the page's canvas, takes the page's
+// pointer and key events, plays sound through Web Audio and keeps the store's
+// file mirrored into the page's local storage. The page's own script
+// (page/mathmeadow.js) does the browser's part; this side only calls it.
+#pragma once
+
+#include <string>
+
+#include "frontend/web/web_audio.h"
+#include "platform/host.h"
+
+namespace mm::web {
+
+class WebHost : public Host {
+public:
+    // storePath: the store's file in the in-memory file system, mirrored key by key.
+    explicit WebHost(std::string storePath);
+
+    double beginFrame(InputBatch& input) override;
+    void present(const DrawList& frame) override;
+    AudioOutput& audio() override { return audio_; }
+    std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) override;
+    void openUrl(const std::string& url) override;
+    void quit() override;
+    bool closing() override { return false; }  // a page is closed by the browser, never by itself
+    void keepScreenOn(bool on) override;
+    void log(const std::string& line) override;
+
+    // Input from the page, for the next frame.
+    void push(PointerEvent e) { pending_.pointer.push_back(e); }
+    void push(KeyEvent e) { pending_.keys.push_back(e); }
+    // Copies every key the store's file changed since the last call into local storage.
+    void mirrorStore();
+
+private:
+    void paint(const DrawList& frame);
+    std::string storePath_, storeSeen_;
+    WebAudio audio_;
+    InputBatch pending_;
+    DrawList last_;
+    bool painted_ = false;
+    double lastTime_ = -1;
+};
+
+// The store's file as the local storage holds it: one "key=value" line for
+// every entry whose value is a whole 32-bit number.
+std::string storeFromLocalStorage();
+
+}  // namespace mm::web
