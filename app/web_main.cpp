@@ -33,6 +33,13 @@ EMSCRIPTEN_KEEPALIVE void mm_web_pointer(int type, float x, float y) {
 EMSCRIPTEN_KEEPALIVE void mm_web_key(int key, int down) {
     if (host) host->push(mm::KeyEvent{static_cast<mm::Key>(key), down != 0});
 }
+// The scene on screen, by its build-list name (for the page's tests).
+EMSCRIPTEN_KEEPALIVE const char* mm_web_scene() {
+    if (!engine) return "";
+    const auto& list = engine->options().buildList;
+    const int at = engine->activeBuildNumber();
+    return at >= 0 && at < int(list.size()) ? list[std::size_t(at)].name.c_str() : "";
+}
 }
 
 int main() {

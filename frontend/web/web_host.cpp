@@ -27,7 +27,7 @@ EM_JS(void, mm_paint_text,
       { MM.painter.text(UTF8ToString(text), cx, cy, w, h, size, r, g, b, a, align, wrap !== 0, rotation); });
 EM_JS(void, mm_paint_image,
       (const unsigned char* pixels, int width, int height, int serial, float cx, float cy, float w, float h, float a),
-      { MM.painter.image(pixels, width, height, serial, cx, cy, w, h, a); });
+      { MM.painter.image(pixels, HEAPU8.subarray(pixels, pixels + width * height * 4), width, height, serial, cx, cy, w, h, a); });
 EM_JS(int, mm_paint_end, (), { return MM.painter.end() ? 1 : 0; });
 EM_JS(int, mm_paint_wanted, (), { return MM.painter.wanted() ? 1 : 0; });
 EM_JS(void, mm_open_url, (const char* url), { MM.openUrl(UTF8ToString(url)); });

@@ -1,0 +1,450 @@
+// The page's side of the browser host (frontend/web/web_host.cpp calls into MM):
+// painting onto the canvas, the primary pointer and the keys, Web Audio, the
+// store's values in local storage, the website in a new tab, the screen kept awake.
+"use strict";
+
+const canvas = document.getElementById("screen");
+const REFERENCE_WIDTH = 1920, REFERENCE_HEIGHT = 1080;
+const BOLD_FROM_SIZE = 72;  // as on the desktop
+const FRAMES_KEPT = 120;    // art rasters unused this long are dropped
+
+// The 16:9 reference canvas, as large as fits, centred, with black bars.
+function letterbox(width, height) {
+  const v = {x: 0, y: 0, width, height};
+  if (width * 9 > height * 16) v.width = Math.round(height * 16 / 9);
+  else v.height = Math.round(width * 9 / 16);
+  v.x = Math.floor((width - v.width) / 2);
+  v.y = Math.floor((height - v.height) / 2);
+  v.scale = v.height / REFERENCE_HEIGHT;
+  return v;
+}
+
+function css(r, g, b, a = 1) {
+  const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+  return `rgba(${c(r)},${c(g)},${c(b)},${Math.min(1, Math.max(0, a))})`;
+}
+
+const painter = {
+  ctx: canvas.getContext("2d"),
+  view: letterbox(1, 1),
+  dirty: true,  // something arrived (art, a font, a new size) since the last paint
+  art: new Map(),      // name -> {image, ready, failed}
+  rasters: new Map(),  // name|w|h|tint -> {canvas, used}
+  images: new Map(),   // platform picture -> {canvas, serial}
+  frame: 0,
+
+  resize() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    this.view = letterbox(width, height);
+  },
+
+  // A box of the reference canvas in output pixels, its edges on whole pixels.
+  box(cx, cy, w, h) {
+    const v = this.view, s = v.scale, hw = Math.abs(w) / 2, hh = Math.abs(h) / 2;
+    const left = Math.round(v.x + (cx - hw) * s), right = Math.round(v.x + (cx + hw) * s);
+    const top = Math.round(v.y + (cy - hh) * s), bottom = Math.round(v.y + (cy + hh) * s);
+    return {x: left, y: top, w: right - left, h: bottom - top};
+  },
+
+  wanted() { return this.dirty; },
+
+  begin(r, g, b) {
+    this.resize();
+    this.dirty = false;
+    const ctx = this.ctx, v = this.view;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = "#000";
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.fillStyle = css(r, g, b);
+    ctx.fillRect(v.x, v.y, v.width, v.height);
+    ctx.save();
+    this.clipToView();
+  },
+
+  clipToView() {
+    const v = this.view;
+    this.ctx.beginPath();
+    this.ctx.rect(v.x, v.y, v.width, v.height);
+    this.ctx.clip();
+  },
+
+  // A clipped item shows only inside its clip, and never outside the viewport.
+  clip(on, cx, cy, w, h) {
+    const ctx = this.ctx;
+    ctx.restore();
+    ctx.save();
+    this.clipToView();
+    if (!on) return;
+    const b = this.box(cx, cy, w, h);
+    ctx.beginPath();
+    ctx.rect(b.x, b.y, b.w, b.h);
+    ctx.clip();
+  },
+
+  end() {
+    this.ctx.restore();
+    this.frame++;
+    if (this.frame % 60 === 0) {
+      for (const [key, r] of this.rasters) if (this.frame - r.used > FRAMES_KEPT) this.rasters.delete(key);
+    }
+    return true;
+  },
+
+  picture(name) {
+    let entry = this.art.get(name);
+    if (!entry) {
+      entry = {image: new Image(), ready: false, failed: false};
+      entry.image.onload = () => { entry.ready = true; this.dirty = true; };
+      entry.image.onerror = () => { entry.failed = true; console.log(`art: no picture "${name}"`); };
+      entry.image.src = `assets/art/${name}.svg`;
+      this.art.set(name, entry);
+    }
+    return entry.ready ? entry.image : null;
+  },
+
+  // The art at exactly w x h output pixels, multiplied by the colour (white leaves it as it is).
+  raster(name, w, h, r, g, b) {
+    const white = r >= 1 && g >= 1 && b >= 1;
+    const key = `${name}|${w}|${h}|${white ? "" : css(r, g, b)}`;
+    let entry = this.rasters.get(key);
+    if (!entry) {
+      const image = this.picture(name);
+      if (!image) return null;
+      const out = document.createElement("canvas");
+      out.width = w;
+      out.height = h;
+      const c = out.getContext("2d");
+      c.drawImage(image, 0, 0, w, h);
+      if (!white) {
+        c.globalCompositeOperation = "multiply";
+        c.fillStyle = css(r, g, b);
+        c.fillRect(0, 0, w, h);
+        c.globalCompositeOperation = "destination-in";
+        c.drawImage(image, 0, 0, w, h);
+      }
+      entry = {canvas: out, used: 0};
+      this.rasters.set(key, entry);
+    }
+    entry.used = this.frame;
+    return entry.canvas;
+  },
+
+  sprite(name, cx, cy, w, h, rotation, r, g, b, a, fill, amount, flipX) {
+    amount = fill === 0 ? 1 : Math.min(1, Math.max(0, amount));
+    if (a <= 0 || amount <= 0) return;
+    const box = this.box(cx, cy, w, h);
+    if (box.w <= 0 || box.h <= 0) return;
+    const art = name ? this.raster(name, box.w, box.h, r, g, b) : null;
+    if (name && !art) return;
+    const ctx = this.ctx, hw = box.w / 2, hh = box.h / 2;
+    ctx.save();
+    ctx.translate(box.x + hw, box.y + hh);
+    if (rotation % 360 !== 0) ctx.rotate(-rotation * Math.PI / 180);
+    if (amount < 1) {
+      ctx.beginPath();
+      if (fill === 1) ctx.rect(-hw, -hh, box.w * amount, box.h);       // from the left
+      else if (fill === 2) ctx.rect(-hw, hh - box.h * amount, box.w, box.h * amount);  // from the bottom
+      else this.pie(amount, box.w, box.h);                               // clockwise from 12 o'clock
+      ctx.clip();
+    }
+    if (flipX) ctx.scale(-1, 1);
+    ctx.globalAlpha = Math.min(1, a);
+    if (art) {
+      ctx.drawImage(art, -hw, -hh, box.w, box.h);
+    } else {
+      ctx.fillStyle = css(r, g, b);
+      ctx.fillRect(-hw, -hh, box.w, box.h);
+    }
+    ctx.restore();
+  },
+
+  // The part of the box a radial fill shows; angles are taken in the box's own unit square.
+  pie(amount, w, h) {
+    const ctx = this.ctx;
+    const at = (u, v) => [(u - 0.5) * w, (v - 0.5) * h];
+    ctx.moveTo(0, 0);
+    ctx.lineTo(...at(0.5, 0));
+    const corners = [[1, 0], [1, 1], [0, 1], [0, 0]];
+    for (let i = 0; i < 4 && amount > (2 * i + 1) / 8; ++i) ctx.lineTo(...at(...corners[i]));
+    const angle = amount * 2 * Math.PI, dx = Math.sin(angle), dy = -Math.cos(angle);
+    const reach = 0.5 / Math.max(Math.abs(dx), Math.abs(dy));
+    ctx.lineTo(...at(0.5 + dx * reach, 0.5 + dy * reach));
+    ctx.closePath();
+  },
+
+  // Lines break only between words; a word wider than the box stands alone on its line.
+  breakLines(text, width) {
+    const out = [];
+    for (const paragraph of text.split("\n")) {
+      let line = "";
+      for (const word of paragraph.split(" ")) {
+        const longer = line === "" ? word : `${line} ${word}`;
+        if (line !== "" && this.ctx.measureText(longer).width > width) {
+          out.push(line);
+          line = word;
+        } else {
+          line = longer;
+        }
+      }
+      out.push(line);
+    }
+    return out;
+  },
+
+  text(text, cx, cy, w, h, size, r, g, b, a, align, wrap, rotation) {
+    if (!text || a <= 0) return;
+    const ctx = this.ctx, box = this.box(cx, cy, w, h);
+    const pixels = Math.max(1, Math.round(size * this.view.scale));
+    ctx.save();
+    ctx.font = `${size >= BOLD_FROM_SIZE ? 700 : 400} ${pixels}px Andika`;
+    const lines = wrap && box.w >= 1 ? this.breakLines(text, box.w) : text.split("\n");
+    const metrics = ctx.measureText(text);
+    const ascent = metrics.fontBoundingBoxAscent, lineHeight = ascent + metrics.fontBoundingBoxDescent;
+    const widths = lines.map((l) => ctx.measureText(l).width);
+    const width = Math.ceil(Math.max(...widths)), height = Math.ceil(lineHeight * lines.length);
+    let x = box.x + (box.w - width) / 2;
+    if (align === 0) x = box.x;
+    if (align === 2) x = box.x + box.w - width;
+    x = Math.round(x);
+    const y = Math.round(box.y + (box.h - height) / 2);
+    if (rotation % 360 !== 0) {
+      ctx.translate(box.x + box.w / 2, box.y + box.h / 2);
+      ctx.rotate(-rotation * Math.PI / 180);
+      ctx.translate(-(box.x + box.w / 2), -(box.y + box.h / 2));
+    }
+    ctx.fillStyle = css(r, g, b, a);
+    ctx.textBaseline = "alphabetic";
+    lines.forEach((line, i) => {
+      let lx = x + (width - widths[i]) / 2;
+      if (align === 0) lx = x;
+      if (align === 2) lx = x + width - widths[i];
+      ctx.fillText(line, lx, y + ascent + i * lineHeight);
+    });
+    ctx.restore();
+  },
+
+  // A picture the engine owns (a video frame), RGBA8; copied again only when its serial changes.
+  image(key, pixels, width, height, serial, cx, cy, w, h, a) {
+    const box = this.box(cx, cy, w, h);
+    if (box.w <= 0 || box.h <= 0 || a <= 0) return;
+    let entry = this.images.get(key);
+    if (!entry || entry.canvas.width !== width || entry.canvas.height !== height) {
+      const out = document.createElement("canvas");
+      out.width = width;
+      out.height = height;
+      entry = {canvas: out, serial: -1};
+      this.images.set(key, entry);
+    }
+    if (entry.serial !== serial) {
+      entry.canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+      entry.serial = serial;
+    }
+    this.ctx.globalAlpha = Math.min(1, a);
+    this.ctx.drawImage(entry.canvas, box.x, box.y, box.w, box.h);
+    this.ctx.globalAlpha = 1;
+  },
+};
+
+// Sound clips are the build's assets/sounds/NAME.ogg; a clip is decoded on first load.
+const audio = {
+  context: null,
+  clips: new Map(),   // name -> {buffer, failed, waiting: [voice ids]}
+  voices: new Map(),  // id -> {clip, gain, loop, source, paused, offset, startedAt}
+  next: 1,
+  known: new Set(self.MM_FILES.filter((f) => /^assets\/sounds\/[^/]+\.ogg$/.test(f)).map((f) => f.slice(14, -4))),
+
+  ready() {
+    if (!this.context) this.context = new (window.AudioContext || window.webkitAudioContext)();
+    return this.context;
+  },
+  // Browsers let sound start only after the first touch or key.
+  unlock() { if (this.context && this.context.state === "suspended") this.context.resume(); },
+
+  load(name) {
+    if (!this.known.has(name)) return false;
+    if (this.clips.has(name)) return true;
+    const clip = {buffer: null, failed: false, waiting: []};
+    this.clips.set(name, clip);
+    fetch(`assets/sounds/${name}.ogg`)
+      .then((response) => { if (!response.ok) throw new Error(response.status); return response.arrayBuffer(); })
+      .then((bytes) => new Promise((done, fail) => this.ready().decodeAudioData(bytes, done, fail)))
+      .then((buffer) => {
+        clip.buffer = buffer;
+        for (const id of clip.waiting) { const v = this.voices.get(id); if (v && !v.paused) this.start(id, v); }
+        clip.waiting = [];
+      })
+      .catch((why) => {
+        clip.failed = true;
+        for (const id of clip.waiting) this.voices.delete(id);
+        console.log(`audio: cannot decode "${name}" (${why})`);
+      });
+    return true;
+  },
+
+  play(name, volume, loop) {
+    const clip = this.clips.get(name);
+    if (!clip || clip.failed) return -1;
+    const context = this.ready(), id = this.next++;
+    const gain = context.createGain();
+    gain.gain.value = volume;
+    gain.connect(context.destination);
+    const voice = {clip, gain, loop, source: null, paused: false, offset: 0, startedAt: 0};
+    this.voices.set(id, voice);
+    if (clip.buffer) this.start(id, voice);
+    else clip.waiting.push(id);
+    return id;
+  },
+
+  start(id, voice) {
+    const context = this.ready(), source = context.createBufferSource();
+    source.buffer = voice.clip.buffer;
+    source.loop = voice.loop;
+    source.connect(voice.gain);
+    source.onended = () => { if (voice.source === source) this.voices.delete(id); };
+    const offset = voice.offset % source.buffer.duration;
+    source.start(0, offset);
+    voice.source = source;
+    voice.startedAt = context.currentTime - offset;
+  },
+
+  halt(voice) {
+    if (!voice.source) return;
+    const source = voice.source;
+    voice.source = null;
+    source.stop();
+  },
+
+  setVolume(id, volume) { const v = this.voices.get(id); if (v) v.gain.gain.value = volume; },
+  pause(id) {
+    const v = this.voices.get(id);
+    if (!v || v.paused) return;
+    v.paused = true;
+    if (v.source) v.offset = this.context.currentTime - v.startedAt;
+    this.halt(v);
+  },
+  resume(id) {
+    const v = this.voices.get(id);
+    if (!v || !v.paused) return;
+    v.paused = false;
+    if (v.clip.buffer) this.start(id, v);
+    else v.clip.waiting.push(id);
+  },
+  stop(id) {
+    const v = this.voices.get(id);
+    if (!v) return;
+    this.voices.delete(id);
+    this.halt(v);
+    v.gain.disconnect();
+  },
+  isActive(id) { return this.voices.has(id); },
+};
+
+// The store's values, one local-storage item per key; each item is written whole.
+const store = {
+  set(key, value) {
+    try {
+      localStorage.setItem(key, String(value));
+    } catch (why) {
+      console.log(`store: cannot keep ${key} in the browser (${why})`);
+    }
+  },
+  lines() {
+    let text = "";
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i), value = localStorage.getItem(key);
+        const n = Number(value);
+        if (/^-?\d+$/.test(value) && n >= -2147483648 && n <= 2147483647 && !/[=\r\n]/.test(key)) text += `${key}=${value}\n`;
+      }
+    } catch (why) {
+      console.log(`store: the browser keeps nothing here (${why})`);
+    }
+    return text;
+  },
+};
+
+let wakeLock = null, wakeWanted = false;
+function keepAwake(on) {
+  wakeWanted = on;
+  if (!on) {
+    if (wakeLock) wakeLock.release().catch(() => {});
+    wakeLock = null;
+  } else if (!wakeLock && navigator.wakeLock && document.visibilityState === "visible") {
+    navigator.wakeLock.request("screen").then((lock) => {
+      wakeLock = lock;
+      lock.addEventListener("release", () => { if (wakeLock === lock) wakeLock = null; });
+    }).catch(() => {});  // not allowed here: the screen follows the device's own setting
+  }
+}
+document.addEventListener("visibilitychange", () => { if (wakeWanted) keepAwake(true); });
+
+function openUrl(url) { window.open(url, "_blank", "noopener,noreferrer"); }
+
+self.MM = {painter, audio, store, keepAwake, openUrl, running: false};
+
+// Input: only the primary pointer drives the game, as on the desktop.
+let held = null, last = {x: 0, y: 0}, running = false;
+function reference(event) {
+  const bounds = canvas.getBoundingClientRect(), ratio = canvas.width / Math.max(1, bounds.width);
+  const v = painter.view, clamp = (x, hi) => Math.min(hi, Math.max(0, x));
+  return {x: clamp(((event.clientX - bounds.left) * ratio - v.x) / v.scale, REFERENCE_WIDTH),
+          y: clamp(((event.clientY - bounds.top) * ratio - v.y) / v.scale, REFERENCE_HEIGHT)};
+}
+function pointer(type, event) {
+  last = reference(event);
+  if (running) Module._mm_web_pointer(type, last.x, last.y);
+}
+canvas.addEventListener("pointerdown", (event) => {
+  audio.unlock();
+  if (!event.isPrimary || held !== null || (event.pointerType === "mouse" && event.button !== 0)) return;
+  held = event.pointerId;
+  canvas.setPointerCapture(event.pointerId);
+  pointer(0, event);
+  event.preventDefault();
+});
+canvas.addEventListener("pointermove", (event) => { if (event.pointerId === held) pointer(1, event); });
+for (const name of ["pointerup", "pointercancel"]) {
+  canvas.addEventListener(name, (event) => {
+    if (event.pointerId !== held) return;
+    held = null;
+    pointer(2, event);
+  });
+}
+window.addEventListener("blur", () => {
+  if (held === null) return;
+  held = null;
+  if (running) Module._mm_web_pointer(2, last.x, last.y);
+});
+canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+const KEYS = {Escape: 0, GoBack: 0, BrowserBack: 0, " ": 1, ArrowLeft: 2, a: 2, A: 2, ArrowRight: 3, d: 3, D: 3};
+for (const [name, down] of [["keydown", 1], ["keyup", 0]]) {
+  window.addEventListener(name, (event) => {
+    const key = KEYS[event.key];
+    if (key === undefined) return;
+    event.preventDefault();
+    if (down) audio.unlock();
+    if (event.repeat || !running) return;
+    Module._mm_web_key(key, down);
+  });
+}
+window.addEventListener("resize", () => { painter.dirty = true; });
+
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+
+// The engine starts once the faces are in, so the first frame shows its text in Andika.
+self.Module = {canvas, onRuntimeInitialized: () => { running = MM.running = true; }};
+Promise.all([document.fonts.load("400 48px Andika"), document.fonts.load("700 72px Andika")])
+  .catch(() => {})
+  .then(() => {
+    const script = document.createElement("script");
+    script.src = "mathmeadow.js";
+    document.body.appendChild(script);
+  });

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds Math Meadow for the browser into build/web/: a static folder (index.html,
+# the manifest, the service worker, the module and the assets) that any static
+# file server can serve. Installs what is missing first (Debian's emscripten,
+# and Box2D's Debian source, which the browser build compiles). Safe to run again.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+deps="$root/build/web-deps"
+wasm="$root/build/web-wasm"
+out="$root/build/web"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+packages=(emscripten node-acorn dpkg-dev ninja-build cmake python3)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Box2D's source, as Debian builds it (its patches applied).
+if [ ! -f "$deps/box2d/CMakeLists.txt" ]; then
+  mkdir -p "$deps"
+  if ! (cd "$deps" && apt-get source --download-only box2d >/dev/null 2>&1); then
+    echo "Adding Debian's source packages to apt (for Box2D's source)"
+    $sudo tee /etc/apt/sources.list.d/mathmeadow-debian-src.sources >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    $sudo apt-get update -qq
+    (cd "$deps" && apt-get source --download-only box2d >/dev/null)
+  fi
+  rm -rf "$deps/box2d"
+  (cd "$deps" && dpkg-source -x box2d_*.dsc box2d >/dev/null)
+fi
+
+# Emscripten's optimiser runs under node and needs Debian's acorn.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+emcmake cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMM_WERROR=ON \
+  -DMM_BOX2D_SOURCE="$deps/box2d" >/dev/null
+cmake --build "$wasm" --target mathmeadow
+
+rm -rf "$out"
+mkdir -p "$out/assets"
+cp "$root"/frontend/web/page/* "$out/"
+cp "$root/packaging/mathmeadow.svg" "$out/icon.svg"
+cp "$wasm/app/mathmeadow.js" "$wasm/app/mathmeadow.wasm" "$out/"
+cp -rL "$root/assets/art" "$root/assets/sounds" "$root/assets/fonts" "$out/assets/"
+find "$out/assets" -name palette.txt -delete
+
+# The app's file list, for the service worker's cache; the version names the cache
+# and changes with any file's contents.
+python3 - "$out" <<'PY'
+import hashlib, json, os, sys
+out = sys.argv[1]
+files = sorted(os.path.relpath(os.path.join(d, f), out) for d, _, fs in os.walk(out) for f in fs)
+digest = hashlib.sha256()
+for f in files:
+    with open(os.path.join(out, f), "rb") as data:
+        digest.update(f.encode() + b"\0" + hashlib.sha256(data.read()).digest())
+listing = ["./"] + files + ["files.js"]
+with open(os.path.join(out, "files.js"), "w") as js:
+    js.write("// Written by tools/web.sh: every file of the app, and the build's version.\n")
+    js.write(f"self.MM_VERSION = {json.dumps(digest.hexdigest()[:16])};\n")
+    js.write(f"self.MM_FILES = {json.dumps(listing, indent=0)};\n")
+PY
+echo "Built $out ($(du -sh "$out" | cut -f1)); try it with: python3 -m http.server -b 127.0.0.1 -d build/web 8000"
