@@ -154,7 +154,8 @@ void numberKitLevel1(Scene& scene) {
     hud(ui, cs, score);
     LevelParts parts = levelParts(scene, ui, kLevel1, "gameoverPanel", 1);
     cs.gameoverPanel = *parts.gameover;
-    parts.pause->playPanel = playOverlay(ui, "Throw into the box!", kit::bind(cs, &ControllerScriptLvl2::OnclickPlay));
+    parts.pause->playPanel = playOverlay(ui, "Throw into the box!", "Tap anywhere to throw your friend into a box.",
+                                        kit::bind(cs, &ControllerScriptLvl2::OnclickPlay));
 }
 
 }  // namespace mm::scenes

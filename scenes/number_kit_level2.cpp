@@ -116,11 +116,13 @@ void numberKitLevel2(Scene& scene) {
     LevelParts parts = levelParts(scene, ui, kLevel2, "GameOverPanel", 0.5f);
     cs.GameOverPanel = *parts.gameover;
     Ref<ControllerScriptLvl3> ref(cs);
-    parts.pause->playPanel = playOverlay(ui, "Shoot the right comet!", [ref] {
+    auto play = [ref] {
         if (!ref) return;
         if (ref->Spaceshooter) ref->Spaceshooter->setActive(true);
         ref->OnclickPlaybutton();
-    });
+    };
+    parts.pause->playPanel =
+        playOverlay(ui, "Shoot the right comet!", "Turn the rocket and shoot a comet that makes its number.", play);
 }
 
 }  // namespace mm::scenes

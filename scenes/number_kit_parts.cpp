@@ -62,6 +62,7 @@ LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const 
     kit::ResultPanel over = kit::resultPanel(holder, {"Panel", "Game over", "", "", ""},
                                              {{"Restart", "icon_restart", load(level.c_str())},
                                               {"MainMenu", "icon_home", load(kHome), kit::Style::Secondary}});
+    kit::text(*over.panel, "Hint", "Well played! Try again?", {0, 40}, {900, 120}, 60);
     over.panel->localScale = {1 / panelScale, 1 / panelScale};
     over.panel->setActive(true);
     holder.localScale = {0, 0};  // the game over grows it in
@@ -83,10 +84,11 @@ Text& scoreText(Object& ui) {
     return kit::text(ui, "Scoretext", "0", {820, 440}, {170, 110}, 80);
 }
 
-Object& playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay) {
+Object& playOverlay(Object& ui, const std::string& title, const std::string& hint, std::function<void()> onPlay) {
     Object& veil = kit::panel(ui, "StartPanel", title, kit::layout::kPanel);
+    kit::text(veil, "Hint", hint, {0, 70}, {900, 160}, 52);
     Ref<Object> shown(veil);
-    kit::button(veil, {"Play", {0, -120}, kit::layout::kPlayButton, kit::Style::Primary, "Play", "icon_play", 110},
+    kit::button(veil, {"Play", {0, -170}, kit::layout::kPlayButton, kit::Style::Primary, "Play", "icon_play", 110},
                 clicked([shown, onPlay = std::move(onPlay)] {
                     if (shown) shown->setActive(false);  // Play is pressed once a load
                     onPlay();

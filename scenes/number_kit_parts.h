@@ -44,7 +44,8 @@ void lifeAndScore(Object& ui, ScoreKeeper& keeper) {
     keeper.Scoretext = scoreText(ui);
 }
 
-// A full-screen veil with the big Play button; pressing it hides the veil and starts the level.
-Object& playOverlay(Object& ui, const std::string& title, std::function<void()> onPlay);
+// A full-screen veil with a line of how to play and the big Play button; pressing it hides the
+// veil and starts the level.
+Object& playOverlay(Object& ui, const std::string& title, const std::string& hint, std::function<void()> onPlay);
 
 }  // namespace mm::scenes::number_kit
