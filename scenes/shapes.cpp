@@ -26,6 +26,7 @@
 #include "scenes/scenes.h"
 #include "scenes/shapes_levels.h"
 #include "scenes/ui_kit.h"
+#include "shell/back_key.h"
 #include "shell/slider_control.h"
 
 namespace mm::scenes {
@@ -217,6 +218,9 @@ void tess1Menu(Scene& scene) {
     v.slider->add<SliderControl>().video = *v.player;
     menu.vid = *v.player;
     help.HTPScreen = *v.panel;
+    // The back key closes the video, else goes back as the back button does.
+    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(*v.panel, "close"),
+                                                                     kit::childNamed(*home.ui, "LoadScene")};
 }
 
 }  // namespace mm::scenes
