@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "games/common/plate.h"
 #include "games/place_value/bear_walk.h"
 #include "games/place_value/drop_spots.h"
 #include "games/place_value/game_controller.h"
@@ -151,6 +152,14 @@ Object& numberPlate(Object& parent) {
     return plate;
 }
 
+// Its picture shows only while `words` on it say something.
+Text& onPlate(Object& plate, Text& words) {
+    auto& shown = plate.add<Plate>();
+    shown.picture = *plate.getInChildren<Image>();
+    shown.words = words;
+    return words;
+}
+
 }  // namespace
 
 void placeValueGame(Scene& scene) {
@@ -179,7 +188,7 @@ void placeValueGame(Scene& scene) {
 
     Object& plate = numberPlate(ui);
     gc.NumText = kit::text(plate, "NumText", "Make this number", {0, 80}, {600, 80}, 52).object();
-    gc.Number = kit::text(plate, "Number", "", {0, -30}, {600, 150}, 120);
+    gc.Number = onPlate(plate, kit::text(plate, "Number", "", {0, -30}, {600, 150}, 120));
     gc.Scoretxt3 = countText(ui, kPlaces[kHundreds]);
     gc.Scoretxt2 = countText(ui, kPlaces[kTens]);
     gc.Scoretxt1 = countText(ui, kPlaces[kOnes]);
@@ -233,7 +242,8 @@ void placeValueHowToPlay(Scene& scene) {
     pc.animator1 = *s.bear;
 
     Object& ui = *s.ui;
-    pc.txt = kit::text(numberPlate(ui), "txt", "", {0, 0}, {600, 200}, 110);
+    Object& plate = numberPlate(ui);
+    pc.txt = onPlate(plate, kit::text(plate, "txt", "", {0, 0}, {600, 200}, 110));
     pc.Scoretxt3 = countText(ui, kPlaces[kHundreds]);
     pc.Scoretxt2 = countText(ui, kPlaces[kTens]);
     pc.Scoretxt1 = countText(ui, kPlaces[kOnes]);

@@ -1,8 +1,11 @@
-// A honey drop falls into the pot and is gone before it could show through the
-// pot's narrowing lower half or past the round ends of its rim.
+// The honey numbers screens: a drop falls into the pot and is gone before it
+// could show through the pot's narrowing lower half or past the round ends of
+// its rim; the number's plate is never seen without words on it.
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "platform/ui.h"
 
 #include "tests/support/harness.h"
 
@@ -41,6 +44,31 @@ TEST(HoneyDrops, StayInsideThePotUntilTheyAreGone) {
             app.script("frames 1");
         }
         EXPECT_GT(frames, 50);  // it was there for its second
+    }
+}
+
+
+TEST(HoneyPlate, ShowsOnlyWithWordsOnIt) {
+    struct Case {
+        const char* scene;
+        const char* words;
+        double at;  // seconds after the load
+        bool shown;
+    };
+    const Case cases[] = {{"PlaceValue_Game", "Number", 0, false},       {"PlaceValue_Game", "Number", 1, false},
+                          {"PlaceValue_Game", "Number", 2.2, true},      {"PlaceValue_HowToPlay", "txt", 0, false},
+                          {"PlaceValue_HowToPlay", "txt", 1.5, false},   {"PlaceValue_HowToPlay", "txt", 2.1, true},
+                          {"PlaceValue_HowToPlay", "txt", 15, false},    {"PlaceValue_HowToPlay", "txt", 19, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.at) + " s");
+        test::App app;
+        app.script("rand 345\nload " + std::string(c.scene) + "\nrun " + std::to_string(c.at));
+        Object* plate = find(app.engine(), "NumberPlate");
+        ASSERT_NE(plate, nullptr);
+        Image* picture = find(app.engine(), "Plate")->get<Image>();
+        Text* words = find(app.engine(), c.words)->get<Text>();
+        EXPECT_EQ(picture->enabled, c.shown);
+        EXPECT_EQ(!words->text.empty(), c.shown) << words->text;
     }
 }
 
