@@ -69,13 +69,27 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
 
   await page.touchscreen.tap(640, 440);
   await waitForScene(page, "TopicsScreen");
+  await settled(page);
+  await page.screenshot({path: path.join(root, "build/web-topics.png")});
 
+  // What a game stores reaches the local storage, key by key.
+  await page.evaluate(() => localStorage.setItem("Length2_lives", "1"));
+  await page.touchscreen.tap(313, 600);  // How long?
+  await waitForScene(page, "Length2_Home");
+  await page.waitForFunction(() => localStorage.getItem("Length2_lives") === "3" && localStorage.getItem("Length2_score") === "0");
+
+  // After the first visit the page starts with no network, and a stored score is still there.
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null || caches.keys().then((k) => k.length > 0));
+  await page.evaluate(() => localStorage.setItem("HighscoreAddition", "27"));
   await context.setOffline(true);
   await page.reload();
   await waitForScene(page, "Launcher");
   await settled(page);
+  await page.touchscreen.tap(640, 440);
+  await waitForScene(page, "TopicsScreen");
+  await page.touchscreen.tap(313, 215);  // Birds come
+  await waitForScene(page, "Menu_Add");
+  await settled(page);
+  assert.ok((await page.evaluate(() => MM.painter.texts)).includes("High Score: 27"));
   assert.deepEqual(errors, []);
-  assert.equal(await scene(page), "Launcher");
 });

@@ -32,6 +32,7 @@ const painter = {
   rasters: new Map(),  // name|w|h|tint -> {canvas, used}
   images: new Map(),   // platform picture -> {canvas, serial}
   frame: 0,
+  texts: [],           // the texts of the last paint, for tests
 
   resize() {
     const ratio = window.devicePixelRatio || 1;
@@ -57,6 +58,7 @@ const painter = {
   begin(r, g, b) {
     this.resize();
     this.dirty = false;
+    this.texts = [];
     const ctx = this.ctx, v = this.view;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -200,6 +202,7 @@ const painter = {
 
   text(text, cx, cy, w, h, size, r, g, b, a, align, wrap, rotation) {
     if (!text || a <= 0) return;
+    this.texts.push(text);
     const ctx = this.ctx, box = this.box(cx, cy, w, h);
     const pixels = Math.max(1, Math.round(size * this.view.scale));
     ctx.save();
