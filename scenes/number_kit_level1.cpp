@@ -7,7 +7,7 @@
 #include "games/number_kit/controller_lvl2.h"
 #include "games/number_kit/score_lvl2.h"
 #include "games/number_kit/shooter.h"
-#include "games/number_kit/swing_animation.h"
+#include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
 #include "scenes/number_kit_parts.h"
@@ -46,7 +46,7 @@ void border(Object& parent, const std::string& name, Vec2 at, Vec2 size, float d
 }
 
 // A character template named after its value: it swings on the launcher until launched.
-Object& character(Scene& scene, int value, const std::shared_ptr<SwingClip>& clip) {
+Object& character(Scene& scene, int value, const std::shared_ptr<AnimationClip>& clip) {
     Object& c = scene.createTemplate(std::to_string(value));
     sprite(c, "nk_character_" + std::to_string(value), {1.15f, 1.15f}, 20);
     auto& body = c.add<Rigidbody2D>();
@@ -54,7 +54,9 @@ Object& character(Scene& scene, int value, const std::shared_ptr<SwingClip>& cli
     auto& collider = c.add<Collider2D>();
     collider.radius = 0.5f;
     collider.bounciness = kBounce;
-    c.add<SwingAnimation>().clip = clip;
+    auto& aim = c.add<Animation>();
+    aim.clip = clip;
+    aim.playAutomatically = false;  // the game starts it on the launcher
     auto& shooter = c.add<ShooterScript>();
     shooter.Forcevalue = 1150;  // from the launcher, the swing's angles reach every box
     shooter.TorqueValue = 30;
@@ -78,7 +80,7 @@ Object& box(Scene& scene, int i, ControllerScriptLvl2& cs) {
     return b;
 }
 
-void board(Scene& scene, ControllerScriptLvl2& cs, const std::shared_ptr<SwingClip>& clip) {
+void board(Scene& scene, ControllerScriptLvl2& cs, const std::shared_ptr<AnimationClip>& clip) {
     Object& area = scene.create("Borders");
     border(area, "Left", {-9.39f, 0}, {1, 12});
     border(area, "Right", {9.39f, 0}, {1, 12});
@@ -147,7 +149,7 @@ void numberKitLevel1(Scene& scene) {
     auto& cs = scene.create("ControllerScriptLvl2").add<ControllerScriptLvl2>();
     auto& score = scene.create("ScoreManagerLvl2").add<ScoreManagerLvl2>();
     // The aim swing: from low to high and back; 40 frames a loop at the clip's rate.
-    score.ShooterAnim = std::make_shared<SwingClip>(SwingClip{20, {{0, 12}, {20, 72}, {40, 12}}});
+    score.ShooterAnim = std::make_shared<AnimationClip>(AnimationClip{{}, 20, true, {{0, 12}, {20, 72}, {40, 12}}});
     board(scene, cs, score.ShooterAnim);
 
     Object& ui = kit::canvas(scene, "Canvas");

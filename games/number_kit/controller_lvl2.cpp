@@ -5,7 +5,7 @@
 
 #include "games/number_kit/shooter.h"
 #include "games/number_kit/sound_manager.h"
-#include "games/number_kit/swing_animation.h"
+#include "platform/animation.h"
 #include "platform/random.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
@@ -37,6 +37,7 @@ void ControllerScriptLvl2::SpawnNewCharacter() {
     Object* chosen = characterTemplates[selectedTemplateNo].get();
     if (!chosen) return;
     currChar = spawn(*chosen, positionOf(spawnPos), 0, parentOf(spawnPos));
+    if (auto* aim = currChar->get<Animation>()) aim->play();  // only the one on the launcher swings
     // The template's own name is its value; a name that does not parse counts as 0.
     const std::string& name = chosen->name;
     characterValue = 0;
@@ -85,7 +86,6 @@ void ControllerScriptLvl2::SpawnMoreOnCorrect() {
     if (box && chosen) {
         for (int n = 0; n < correctNo; ++n) {
             Object& copy = spawn(*chosen, box->position(), 0, box);
-            if (auto* swing = copy.get<SwingAnimation>()) swing->enabled = false;
             setLaunchable(copy, false);
             if (copy.children().size() > 1) copy.children()[1]->setActive(false);
             spawnedCopies.emplace_back(copy);

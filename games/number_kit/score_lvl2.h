@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "games/number_kit/swing_animation.h"
+#include "platform/animation.h"
 #include "platform/object.h"
 #include "platform/ui.h"
 
@@ -19,7 +19,7 @@ public:
     float noofLives = 3;
     Ref<Image> lifeBarImage;  // full at the start
     Ref<Text> Scoretext;
-    std::shared_ptr<SwingClip> ShooterAnim;  // the aim clip every character shares
+    std::shared_ptr<AnimationClip> ShooterAnim;  // the aim clip every character shares
 
     void start() override;
     void UpdateScore();

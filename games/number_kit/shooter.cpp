@@ -5,7 +5,7 @@
 #include "games/number_kit/controller_lvl2.h"
 #include "games/number_kit/score_lvl2.h"
 #include "games/number_kit/sound_manager.h"
-#include "games/number_kit/swing_animation.h"
+#include "platform/animation.h"
 #include "platform/input.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
@@ -44,10 +44,7 @@ void ShooterScript::update() {
 }
 
 void ShooterScript::ShootCharacter() {
-    if (auto* swing = object().get<SwingAnimation>()) {
-        swing->Stop();
-        swing->enabled = false;
-    }
+    if (auto* aim = object().get<Animation>()) aim->enabled = false;  // held at the angle it is thrown at
     float dt = time::deltaTime();
     if (auto* body = object().get<Rigidbody2D>()) {
         body->addForce(rightOf(object()) * (Forcevalue * dt), ForceMode::Impulse);
