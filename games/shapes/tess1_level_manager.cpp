@@ -26,6 +26,8 @@ namespace {
 constexpr std::array<int, 10> kSlots{10, 14, 11, 9, 12, 7, 11, 17, 12, 23};
 
 std::int32_t lives() { return store::get(keys::Tess1Life); }
+// One life fewer; a stored value at the 32-bit edge stays there.
+void loseLife() { store::set(keys::Tess1Life, common::addPoints(lives(), -1)); }
 
 void showScores(const Ref<Text>& best, const Ref<Text>& score) {
     if (best) best->text = "Highscore: " + std::to_string(store::get(keys::Tess1Highscore));
@@ -52,7 +54,7 @@ void Tess1LevelManager::update() {
     case common::BackKey::None: break;
     }
     if (common::Countdown{kClock, TimerBar, timePointText}.tick(TimeLeft, timePoint)) {
-        store::set(keys::Tess1Life, lives() - 1);
+        loseLife();
         if (IncoAudio) IncoAudio->play();
         lifeHandler();
     }
@@ -77,7 +79,7 @@ void Tess1LevelManager::correct() {
 }
 
 void Tess1LevelManager::incorrect() {
-    store::set(keys::Tess1Life, lives() - 1);
+    loseLife();
     lifeHandler();
     show(incorrectScreen, true);
     showScores(incorrectHS, incorrectS);

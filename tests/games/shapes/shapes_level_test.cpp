@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -153,6 +154,11 @@ TEST(ShapesSubmit, AllPiecesInPlaceWinTheLevelAndOneShortCostsALife) {
     g.run("tap submit\nexpect active correctScreen == true\nexpect store Tess1Score == 3\n"
           "expect store Tess1Highscore == 3\nexpect text correctS == \"Your Score: 3\"\n"
           "expect text correctHS == \"Highscore: 3\"\nexpect timescale == 0\n");
+}
+
+TEST(ShapesSubmit, TheLowestStoredLivesEndTheGameWithoutWrapping) {
+    Level g(5, std::numeric_limits<int>::min());
+    g.run("frames 2\nexpect active incorrectScreen == true\nexpect store Tess1Life == -2147483648\n");
 }
 
 TEST(ShapesSubmit, AScoreEqualToTheHighScoreShowsTheSameNumberOnBothLines) {
