@@ -2,7 +2,8 @@
 # Builds Math Meadow for the browser into build/web/: a static folder (index.html,
 # the manifest, the service worker, the module and the assets) that any static
 # file server can serve. Installs what is missing first (Debian's emscripten,
-# and Box2D's Debian source, which the browser build compiles). Safe to run again.
+# Box2D's Debian source, which the browser build compiles, and ffmpeg for the AAC
+# copies of the sounds). Safe to run again.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,7 +13,7 @@ out="$root/build/web"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-packages=(emscripten node-acorn dpkg-dev ninja-build cmake python3)
+packages=(emscripten node-acorn dpkg-dev ninja-build cmake python3 ffmpeg)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -55,6 +56,7 @@ cp "$root/packaging/mathmeadow.svg" "$out/icon.svg"
 cp "$wasm/app/mathmeadow.js" "$wasm/app/mathmeadow.wasm" "$out/"
 cp -rL "$root/assets/art" "$root/assets/sounds" "$root/assets/fonts" "$out/assets/"
 find "$out/assets" -name palette.txt -delete
+bash "$root/tools/sounds_aac.sh" "$root/assets/sounds" "$out/assets/sounds"  # for browsers without Vorbis
 
 # The app's file list, for the service worker's cache; the version names the cache
 # and changes with any file's contents.

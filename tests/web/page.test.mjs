@@ -36,6 +36,43 @@ function browserPath() {
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], {encoding: "utf8"}).trim();
 }
 
+// The desktop's painting of the launcher, from the driver (null without a desktop build).
+function desktopLauncher() {
+  const program = process.env.MM_DESKTOP || path.join(root, "build/ci/app/mathmeadow");
+  const shot = path.join(root, "build/web-desktop-launcher.png");
+  try {
+    execFileSync(program, ["--headless", "--script", "-"], {input: `run 2\nscreenshot ${shot}\n`, stdio: ["pipe", "ignore", "inherit"]});
+  } catch {
+    return null;
+  }
+  return shot;
+}
+
+// How far the page's canvas is from a picture of the same size: the mean difference
+// per channel (0..255) and the share of pixels that differ by more than a quarter.
+const difference = (page, png) => page.evaluate(async (data) => {
+  const image = new Image();
+  image.src = `data:image/png;base64,${data}`;
+  await image.decode();
+  const { width, height } = MM.painter.ctx.canvas;
+  const other = document.createElement("canvas");
+  other.width = width;
+  other.height = height;
+  other.getContext("2d").drawImage(image, 0, 0, width, height);
+  const a = MM.painter.ctx.getImageData(0, 0, width, height).data, b = other.getContext("2d").getImageData(0, 0, width, height).data;
+  let sum = 0, far = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    let most = 0;
+    for (let c = 0; c < 3; ++c) {
+      const d = Math.abs(a[i + c] - b[i + c]);
+      sum += d;
+      most = Math.max(most, d);
+    }
+    if (most > 64) ++far;
+  }
+  return {mean: sum / (a.length / 4 * 3), far: far / (a.length / 4)};
+}, png.toString("base64"));
+
 const scene = (page) => page.evaluate(() => (self.MM && MM.running ? Module.UTF8ToString(Module._mm_web_scene()) : ""));
 const waitForScene = (page, name) => page.waitForFunction(
   (wanted) => self.MM && MM.running && Module.UTF8ToString(Module._mm_web_scene()) === wanted, name, {timeout: 15000});
@@ -66,6 +103,14 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
   // The Play button's face is orange; the sky above it blue.
   const [r, g, b] = await page.evaluate(() => [...MM.painter.ctx.getImageData(700, 385, 1, 1).data]);
   assert.ok(r > 200 && g > 100 && g < 180 && b < 100, `Play is painted (got ${r},${g},${b})`);
+  const desktop = desktopLauncher();
+  if (desktop) {
+    const d = await difference(page, await readFile(desktop));
+    console.log(`launcher against the desktop: mean ${d.mean.toFixed(2)}, far pixels ${(d.far * 100).toFixed(2)} %`);
+    assert.ok(d.mean < 3 && d.far < 0.015, `the launcher looks as on the desktop (${JSON.stringify(d)})`);
+  } else {
+    console.log("no desktop build (build/ci, or MM_DESKTOP): the launcher is not compared with the desktop's");
+  }
 
   await page.touchscreen.tap(640, 440);
   await waitForScene(page, "TopicsScreen");
@@ -85,11 +130,16 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
   await page.reload();
   await waitForScene(page, "Launcher");
   await settled(page);
+  console.log(`first frame after an offline reload: ${Math.round(await page.evaluate(() => MM.painter.firstPaint))} ms from navigation`);
   await page.touchscreen.tap(640, 440);
   await waitForScene(page, "TopicsScreen");
   await page.touchscreen.tap(313, 215);  // Birds come
   await waitForScene(page, "Menu_Add");
   await settled(page);
   assert.ok((await page.evaluate(() => MM.painter.texts)).includes("High Score: 27"));
+  // The clips asked for so far decode (a button's click among them).
+  await page.waitForFunction(() => [...MM.audio.clips.values()].every((c) => c.buffer || c.failed));
+  const clips = await page.evaluate(() => [...MM.audio.clips].map(([name, c]) => [name, c.buffer !== null]));
+  assert.ok(clips.length > 0 && clips.every(([, decoded]) => decoded), `sounds decode: ${JSON.stringify(clips)}`);
   assert.deepEqual(errors, []);
 });

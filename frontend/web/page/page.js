@@ -92,6 +92,7 @@ const painter = {
 
   end() {
     this.ctx.restore();
+    if (this.frame === 0) this.firstPaint = performance.now();  // milliseconds since navigation
     this.frame++;
     if (this.frame % 60 === 0) {
       for (const [key, r] of this.rasters) if (this.frame - r.used > FRAMES_KEPT) this.rasters.delete(key);
@@ -255,12 +256,14 @@ const painter = {
   },
 };
 
-// Sound clips are the build's assets/sounds/NAME.ogg; a clip is decoded on first load.
+// Sound clips are the build's assets/sounds/NAME.ogg, or NAME.m4a (AAC) where the
+// browser decodes no Vorbis; a clip is decoded on first load.
 const audio = {
   context: null,
   clips: new Map(),   // name -> {buffer, failed, waiting: [voice ids]}
   voices: new Map(),  // id -> {clip, gain, loop, source, paused, offset, startedAt}
   next: 1,
+  format: new Audio().canPlayType('audio/ogg; codecs="vorbis"') ? "ogg" : "m4a",
   known: new Set(self.MM_FILES.filter((f) => /^assets\/sounds\/[^/]+\.ogg$/.test(f)).map((f) => f.slice(14, -4))),
 
   ready() {
@@ -275,7 +278,7 @@ const audio = {
     if (this.clips.has(name)) return true;
     const clip = {buffer: null, failed: false, waiting: []};
     this.clips.set(name, clip);
-    fetch(`assets/sounds/${name}.ogg`)
+    fetch(`assets/sounds/${name}.${this.format}`)
       .then((response) => { if (!response.ok) throw new Error(response.status); return response.arrayBuffer(); })
       .then((bytes) => new Promise((done, fail) => this.ready().decodeAudioData(bytes, done, fail)))
       .then((buffer) => {
