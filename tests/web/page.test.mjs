@@ -112,6 +112,16 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
     console.log("no desktop build (build/ci, or MM_DESKTOP): the launcher is not compared with the desktop's");
   }
 
+  // The globe opens the maker's website in a new tab.
+  await context.route("https://**", (route) => route.fulfill({contentType: "text/html", body: "the website"}));
+  const opened = context.waitForEvent("page", {timeout: 5000});
+  await page.touchscreen.tap(93, 640);
+  const tab = await opened;
+  await tab.waitForLoadState();
+  assert.match(tab.url(), /^https:\/\//);
+  assert.equal(await tab.evaluate(() => window.opener), null);
+  await tab.close();
+
   await page.touchscreen.tap(640, 440);
   await waitForScene(page, "TopicsScreen");
   await settled(page);
