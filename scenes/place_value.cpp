@@ -274,7 +274,7 @@ void placeValueHowToPlay(Scene& scene) {
         panel.setActive(false);
         pc.*intro.field = panel;
     }
-    kit::button(ui, {"SkipBut", {740, 420}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},
+    kit::button(ui, {"SkipBut", {740, 410}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},
                 kit::bind(pc, &PlayController::SkipBut));
 }
 
