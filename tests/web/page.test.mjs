@@ -146,7 +146,26 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
   await page.touchscreen.tap(313, 215);  // Birds come
   await waitForScene(page, "Menu_Add");
   await settled(page);
-  assert.ok((await page.evaluate(() => MM.painter.texts)).includes("High Score: 27"));
+  assert.ok((await page.evaluate(() => MM.painter.texts)).some((t) => t.text === "High Score: 27"));
+
+  // One question answered right by touch: the birds on the tree and those that came, added.
+  const tapText = async (text) => {
+    const at = (await page.evaluate(() => MM.painter.texts)).find((t) => t.text === text);
+    assert.ok(at, `"${text}" is on screen`);
+    await page.touchscreen.tap(at.x, at.y);
+  };
+  await tapText("Play");
+  await waitForScene(page, "Addition");
+  const question = await page.waitForFunction(() => {
+    const texts = MM.painter.texts.map((t) => t.text);
+    const a = texts.map((t) => /^(\d+) birds? on the tree$/.exec(t)).find(Boolean);
+    const b = texts.map((t) => /^(\d+) more birds? came$/.exec(t)).find(Boolean);
+    const choices = texts.filter((t) => /^\d+$/.test(t));
+    return a && b && choices.length === 3 ? {answer: String(Number(a[1]) + Number(b[1])), choices} : null;
+  }, null, {timeout: 20000}).then((handle) => handle.jsonValue());
+  assert.ok(question.choices.includes(question.answer), JSON.stringify(question));
+  await tapText(question.answer);
+  await page.waitForFunction(() => Number(localStorage.getItem("Score")) > 0);
   // The clips asked for so far decode (a button's click among them).
   await page.waitForFunction(() => [...MM.audio.clips.values()].every((c) => c.buffer || c.failed));
   const clips = await page.evaluate(() => [...MM.audio.clips].map(([name, c]) => [name, c.buffer !== null]));

@@ -32,7 +32,7 @@ const painter = {
   rasters: new Map(),  // name|w|h|tint -> {canvas, used}
   images: new Map(),   // platform picture -> {canvas, serial}
   frame: 0,
-  texts: [],           // the texts of the last paint, for tests
+  texts: [],           // the texts of the last paint and their centres in page pixels, for tests
 
   resize() {
     const ratio = window.devicePixelRatio || 1;
@@ -203,8 +203,8 @@ const painter = {
 
   text(text, cx, cy, w, h, size, r, g, b, a, align, wrap, rotation) {
     if (!text || a <= 0) return;
-    this.texts.push(text);
-    const ctx = this.ctx, box = this.box(cx, cy, w, h);
+    const ctx = this.ctx, box = this.box(cx, cy, w, h), page = canvas.clientWidth / canvas.width;
+    this.texts.push({text, x: (box.x + box.w / 2) * page, y: (box.y + box.h / 2) * page});
     const pixels = Math.max(1, Math.round(size * this.view.scale));
     ctx.save();
     ctx.font = `${size >= BOLD_FROM_SIZE ? 700 : 400} ${pixels}px Andika`;
