@@ -154,10 +154,10 @@ void numberKitLevel1(Scene& scene) {
 
     Object& ui = kit::canvas(scene, "Canvas");
     hud(ui, cs, score);
-    LevelParts parts = levelParts(scene, ui, kLevel1, "gameoverPanel", 1);
+    playOverlay(ui, "Throw into the box!", "Tap anywhere to throw your friend into a box.",
+                kit::bind(cs, &ControllerScriptLvl2::OnclickPlay));
+    LevelParts parts = levelParts(scene, ui, kLevel1, "gameoverPanel", 1);  // above the Play panel
     cs.gameoverPanel = *parts.gameover;
-    parts.pause->playPanel = playOverlay(ui, "Throw into the box!", "Tap anywhere to throw your friend into a box.",
-                                        kit::bind(cs, &ControllerScriptLvl2::OnclickPlay));
 }
 
 }  // namespace mm::scenes

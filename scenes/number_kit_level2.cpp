@@ -113,16 +113,15 @@ void numberKitLevel2(Scene& scene) {
     Object& ui = kit::canvas(scene, "Canvas");
     lifeAndScore(ui, score);
     controls(ui, cs);
-    LevelParts parts = levelParts(scene, ui, kLevel2, "GameOverPanel", 0.5f);
-    cs.GameOverPanel = *parts.gameover;
     Ref<ControllerScriptLvl3> ref(cs);
     auto play = [ref] {
         if (!ref) return;
         if (ref->Spaceshooter) ref->Spaceshooter->setActive(true);
         ref->OnclickPlaybutton();
     };
-    parts.pause->playPanel =
-        playOverlay(ui, "Shoot the right comet!", "Turn the rocket and shoot a comet that makes its number.", play);
+    playOverlay(ui, "Shoot the right comet!", "Turn the rocket and shoot a comet that makes its number.", play);
+    LevelParts parts = levelParts(scene, ui, kLevel2, "GameOverPanel", 0.5f);  // above the Play panel
+    cs.GameOverPanel = *parts.gameover;
 }
 
 }  // namespace mm::scenes

@@ -84,7 +84,7 @@ Text& scoreText(Object& ui) {
     return kit::text(ui, "Scoretext", "0", {820, 440}, {170, 110}, 80);
 }
 
-Object& playOverlay(Object& ui, const std::string& title, const std::string& hint, std::function<void()> onPlay) {
+void playOverlay(Object& ui, const std::string& title, const std::string& hint, std::function<void()> onPlay) {
     Object& veil = kit::panel(ui, "StartPanel", title, kit::layout::kPanel);
     kit::text(veil, "Hint", hint, {0, 70}, {900, 160}, 52);
     Ref<Object> shown(veil);
@@ -94,7 +94,6 @@ Object& playOverlay(Object& ui, const std::string& title, const std::string& hin
                     onPlay();
                 }));
     veil.setActive(true);
-    return veil;
 }
 
 }  // namespace mm::scenes::number_kit

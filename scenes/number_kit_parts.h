@@ -46,6 +46,6 @@ void lifeAndScore(Object& ui, ScoreKeeper& keeper) {
 
 // A full-screen veil with a line of how to play and the big Play button; pressing it hides the
 // veil and starts the level.
-Object& playOverlay(Object& ui, const std::string& title, const std::string& hint, std::function<void()> onPlay);
+void playOverlay(Object& ui, const std::string& title, const std::string& hint, std::function<void()> onPlay);
 
 }  // namespace mm::scenes::number_kit
