@@ -389,7 +389,12 @@ function keepAwake(on) {
     }).catch(() => {});  // not allowed here: the screen follows the device's own setting
   }
 }
-document.addEventListener("visibilitychange", () => { if (wakeWanted) keepAwake(true); });
+// A hidden page runs no frames, so its sound stops with it and goes on where it was.
+document.addEventListener("visibilitychange", () => {
+  const visible = document.visibilityState === "visible";
+  if (visible && wakeWanted) keepAwake(true);
+  if (audio.context) (visible ? audio.context.resume() : audio.context.suspend()).catch(() => {});
+});
 
 function openUrl(url) { window.open(url, "_blank", "noopener,noreferrer"); }
 
