@@ -16,7 +16,7 @@ constexpr float kHeartStep = 125;
 constexpr Vec2 kPoints{200, 110};
 constexpr Vec2 kScore{220, 110};
 constexpr float kTimerWidest = 900, kTimerLeftmost = -700, kTimerHeight = 52;
-constexpr Vec2 kPauseAt{-850, kY};
+constexpr Vec2 kPauseAt{-842, 422};  // 48 px clear of the top and left edges
 }  // namespace
 
 TopBar topBar(Object& ui, const TopBarDef& def, std::function<void()> onPause) {
