@@ -1,6 +1,6 @@
 // Every button a child can see is whole: nothing drawn over it hides any part
 // of it, on the launcher's screens, the birds' menus and questions and the
-// place value screens, at the moments a child meets them. Over an open panel
+// place value screens and every game's home screen, at the moments a child meets them. Over an open panel
 // only the panel's own buttons are asked about (the veil hides the rest).
 #include <gtest/gtest.h>
 
@@ -53,6 +53,11 @@ const Moment kMoments[] = {
     {"rand 345\nload PlaceValue_Game\nrun 2.2\ntap PauseGame", "PauseScreen"},
     {"load PlaceValue_HowToPlay\nrun 1", ""},
     {"load PlaceValue_HowToPlay\nrun 15", ""},
+    {"load Length2_Home\nrun 0.5", ""},
+    {"load HomeScreen\nrun 0.5", ""},
+    {"load Tortoise_Home\nrun 0.5", ""},
+    {"load NumberKit_Home\nrun 0.5", ""},
+    {"load Tess1Menu\nrun 0.5", ""},
 };
 
 class ButtonsInSight : public ::testing::TestWithParam<Moment> {};
