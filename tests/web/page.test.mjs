@@ -172,3 +172,44 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
   assert.ok(clips.length > 0 && clips.every(([, decoded]) => decoded), `sounds decode: ${JSON.stringify(clips)}`);
   assert.deepEqual(errors, []);
 });
+
+test("every topic opens its game's home by touch", async (t) => {
+  const server = await serve();
+  const browser = await chromium.launch({
+    executablePath: browserPath(),
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+  });
+  t.after(async () => { await browser.close(); server.close(); });
+  // A 4:3 tablet with a sharp screen: the game sits between bars.
+  const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 2, hasTouch: true});
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await waitForScene(page, "Launcher");
+  await settled(page);
+  const tapText = async (text) => {
+    const at = (await page.evaluate(() => MM.painter.texts)).find((x) => x.text === text);
+    assert.ok(at, `"${text}" is on screen`);
+    await page.touchscreen.tap(at.x, at.y);
+  };
+  await tapText("Play");
+  await waitForScene(page, "TopicsScreen");
+  await settled(page);
+  const topics = (await page.evaluate(() => MM.painter.texts)).map((x) => x.text).filter((x) => x !== "Pick a game");
+  assert.ok(topics.length >= 9, JSON.stringify(topics));
+  for (const topic of topics) {
+    await tapText(topic);
+    await page.waitForFunction(() => Module.UTF8ToString(Module._mm_web_scene()) !== "TopicsScreen", null, {timeout: 10000});
+    await settled(page);
+    assert.ok((await page.evaluate(() => MM.painter.texts)).length > 0, `${topic}: its home shows text`);
+    await page.reload();
+    await waitForScene(page, "Launcher");
+    await settled(page);
+    await tapText("Play");
+    await waitForScene(page, "TopicsScreen");
+    await settled(page);
+  }
+  assert.deepEqual(errors, []);
+});
