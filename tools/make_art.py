@@ -635,14 +635,14 @@ def topic_length():
         h = 20 if i % 2 == 0 else 12
         parts.append(rect(x - 2.5, 140, 5, h, tick, rx=2.5))
     skin, skin_dark = P["skin"], darker(P["skin"], 0.1)
-    # A hand spread flat to measure a span, the arm coming in from the top right.
-    hand = [rect(-30, -150, 60, 100, P["secondary"], rx=16),
+    # A hand spread flat to measure a span, its sleeve inside the picture's top edge.
+    hand = [rect(-30, -96, 60, 46, P["secondary"], rx=16),
             rect(-34, -66, 68, 20, darker(P["secondary"], 0.15), rx=10),
             rect(-22, -50, 44, 40, skin, rx=14)]
     for angle, length, w in [(70, 60, 17), (30, 78, 16), (8, 84, 16), (-14, 80, 15), (-36, 68, 14)]:
         hand.append(place([rect(-w / 2, 0, w, length, skin, rx=w / 2)], 0, 4, rotate=angle))
     hand += [ellipse(0, 4, 34, 30, skin), ellipse(-8, 12, 16, 11, skin_dark, fill_opacity=0.5)]
-    parts.append(place(hand, 126, 76, rotate=16))
+    parts.append(place(hand, 126, 100, rotate=16))
     return topic(parts)
 
 
