@@ -1,6 +1,8 @@
-// The browser build in Debian's headless chromium, by emulated touch: the
-// launcher paints, a tapped Play reaches the topics screen, and after the first
-// visit the page starts again with no network. Needs tools/web.sh's build/web/.
+// The browser build in Debian's headless chromium, by emulated touch: the launcher
+// paints as on the desktop, the website opens in a new tab, Play reaches the topics
+// screen and every topic its game, stored values reach the local storage and survive
+// an offline reload from the service worker, a question is answered right and the
+// sounds decode. Needs tools/web.sh's build/web/.
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {createServer} from "node:http";
