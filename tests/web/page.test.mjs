@@ -18,13 +18,17 @@ const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "applica
                ".ttf": "font/ttf", ".ogg": "audio/ogg", ".webmanifest": "application/manifest+json"};
 
 // A static server on 127.0.0.1 only, as any would serve build/web/.
+// Setting server.version serves files.js as a build of that version.
 function serve() {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const file = path.join(site, name.endsWith("/") ? name + "index.html" : name);
     if (!file.startsWith(site + path.sep)) return response.writeHead(403).end();
     try {
-      const body = await readFile(file);
+      let body = await readFile(file);
+      if (server.version && name === "/files.js") {
+        body = body.toString().replace(/MM_VERSION = "[^"]*"/, `MM_VERSION = "${server.version}"`);
+      }
       response.writeHead(200, {"Content-Type": types[path.extname(file)] || "application/octet-stream"}).end(body);
     } catch {
       response.writeHead(404).end();
@@ -137,6 +141,20 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
 
   // After the first visit the page starts with no network, and a stored score is still there.
   await page.evaluate(() => navigator.serviceWorker.ready);
+  // A new version fills a cache of its own and the old one goes.
+  const cachesNow = () => page.evaluate(() => caches.keys());
+  const cachesBecome = async (wanted) => {
+    for (const until = Date.now() + 15000; Date.now() < until; await page.waitForTimeout(100)) {
+      const names = await cachesNow();
+      if (wanted(names)) return names;
+    }
+    assert.fail(`caches: ${JSON.stringify(await cachesNow())}`);
+  };
+  const [first] = await cachesBecome((names) => names.length === 1);
+  server.version = "next";
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+  await cachesBecome((names) => names.length === 1 && names[0] === "mathmeadow-next");
+  assert.notEqual(first, "mathmeadow-next");
   await page.evaluate(() => localStorage.setItem("HighscoreAddition", "27"));
   await context.setOffline(true);
   await page.reload();
