@@ -44,29 +44,29 @@ b2BodyType typeOf(BodyType t) {
 }
 
 // The shape a collider asks for now, in its body's frame; fixtures are rebuilt when it changes.
-struct ShapeSpec {
+struct ShapeWanted {
     float radius = 0;
     Vec2 half, centre;
     bool trigger = false;
     float friction = 0, bounciness = 0;
-    friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+    friend bool operator==(const ShapeWanted&, const ShapeWanted&) = default;
 };
 
-ShapeSpec specOf(const Collider2D& c) {
+ShapeWanted wantedShape(const Collider2D& c) {
     const Object& o = c.object();
     Vec2 s = o.lossyScale();
-    ShapeSpec spec;
-    spec.centre = {c.offset.x * s.x, c.offset.y * s.y};
+    ShapeWanted wanted;
+    wanted.centre = {c.offset.x * s.x, c.offset.y * s.y};
     if (c.radius > 0) {
-        spec.radius = std::max(c.radius * std::fabs(s.x), kMinExtent);
+        wanted.radius = std::max(c.radius * std::fabs(s.x), kMinExtent);
     } else {
         Vec2 size = (c.size.x != 0 || c.size.y != 0) ? c.size : o.size;
-        spec.half = {std::max(size.x * std::fabs(s.x) / 2, kMinExtent), std::max(size.y * std::fabs(s.y) / 2, kMinExtent)};
+        wanted.half = {std::max(size.x * std::fabs(s.x) / 2, kMinExtent), std::max(size.y * std::fabs(s.y) / 2, kMinExtent)};
     }
-    spec.trigger = c.isTrigger;
-    spec.friction = c.friction;
-    spec.bounciness = c.bounciness;
-    return spec;
+    wanted.trigger = c.isTrigger;
+    wanted.friction = c.friction;
+    wanted.bounciness = c.bounciness;
+    return wanted;
 }
 }  // namespace
 
@@ -146,7 +146,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         b2Body* body = nullptr;     // the body it is on
         b2Body* ownBody = nullptr;  // a static body of its own when its object has no Rigidbody2D
         b2Fixture* fixture = nullptr;
-        ShapeSpec spec;
+        ShapeWanted wanted;
         Vec2 position;  // of the own static body
         float rotation = 0;
     };
@@ -332,8 +332,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
                 e.rotation = o.rotation();
             }
         }
-        ShapeSpec spec = specOf(c);
-        if (e.fixture && e.body == target && spec == e.spec) return;
+        ShapeWanted wanted = wantedShape(c);
+        if (e.fixture && e.body == target && wanted == e.wanted) return;
         if (e.fixture) {
             e.body->DestroyFixture(e.fixture);
             if (BodyEntry* old = entryOfBody(e.body)) old->fixturesChanged = true;
@@ -341,22 +341,22 @@ struct PhysicsWorld::Impl : b2ContactListener {
         b2CircleShape circle;
         b2PolygonShape box;
         b2FixtureDef def;
-        if (spec.radius > 0) {
-            circle.m_radius = spec.radius;
-            circle.m_p = to(spec.centre);
+        if (wanted.radius > 0) {
+            circle.m_radius = wanted.radius;
+            circle.m_p = to(wanted.centre);
             def.shape = &circle;
         } else {
-            box.SetAsBox(spec.half.x, spec.half.y, to(spec.centre), 0);
+            box.SetAsBox(wanted.half.x, wanted.half.y, to(wanted.centre), 0);
             def.shape = &box;
         }
         def.density = 1;
-        def.friction = spec.friction;
-        def.restitution = spec.bounciness;
-        def.isSensor = spec.trigger;
+        def.friction = wanted.friction;
+        def.restitution = wanted.bounciness;
+        def.isSensor = wanted.trigger;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&e);
         e.fixture = target->CreateFixture(&def);
         e.body = target;
-        e.spec = spec;
+        e.wanted = wanted;
         if (owner) owner->fixturesChanged = true;
     }
 
