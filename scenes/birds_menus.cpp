@@ -83,7 +83,7 @@ void birdsMenu(Scene& scene, ModeIndex own) {
     def.play = {mode.playName, kit::bind(menu, mode.play)};
     for (const Mode& m : kModes) def.scores.push_back({m.label, m.highScoreName});
     def.website = {"QuorelSite", kit::bind(menu, &MainMenu::QuorelSite)};
-    def.howToPlay = {"HowTP", kit::bind(help, &HowToPlay::HowTP)};
+    def.howToPlay = {"HowTP", kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::HowTP)};
     def.soundOn = {"volOn", kit::bind(menu, &MainMenu::VolumeOn)};
     def.soundOff = {"volOff", kit::bind(menu, &MainMenu::VolumeOff)};
     def.quit = {"Exit", kit::bind(menu, &MainMenu::Exit)};
@@ -95,7 +95,7 @@ void birdsMenu(Scene& scene, ModeIndex own) {
 
     menu.sureScreen = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?", {"Yes", "", kit::bind(menu, &MainMenu::Yes)},
                                         {"No", "", kit::bind(menu, &MainMenu::No)});
-    help.HTPScreen = kit::howToPlayPanel<StreamVideo, SliderControl>(*home.ui, kit::bind(help, &HowToPlay::close));
+    help.HTPScreen = kit::howToPlayPanel<StreamVideo, SliderControl>(*home.ui, kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ void tess1Menu(Scene& scene) {
     def.scoresHeading = "Best score";
     def.scores = {{"Pictures", "Tess1HS"}};
     def.website = {"QuorelSite", kit::bind(menu, &Tess1MainMenu::QuorelSite)};
-    def.howToPlay = {"HowTP", kit::bind(help, &Tess1HowToPlay::HowTP)};
+    def.howToPlay = {"HowTP", kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::HowTP)};
     def.soundOn = {"volOn", kit::bind(menu, &Tess1MainMenu::VolumeOn)};
     def.soundOff = {"volOff", kit::bind(menu, &Tess1MainMenu::VolumeOff)};
     def.quit = {"Exit", kit::bind(menu, &Tess1MainMenu::Exit)};
@@ -211,7 +211,7 @@ void tess1Menu(Scene& scene) {
     for (const PieceDef& p : house.pieces) kit::image(picture, p.sprite, p.sprite, slotAt(house, p), pieceSize(p));
 
     // The how-to-play panel plays the game's video; its sound follows the sound switch.
-    kit::VideoPanel v = kit::videoPanel(*home.ui, "HTPScreen", kit::bind(help, &Tess1HowToPlay::close));
+    kit::VideoPanel v = kit::videoPanel(*home.ui, "HTPScreen", kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
     v.player->playOnAwake = true;
     v.player->source = video::mediaPath(kMediaFile);
     v.picture->texture = video::textureOf(*v.player);

@@ -1,26 +1,13 @@
-// The shape game menu's how-to-play panel: opened and closed by buttons; the
-// background music is silent while it is open.
+// The shape game menu's how-to-play panel.
 #pragma once
 
-#include "platform/audio.h"
-#include "platform/object.h"
+#include "games/common/how_to_play_panel.h"
 
 namespace mm {
 
-class Tess1HowToPlay : public Component {
+class Tess1HowToPlay : public HowToPlayPanel {
 public:
     MM_COMPONENT(Tess1HowToPlay)
-    Ref<Object> HTPScreen;
-    Ref<AudioSource> audObj;  // the music, found by its tag when first active
-
-    void start() override;
-    void update() override;
-    void HowTP();
-    void close();
-    void fields(FieldVisitor& f) override {
-        f("HTPScreen", HTPScreen);
-        f("audObj", audObj);
-    }
 };
 
 }  // namespace mm
