@@ -5,42 +5,10 @@
 // sounds decode. Needs tools/web.sh's build/web/.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {createServer} from "node:http";
 import {readFile, access} from "node:fs/promises";
 import {execFileSync} from "node:child_process";
 import path from "node:path";
-import {fileURLToPath} from "node:url";
-import {chromium} from "playwright-core";
-
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const site = process.env.MM_WEB_DIR || path.join(root, "build/web");
-const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
-               ".ttf": "font/ttf", ".ogg": "audio/ogg", ".webmanifest": "application/manifest+json"};
-
-// A static server on 127.0.0.1 only, as any would serve build/web/.
-// Setting server.version serves files.js as a build of that version.
-function serve() {
-  const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(site, name.endsWith("/") ? name + "index.html" : name);
-    if (!file.startsWith(site + path.sep)) return response.writeHead(403).end();
-    try {
-      let body = await readFile(file);
-      if (server.version && name === "/files.js") {
-        body = body.toString().replace(/MM_VERSION = "[^"]*"/, `MM_VERSION = "${server.version}"`);
-      }
-      response.writeHead(200, {"Content-Type": types[path.extname(file)] || "application/octet-stream"}).end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
-}
-
-function browserPath() {
-  if (process.env.MM_CHROMIUM) return process.env.MM_CHROMIUM;
-  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], {encoding: "utf8"}).trim();
-}
+import {root, site, start, openPage, waitForScene, settled, texts, tapText} from "./harness.mjs";
 
 // The desktop's painting of the launcher, from the driver (null without a desktop build).
 function desktopLauncher() {
@@ -79,28 +47,11 @@ const difference = (page, png) => page.evaluate(async (data) => {
   return {mean: sum / (a.length / 4 * 3), far: far / (a.length / 4)};
 }, png.toString("base64"));
 
-const scene = (page) => page.evaluate(() => (self.MM && MM.running ? Module.UTF8ToString(Module._mm_web_scene()) : ""));
-const waitForScene = (page, name) => page.waitForFunction(
-  (wanted) => self.MM && MM.running && Module.UTF8ToString(Module._mm_web_scene()) === wanted, name, {timeout: 15000});
-// Every picture asked for so far has arrived and been painted.
-const settled = (page) => page.waitForFunction(
-  () => MM.painter.frame > 1 && [...MM.painter.art.values()].every((a) => a.ready || a.failed) && !MM.painter.dirty,
-  null, {timeout: 15000});
-
 test("the page plays by touch, and offline after its first visit", async (t) => {
   await access(path.join(site, "index.html"));
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath: browserPath(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
-  t.after(async () => { await browser.close(); server.close(); });
+  const {server, browser, url} = await start(t);
   const context = await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true, isMobile: false});
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
+  const page = await openPage(context);
 
   await page.goto(url);
   await waitForScene(page, "Launcher");
@@ -166,15 +117,10 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
   await page.touchscreen.tap(313, 215);  // Birds come
   await waitForScene(page, "Menu_Add");
   await settled(page);
-  assert.ok((await page.evaluate(() => MM.painter.texts)).some((t) => t.text === "High Score: 27"));
+  assert.ok((await texts(page)).some((t) => t.text === "High Score: 27"));
 
   // One question answered right by touch: the birds on the tree and those that came, added.
-  const tapText = async (text) => {
-    const at = (await page.evaluate(() => MM.painter.texts)).find((t) => t.text === text);
-    assert.ok(at, `"${text}" is on screen`);
-    await page.touchscreen.tap(at.x, at.y);
-  };
-  await tapText("Play");
+  await tapText(page, "Play");
   await waitForScene(page, "Addition");
   const question = await page.waitForFunction(() => {
     const texts = MM.painter.texts.map((t) => t.text);
@@ -184,52 +130,39 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
     return a && b && choices.length === 3 ? {answer: String(Number(a[1]) + Number(b[1])), choices} : null;
   }, null, {timeout: 20000}).then((handle) => handle.jsonValue());
   assert.ok(question.choices.includes(question.answer), JSON.stringify(question));
-  await tapText(question.answer);
+  await tapText(page, question.answer);
   await page.waitForFunction(() => Number(localStorage.getItem("Score")) > 0);
   // The clips asked for so far decode (a button's click among them).
   await page.waitForFunction(() => [...MM.audio.clips.values()].every((c) => c.buffer || c.failed));
   const clips = await page.evaluate(() => [...MM.audio.clips].map(([name, c]) => [name, c.buffer !== null]));
   assert.ok(clips.length > 0 && clips.every(([, decoded]) => decoded), `sounds decode: ${JSON.stringify(clips)}`);
-  assert.deepEqual(errors, []);
+  assert.deepEqual(page.errors, []);
 });
 
 test("every topic opens its game's home by touch", async (t) => {
-  const server = await serve();
-  const browser = await chromium.launch({
-    executablePath: browserPath(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
-  t.after(async () => { await browser.close(); server.close(); });
+  const {browser, url} = await start(t);
   // A 4:3 tablet with a sharp screen: the game sits between bars.
   const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 2, hasTouch: true});
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  const page = await openPage(context);
+  await page.goto(url);
   await waitForScene(page, "Launcher");
   await settled(page);
-  const tapText = async (text) => {
-    const at = (await page.evaluate(() => MM.painter.texts)).find((x) => x.text === text);
-    assert.ok(at, `"${text}" is on screen`);
-    await page.touchscreen.tap(at.x, at.y);
-  };
-  await tapText("Play");
+  await tapText(page, "Play");
   await waitForScene(page, "TopicsScreen");
   await settled(page);
-  const topics = (await page.evaluate(() => MM.painter.texts)).map((x) => x.text).filter((x) => x !== "Pick a game");
+  const topics = (await texts(page)).map((x) => x.text).filter((x) => x !== "Pick a game");
   assert.ok(topics.length >= 9, JSON.stringify(topics));
   for (const topic of topics) {
-    await tapText(topic);
+    await tapText(page, topic);
     await page.waitForFunction(() => Module.UTF8ToString(Module._mm_web_scene()) !== "TopicsScreen", null, {timeout: 10000});
     await settled(page);
-    assert.ok((await page.evaluate(() => MM.painter.texts)).length > 0, `${topic}: its home shows text`);
+    assert.ok((await texts(page)).length > 0, `${topic}: its home shows text`);
     await page.reload();
     await waitForScene(page, "Launcher");
     await settled(page);
-    await tapText("Play");
+    await tapText(page, "Play");
     await waitForScene(page, "TopicsScreen");
     await settled(page);
   }
-  assert.deepEqual(errors, []);
+  assert.deepEqual(page.errors, []);
 });
