@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer; then short
-# runs of the fuzzers and of the monkey (the long runs: see the README).
+# runs of the fuzzers and of the monkey (the long runs: see the README); then
+# builds the browser build and tests it in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -14,3 +15,6 @@ done
 tools/fuzz.sh 30
 echo "== monkey"
 tools/monkey.py --app build/asan/app/mathmeadow --seeds 3 --minutes 3
+echo "== browser"
+tools/web.sh
+tools/web_test.sh

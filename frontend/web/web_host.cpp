@@ -31,6 +31,7 @@ EM_JS(void, mm_paint_image,
 EM_JS(int, mm_paint_end, (), { return MM.painter.end() ? 1 : 0; });
 EM_JS(int, mm_paint_wanted, (), { return MM.painter.wanted() ? 1 : 0; });
 EM_JS(void, mm_open_url, (const char* url), { MM.openUrl(UTF8ToString(url)); });
+EM_JS(void, mm_quit, (), { MM.quit(); });
 EM_JS(void, mm_keep_awake, (int on), { MM.keepAwake(on !== 0); });
 EM_JS(void, mm_log, (const char* line), { console.log(UTF8ToString(line)); });
 EM_JS(void, mm_store_set, (const char* key, int value), { MM.store.set(UTF8ToString(key), value); });
@@ -118,7 +119,7 @@ std::unique_ptr<VideoDecoder> WebHost::openVideo(const std::string&, std::string
 
 void WebHost::openUrl(const std::string& url) { mm_open_url(url.c_str()); }
 
-void WebHost::quit() { log("quit: a page stays open until the browser closes it"); }
+void WebHost::quit() { mm_quit(); }
 
 void WebHost::keepScreenOn(bool on) { mm_keep_awake(on); }
 

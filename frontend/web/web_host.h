@@ -21,8 +21,10 @@ public:
     AudioOutput& audio() override { return audio_; }
     std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) override;
     void openUrl(const std::string& url) override;
+    // Closes the tab or the installed app's window where the browser lets a page,
+    // else goes back to the page before; the frames go on until the page is gone.
     void quit() override;
-    bool closing() override { return false; }  // a page is closed by the browser, never by itself
+    bool closing() override { return false; }
     void keepScreenOn(bool on) override;
     void log(const std::string& line) override;
 

@@ -1,6 +1,7 @@
 // The page's side of the browser host (frontend/web/web_host.cpp calls into MM):
 // painting onto the canvas, the primary pointer and the keys, Web Audio, the
-// store's values in local storage, the website in a new tab, the screen kept awake.
+// store's values in local storage, the website in a new tab, the screen kept awake,
+// fullscreen on F11 and leaving the page on quit.
 "use strict";
 
 const canvas = document.getElementById("screen");
@@ -398,7 +399,21 @@ document.addEventListener("visibilitychange", () => {
 
 function openUrl(url) { window.open(url, "_blank", "noopener,noreferrer"); }
 
-self.MM = {painter, audio, store, keepAwake, openUrl, running: false};
+// A page may close itself only when it is its tab's one page (or its installed window);
+// otherwise leaving means going back to where the child came from.
+function quit() {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  window.close();
+  if (!window.closed) history.back();
+}
+
+// F11 asks for the whole screen, as on the desktop; installed apps start fullscreen.
+function toggleFullscreen() {
+  const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+  done.catch((why) => console.log(`fullscreen: not allowed here (${why})`));
+}
+
+self.MM = {painter, audio, store, keepAwake, openUrl, quit, running: false};
 
 // Input: only the primary pointer drives the game, as on the desktop.
 let held = null, last = {x: 0, y: 0}, running = false;
@@ -438,6 +453,11 @@ canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 const KEYS = {Escape: 0, GoBack: 0, BrowserBack: 0, " ": 1, ArrowLeft: 2, a: 2, A: 2, ArrowRight: 3, d: 3, D: 3};
 for (const [name, down] of [["keydown", 1], ["keyup", 0]]) {
   window.addEventListener(name, (event) => {
+    if (event.key === "F11" && document.fullscreenEnabled) {
+      event.preventDefault();
+      if (down && !event.repeat) toggleFullscreen();
+      return;
+    }
     const key = KEYS[event.key];
     if (key === undefined) return;
     event.preventDefault();

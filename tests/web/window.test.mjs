@@ -1,0 +1,41 @@
+// What the page does with the browser's window: F11 takes the whole screen and
+// gives it back, and yes to the launcher's "Stop playing?" closes a tab the page may
+// close, or else goes back to the page before.
+import {test} from "node:test";
+import assert from "node:assert/strict";
+import {start, openPage, waitForScene, settled, tapText} from "./harness.mjs";
+
+const quit = async (page) => {
+  await waitForScene(page, "Launcher");
+  await settled(page);
+  await page.touchscreen.tap(1187, 80);  // the close button, top right
+  await page.waitForFunction(() => MM.painter.texts.some((x) => x.text === "Stop playing?"));
+  await tapText(page, "Yes");
+};
+
+test("F11 toggles fullscreen, and quitting leaves the page", async (t) => {
+  const {browser, url} = await start(t);
+  const context = await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true});
+  const page = await openPage(context);
+  await page.goto(url);
+  await waitForScene(page, "Launcher");
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement === null);
+
+  // This tab had a page before (its blank start), so quitting goes back to it.
+  await quit(page);
+  await page.waitForURL("about:blank");
+
+  // A tab opened by a script may be closed by its page.
+  const opened = context.waitForEvent("page");
+  await page.evaluate((address) => window.open(address), url);
+  const tab = await opened;
+  tab.errors = [];
+  tab.on("pageerror", (e) => tab.errors.push(String(e)));
+  const closed = tab.waitForEvent("close");
+  await quit(tab);
+  await closed;
+  assert.deepEqual([...page.errors, ...tab.errors], []);
+});
