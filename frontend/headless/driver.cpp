@@ -80,8 +80,7 @@ std::vector<Token> tokenize(const std::string& line) {
 
 double toNumber(const std::string& s) {
     double v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) fail("not a number: " + s);
+    if (!parseNumber(s, v)) fail("not a number: " + s);
     return v;
 }
 
@@ -567,9 +566,7 @@ private:
         while (a >> x) {
             if (!(e >> y)) ok = false;
             double dx = 0, dy = 0;
-            auto rx = std::from_chars(x.data(), x.data() + x.size(), dx);
-            auto ry = std::from_chars(y.data(), y.data() + y.size(), dy);
-            if (rx.ec != std::errc() || ry.ec != std::errc() || std::fabs(dx - dy) > tol) ok = false;
+            if (!parseNumber(x, dx) || !parseNumber(y, dy) || std::fabs(dx - dy) > tol) ok = false;
             ++n;
         }
         if (e >> y) ok = false;
