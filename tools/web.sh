@@ -10,6 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 deps="$root/build/web-deps"
 wasm="$root/build/web-wasm"
 out="$root/build/web"
+driver="$root/build/web-driver"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
@@ -47,7 +48,7 @@ fi
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 emcmake cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMM_WERROR=ON \
   -DMM_BOX2D_SOURCE="$deps/box2d" >/dev/null
-cmake --build "$wasm" --target mathmeadow
+cmake --build "$wasm" --target mathmeadow mathmeadow_driver
 
 rm -rf "$out"
 mkdir -p "$out/assets"
@@ -74,4 +75,9 @@ with open(os.path.join(out, "files.js"), "w") as js:
     js.write(f"self.MM_VERSION = {json.dumps(digest.hexdigest()[:16])};\n")
     js.write(f"self.MM_FILES = {json.dumps(listing, indent=0)};\n")
 PY
+# The automation driver's own module and page, for the browser tests (not part of the app).
+rm -rf "$driver"
+mkdir -p "$driver"
+cp "$root"/frontend/web/driver/* "$wasm"/app/mathmeadow_driver.{js,wasm,data} "$driver/"
+
 echo "Built $out ($(du -sh "$out" | cut -f1)); try it with: python3 -m http.server -b 127.0.0.1 -d build/web 8000"

@@ -10,17 +10,19 @@ import {chromium} from "playwright-core";
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const site = process.env.MM_WEB_DIR || path.join(root, "build/web");
+// The desktop build's program, for comparisons (tests say so and go on when it is absent).
+export const desktop = process.env.MM_DESKTOP || path.join(root, "build/ci/app/mathmeadow");
 const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
                ".ttf": "font/ttf", ".ogg": "audio/ogg", ".m4a": "audio/mp4", ".mp4": "video/mp4",
                ".webmanifest": "application/manifest+json"};
 
-// A static server, as any would serve build/web/. Setting server.version serves
-// files.js as a build of that version.
-export function serve() {
+// A static server, as any would serve build/web/ (or another folder). Setting
+// server.version serves files.js as a build of that version.
+export function serve(folder = site) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(site, name.endsWith("/") ? name + "index.html" : name);
-    if (!file.startsWith(site + path.sep)) return response.writeHead(403).end();
+    const file = path.join(folder, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(folder + path.sep)) return response.writeHead(403).end();
     try {
       let body = await readFile(file);
       if (server.version && name === "/files.js") {
@@ -39,10 +41,10 @@ function browserPath() {
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], {encoding: "utf8"}).trim();
 }
 
-// A served build/web/ and a headless chromium, both closed when the test ends.
-// Returns the page's address and the browser.
-export async function start(t) {
-  const server = await serve();
+// A served build/web/ (or `folder`) and a headless chromium, both closed when the
+// test ends. Returns the page's address and the browser.
+export async function start(t, folder = site) {
+  const server = await serve(folder);
   const browser = await chromium.launch({
     executablePath: browserPath(),
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",

@@ -8,14 +8,13 @@ import assert from "node:assert/strict";
 import {readFile, access} from "node:fs/promises";
 import {execFileSync} from "node:child_process";
 import path from "node:path";
-import {root, site, start, openPage, waitForScene, settled, texts, tapText} from "./harness.mjs";
+import {root, site, desktop, start, openPage, waitForScene, settled, texts, tapText} from "./harness.mjs";
 
 // The desktop's painting of the launcher, from the driver (null without a desktop build).
 function desktopLauncher() {
-  const program = process.env.MM_DESKTOP || path.join(root, "build/ci/app/mathmeadow");
   const shot = path.join(root, "build/web-desktop-launcher.png");
   try {
-    execFileSync(program, ["--headless", "--script", "-"], {input: `run 2\nscreenshot ${shot}\n`, stdio: ["pipe", "ignore", "inherit"]});
+    execFileSync(desktop, ["--headless", "--script", "-"], {input: `run 2\nscreenshot ${shot}\n`, stdio: ["pipe", "ignore", "inherit"]});
   } catch {
     return null;
   }

@@ -1,0 +1,49 @@
+// The automation driver in the browser: each call runs one script on the app over
+// the headless host, as `mathmeadow --headless --seed N --script FILE` does with an
+// empty data folder, and keeps what it printed for the page to read.
+#include <emscripten.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "frontend/headless/driver.h"
+#include "frontend/headless/headless_host.h"
+#include "platform/engine.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+constexpr const char* kAssetDir = "/assets";  // the sounds and videos packed with the module
+constexpr const char* kDataDir = "/data";
+
+std::string output, errors;
+
+}  // namespace
+
+extern "C" {
+// Runs `script` with a fresh store and the random source seeded with `seed`; returns the
+// exit status (0, or 1 at the first failure).
+EMSCRIPTEN_KEEPALIVE int mm_driver_run(const char* script, unsigned seed) {
+    std::filesystem::remove_all(kDataDir);
+    std::filesystem::create_directories(kDataDir);
+    mm::headless::HeadlessHost host(kAssetDir);
+    mm::EngineOptions options;
+    options.buildList = mm::scenes::buildList();
+    options.dataDir = kDataDir;
+    options.assetDir = kAssetDir;
+    options.website = MM_WEBSITE;
+    options.seed = seed;
+    mm::Engine engine(host, std::move(options));
+    engine.frame(false);
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = mm::headless::runScript(in, engine, host, out, err);
+    output = out.str();
+    errors = err.str();
+    return status;
+}
+// What the last script's queries printed, and its error line.
+EMSCRIPTEN_KEEPALIVE const char* mm_driver_output() { return output.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* mm_driver_errors() { return errors.c_str(); }
+}
