@@ -10,7 +10,8 @@ const quit = async (page) => {
   await settled(page);
   await page.touchscreen.tap(1187, 80);  // the close button, top right
   await page.waitForFunction(() => MM.painter.texts.some((x) => x.text === "Stop playing?"));
-  await tapText(page, "Yes");
+  // The tab may close before the touch's own end is reported.
+  await tapText(page, "Yes").catch((why) => { if (!page.isClosed()) throw why; });
 };
 
 test("F11 toggles fullscreen, and quitting leaves the page", async (t) => {
