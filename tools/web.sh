@@ -3,7 +3,7 @@
 # the manifest, the service worker, the module and the assets) that any static
 # file server can serve. Installs what is missing first (Debian's emscripten,
 # Box2D's Debian source, which the browser build compiles, and ffmpeg for the AAC
-# copies of the sounds). Safe to run again.
+# copies of the sounds and a look into the videos). Safe to run again.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -55,15 +55,26 @@ mkdir -p "$out/assets"
 cp "$root"/frontend/web/page/* "$out/"
 cp "$root/packaging/mathmeadow.svg" "$out/icon.svg"
 cp "$wasm/app/mathmeadow.js" "$wasm/app/mathmeadow.wasm" "$out/"
-cp -rL "$root/assets/art" "$root/assets/sounds" "$root/assets/fonts" "$out/assets/"
+cp -rL "$root/assets/art" "$root/assets/sounds" "$root/assets/fonts" "$root/assets/media" "$out/assets/"
 find "$out/assets" -name palette.txt -delete
 bash "$root/tools/sounds_aac.sh" "$root/assets/sounds" "$out/assets/sounds"  # for browsers without Vorbis
 
 # The app's file list, for the service worker's cache; the version names the cache
-# and changes with any file's contents.
+# and changes with any file's contents. With it, each video's frame rate (a page
+# cannot read it from the file); every browser plays H.264 with AAC in MP4.
 python3 - "$out" <<'PY'
-import hashlib, json, os, sys
+import hashlib, json, os, subprocess, sys
 out = sys.argv[1]
+rates = {}
+for name in sorted(os.listdir(os.path.join(out, "assets/media"))):
+    path = f"assets/media/{name}"
+    probe = json.loads(subprocess.run(["ffprobe", "-v", "error", "-show_entries", "stream=codec_name,codec_type,r_frame_rate",
+                                       "-of", "json", os.path.join(out, path)], check=True, capture_output=True).stdout)
+    codecs = {s["codec_type"]: s for s in probe["streams"]}
+    if codecs.get("video", {}).get("codec_name") != "h264" or codecs.get("audio", {}).get("codec_name") != "aac":
+        sys.exit(f"error: {path} is not H.264 with AAC, which every browser plays (tools/make_video.sh makes it so)")
+    num, den = codecs["video"]["r_frame_rate"].split("/")
+    rates[path] = int(num) / int(den)
 files = sorted(os.path.relpath(os.path.join(d, f), out) for d, _, fs in os.walk(out) for f in fs)
 digest = hashlib.sha256()
 for f in files:
@@ -71,9 +82,10 @@ for f in files:
         digest.update(f.encode() + b"\0" + hashlib.sha256(data.read()).digest())
 listing = ["./"] + files + ["files.js"]
 with open(os.path.join(out, "files.js"), "w") as js:
-    js.write("// Written by tools/web.sh: every file of the app, and the build's version.\n")
+    js.write("// Written by tools/web.sh: every file of the app, the build's version and the videos' frame rates.\n")
     js.write(f"self.MM_VERSION = {json.dumps(digest.hexdigest()[:16])};\n")
     js.write(f"self.MM_FILES = {json.dumps(listing, indent=0)};\n")
+    js.write(f"self.MM_FRAME_RATES = {json.dumps(rates)};\n")
 PY
 # The automation driver's own module and page, for the browser tests (not part of the app).
 rm -rf "$driver"

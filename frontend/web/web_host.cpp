@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "frontend/web/web_video.h"
 #include "platform/regular_file.h"
 
 namespace mm::web {
@@ -26,8 +27,12 @@ EM_JS(void, mm_paint_text,
        int wrap, float rotation),
       { MM.painter.text(UTF8ToString(text), cx, cy, w, h, size, r, g, b, a, align, wrap !== 0, rotation); });
 EM_JS(void, mm_paint_image,
-      (const unsigned char* pixels, int width, int height, int serial, float cx, float cy, float w, float h, float a),
-      { MM.painter.image(pixels, HEAPU8.subarray(pixels, pixels + width * height * 4), width, height, serial, cx, cy, w, h, a); });
+      (const unsigned char* pixels, int width, int height, int serial, float cx, float cy, float w, float h, float r,
+       float g, float b, float a),
+      {
+          MM.painter.image(pixels, HEAPU8.subarray(pixels, pixels + width * height * 4), width, height, serial, cx, cy,
+                           w, h, r, g, b, a);
+      });
 EM_JS(int, mm_paint_end, (), { return MM.painter.end() ? 1 : 0; });
 EM_JS(int, mm_paint_wanted, (), { return MM.painter.wanted() ? 1 : 0; });
 EM_JS(void, mm_open_url, (const char* url), { MM.openUrl(UTF8ToString(url)); });
@@ -104,7 +109,7 @@ void WebHost::paint(const DrawList& frame) {
                 const DrawImage& i = item.image;
                 if (!i.pixels || i.pixels->size() < std::size_t(i.width) * std::size_t(std::max(0, i.height)) * 4) break;
                 mm_paint_image(i.pixels->data(), i.width, i.height, int(i.serial), i.rect.center.x, i.rect.center.y,
-                               i.rect.size.x, i.rect.size.y, i.color.a);
+                               i.rect.size.x, i.rect.size.y, i.color.r, i.color.g, i.color.b, i.color.a);
                 break;
             }
         }
@@ -112,9 +117,8 @@ void WebHost::paint(const DrawList& frame) {
     mm_paint_end();
 }
 
-std::unique_ptr<VideoDecoder> WebHost::openVideo(const std::string&, std::string& why) {
-    why = "videos do not play in the browser yet";
-    return nullptr;
+std::unique_ptr<VideoDecoder> WebHost::openVideo(const std::string& path, std::string& why) {
+    return openWebVideo(path, why);
 }
 
 void WebHost::openUrl(const std::string& url) { mm_open_url(url.c_str()); }

@@ -1,5 +1,5 @@
 // The page's side of the browser host (frontend/web/web_host.cpp calls into MM):
-// painting onto the canvas, the primary pointer and the keys, Web Audio, the
+// painting onto the canvas, the primary pointer and the keys, Web Audio, videos, the
 // store's values in local storage, the website in a new tab, the screen kept awake,
 // fullscreen on F11 and leaving the page on quit.
 "use strict";
@@ -23,6 +23,18 @@ function letterbox(width, height) {
 function css(r, g, b, a = 1) {
   const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
   return `rgba(${c(r)},${c(g)},${c(b)},${Math.min(1, Math.max(0, a))})`;
+}
+
+// Draws the source at w x h, each channel multiplied by the colour's, its alpha kept.
+function tint(c, source, w, h, r, g, b) {
+  c.drawImage(source, 0, 0, w, h);
+  if (r >= 1 && g >= 1 && b >= 1) return;
+  c.globalCompositeOperation = "multiply";
+  c.fillStyle = css(r, g, b);
+  c.fillRect(0, 0, w, h);
+  c.globalCompositeOperation = "destination-in";
+  c.drawImage(source, 0, 0, w, h);
+  c.globalCompositeOperation = "source-over";
 }
 
 const painter = {
@@ -124,15 +136,7 @@ const painter = {
       const out = document.createElement("canvas");
       out.width = w;
       out.height = h;
-      const c = out.getContext("2d");
-      c.drawImage(image, 0, 0, w, h);
-      if (!white) {
-        c.globalCompositeOperation = "multiply";
-        c.fillStyle = css(r, g, b);
-        c.fillRect(0, 0, w, h);
-        c.globalCompositeOperation = "destination-in";
-        c.drawImage(image, 0, 0, w, h);
-      }
+      tint(out.getContext("2d"), image, w, h, r, g, b);
       entry = {canvas: out, used: 0};
       this.rasters.set(key, entry);
     }
@@ -235,10 +239,26 @@ const painter = {
     ctx.restore();
   },
 
-  // A picture the engine owns (a video frame), RGBA8; copied again only when its serial changes.
-  image(key, pixels, width, height, serial, cx, cy, w, h, a) {
+  // A picture the engine owns, RGBA8, copied again only when its serial changes; a
+  // video's marker picture stands for its element, drawn as it is. Tinted like art.
+  image(key, pixels, width, height, serial, cx, cy, w, h, r, g, b, a) {
     const box = this.box(cx, cy, w, h);
     if (box.w <= 0 || box.h <= 0 || a <= 0) return;
+    const source = video.pictureOf(key) || this.copied(key, pixels, width, height, serial);
+    if (!source) return;
+    let shown = source;
+    if (r < 1 || g < 1 || b < 1) {
+      shown = this.scratch || (this.scratch = document.createElement("canvas"));
+      shown.width = box.w;
+      shown.height = box.h;
+      tint(shown.getContext("2d"), source, box.w, box.h, r, g, b);
+    }
+    this.ctx.globalAlpha = Math.min(1, a);
+    this.ctx.drawImage(shown, box.x, box.y, box.w, box.h);
+    this.ctx.globalAlpha = 1;
+  },
+
+  copied(key, pixels, width, height, serial) {
     let entry = this.images.get(key);
     if (!entry || entry.canvas.width !== width || entry.canvas.height !== height) {
       const out = document.createElement("canvas");
@@ -251,9 +271,7 @@ const painter = {
       entry.canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
       entry.serial = serial;
     }
-    this.ctx.globalAlpha = Math.min(1, a);
-    this.ctx.drawImage(entry.canvas, box.x, box.y, box.w, box.h);
-    this.ctx.globalAlpha = 1;
+    return entry.canvas;
   },
 };
 
@@ -353,6 +371,123 @@ const audio = {
   isActive(id) { return this.voices.has(id); },
 };
 
+// Each video is a <video> element of the page, which decodes it, keeps its time
+// and plays its sound; the painter draws the element where the engine shows the
+// video's marker picture. Frame numbers come from the build's frame rates.
+const video = {
+  players: new Map(),  // id -> {id, el, fps, wanted, volume, quiet, refused, serial, seen}
+  markers: new Map(),  // address of a video's marker picture -> its player
+  next: 1,
+
+  open(path, marker) {
+    if (!self.MM_FILES.includes(path)) return 0;
+    const el = document.createElement("video");
+    el.preload = "auto";
+    el.playsInline = true;
+    el.muted = true;  // until the engine gives its volume
+    // In the page, so every browser decodes its pictures, but never seen or touched itself.
+    Object.assign(el.style, {position: "fixed", left: "0", top: "0", width: "1px", height: "1px", opacity: "0",
+                             pointerEvents: "none"});
+    const id = this.next++;
+    el.addEventListener("error", () => {
+      if (this.players.has(id)) console.log(`video: cannot play "${path}" (${el.error && el.error.message})`);
+    });
+    el.src = path;
+    document.body.appendChild(el);
+    const player = {id, el, fps: (self.MM_FRAME_RATES || {})[path] || 30, wanted: false, volume: 0, quiet: false,
+                    refused: false, serial: 0, seen: ""};
+    this.players.set(id, player);
+    this.markers.set(marker, player);
+    return id;
+  },
+
+  close(id) {
+    const p = this.players.get(id);
+    if (!p) return;
+    this.players.delete(id);
+    for (const [marker, q] of this.markers) if (q === p) this.markers.delete(marker);
+    p.el.pause();
+    p.el.removeAttribute("src");
+    p.el.load();  // lets the file go
+    p.el.remove();
+  },
+
+  prepared(id) { const p = this.players.get(id); return !!p && p.el.readyState >= 2; },
+  frameCount(id) {
+    const p = this.players.get(id), d = p ? p.el.duration : NaN;
+    return Number.isFinite(d) && d > 0 ? Math.round(d * p.fps) : 0;
+  },
+  frame(id) {
+    const p = this.players.get(id);
+    if (!p) return 0;
+    const at = Math.floor(p.el.currentTime * p.fps + 1e-3), count = this.frameCount(id);
+    return count > 0 ? Math.min(at, count - 1) : at;
+  },
+  seek(id, frame) {
+    const p = this.players.get(id), count = this.frameCount(id);
+    if (!p || count === 0) return;
+    p.el.currentTime = Math.min(Math.max(0, frame), count - 1) / p.fps;
+    if (p.wanted && p.el.paused) this.start(p);  // a video sought back from its end plays on
+  },
+  play(id) {
+    const p = this.players.get(id);
+    if (!p || p.wanted) return;
+    p.wanted = true;
+    this.start(p);
+  },
+  // A browser may refuse sound before a touch: then the video plays silently, or
+  // failing that stands at its first picture, until the next touch lets it go on.
+  start(p) {
+    if (document.visibilityState !== "visible") return;
+    p.el.play().catch((why) => {
+      if (why.name !== "NotAllowedError" || this.players.get(p.id) !== p) return;
+      if (!p.el.muted) {
+        p.quiet = p.el.muted = true;
+        this.start(p);
+      } else {
+        p.refused = true;
+        console.log("video: the browser lets it play only after a touch");
+      }
+    });
+  },
+  playing(id) { const p = this.players.get(id); return !!p && p.wanted && !p.el.ended && !p.el.error; },
+  // The volume comes with the master volume and the mute already in it.
+  setVolume(id, volume) {
+    const p = this.players.get(id);
+    if (!p) return;
+    p.volume = Math.min(1, Math.max(0, volume));
+    p.el.volume = p.volume;
+    p.el.muted = p.quiet || p.volume === 0;
+  },
+  // A new number whenever the element's picture may have changed.
+  serial(id) {
+    const p = this.players.get(id);
+    if (!p) return 0;
+    const seen = `${p.el.readyState >= 2}|${p.el.currentTime}|${p.el.seeking}`;
+    if (seen !== p.seen) { p.seen = seen; p.serial++; }
+    return p.serial;
+  },
+  pictureOf(marker) {
+    const p = this.markers.get(marker);
+    return p && p.el.readyState >= 2 ? p.el : null;
+  },
+
+  // A touch lets the browser play sound: videos held back go on, with their sound.
+  unlock() {
+    for (const p of this.players.values()) {
+      if (p.quiet) { p.quiet = false; p.el.muted = p.volume === 0; }
+      if (p.refused) { p.refused = false; if (p.wanted && !p.el.ended) this.start(p); }
+    }
+  },
+  // A hidden page runs no frames: its videos wait, and go on when it shows again.
+  shown(visible) {
+    for (const p of this.players.values()) {
+      if (!visible) p.el.pause();
+      else if (p.wanted && !p.el.ended) this.start(p);
+    }
+  },
+};
+
 // The store's values, one local-storage item per key; each item is written whole.
 const store = {
   set(key, value) {
@@ -395,6 +530,7 @@ document.addEventListener("visibilitychange", () => {
   const visible = document.visibilityState === "visible";
   if (visible && wakeWanted) keepAwake(true);
   if (audio.context) (visible ? audio.context.resume() : audio.context.suspend()).catch(() => {});
+  video.shown(visible);
 });
 
 function openUrl(url) { window.open(url, "_blank", "noopener,noreferrer"); }
@@ -413,7 +549,7 @@ function toggleFullscreen() {
   done.catch((why) => console.log(`fullscreen: not allowed here (${why})`));
 }
 
-self.MM = {painter, audio, store, keepAwake, openUrl, quit, running: false};
+self.MM = {painter, audio, video, store, keepAwake, openUrl, quit, running: false};
 
 // Input: only the primary pointer drives the game, as on the desktop.
 let held = null, last = {x: 0, y: 0}, running = false;
@@ -429,6 +565,7 @@ function pointer(type, event) {
 }
 canvas.addEventListener("pointerdown", (event) => {
   audio.unlock();
+  video.unlock();
   if (!event.isPrimary || held !== null || (event.pointerType === "mouse" && event.button !== 0)) return;
   held = event.pointerId;
   canvas.setPointerCapture(event.pointerId);
@@ -461,7 +598,7 @@ for (const [name, down] of [["keydown", 1], ["keyup", 0]]) {
     const key = KEYS[event.key];
     if (key === undefined) return;
     event.preventDefault();
-    if (down) audio.unlock();
+    if (down) { audio.unlock(); video.unlock(); }
     if (event.repeat || !running) return;
     Module._mm_web_key(key, down);
   });

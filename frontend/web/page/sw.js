@@ -14,8 +14,21 @@ self.addEventListener("activate", (event) => {
       .then(() => self.clients.claim()));
 });
 
+// A video element asks for parts of its file; the cached file answers with just that part.
+async function part(request, whole) {
+  const range = /^bytes=(\d*)-(\d*)$/.exec(request.headers.get("Range") || "");
+  if (!range || whole.status !== 200 || (range[1] === "" && range[2] === "")) return whole;
+  const body = await whole.blob(), size = body.size;
+  const start = range[1] === "" ? Math.max(0, size - Number(range[2])) : Number(range[1]);
+  const end = range[1] === "" || range[2] === "" ? size - 1 : Math.min(Number(range[2]), size - 1);
+  if (start > end) return new Response(null, {status: 416, headers: {"Content-Range": `bytes */${size}`}});
+  return new Response(body.slice(start, end + 1), {status: 206, headers: {
+    "Content-Type": whole.headers.get("Content-Type") || "", "Content-Range": `bytes ${start}-${end}/${size}`,
+    "Content-Length": String(end - start + 1)}});
+}
+
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(event.request, {ignoreSearch: true}).then((hit) => hit || fetch(event.request))));
+    cache.match(event.request, {ignoreSearch: true}).then((hit) => (hit ? part(event.request, hit) : fetch(event.request)))));
 });
