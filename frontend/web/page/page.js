@@ -8,6 +8,9 @@ const canvas = document.getElementById("screen");
 const REFERENCE_WIDTH = 1920, REFERENCE_HEIGHT = 1080;
 const BOLD_FROM_SIZE = 72;  // as on the desktop
 const FRAMES_KEPT = 120;    // art rasters unused this long are dropped
+// A raster serves a box up to this much larger or smaller than itself (as on the desktop),
+// so art that grows or shrinks is not rasterised again every frame; no side is larger than the most.
+const MOST_UPSCALE = 1.02, MOST_DOWNSCALE = 1.15, MOST_RASTER_SIDE = 4096;
 
 // The 16:9 reference canvas, as large as fits, centred, with black bars.
 function letterbox(width, height) {
@@ -42,8 +45,11 @@ const painter = {
   view: letterbox(1, 1),
   dirty: true,  // something arrived (art, a font, a new size) since the last paint
   art: new Map(),      // name -> {image, ready, failed}
-  rasters: new Map(),  // name|w|h|tint -> {canvas, used}
+  rasters: new Map(),  // name|tint -> [{canvas, used}]
+  asked: new Map(),    // name|tint|w|h -> the frame that last asked for the art at that size
   images: new Map(),   // platform picture -> {canvas, serial}
+  layouts: new Map(),  // font|wrap width|text -> {lines, widths, width, ascent, lineHeight, used}
+  font: null,          // the context's font as text() last set it (null: not known)
   frame: 0,
   texts: [],           // the texts of the last paint and their centres in page pixels, for tests
 
@@ -56,6 +62,7 @@ const painter = {
       canvas.height = height;
     }
     this.view = letterbox(width, height);
+    this.view.page = canvas.clientWidth / width;  // page pixels per output pixel
   },
 
   // A box of the reference canvas in output pixels, its edges on whole pixels.
@@ -81,6 +88,7 @@ const painter = {
     ctx.fillRect(v.x, v.y, v.width, v.height);
     ctx.save();
     this.clipToView();
+    this.font = null;
   },
 
   clipToView() {
@@ -93,9 +101,10 @@ const painter = {
   // A clipped item shows only inside its clip, and never outside the viewport.
   clip(on, cx, cy, w, h) {
     const ctx = this.ctx;
-    ctx.restore();
+    ctx.restore();  // the font, too, is as it was at the frame's start
     ctx.save();
     this.clipToView();
+    this.font = null;
     if (!on) return;
     const b = this.box(cx, cy, w, h);
     ctx.beginPath();
@@ -108,7 +117,13 @@ const painter = {
     if (this.frame === 0) this.firstPaint = performance.now();  // milliseconds since navigation
     this.frame++;
     if (this.frame % 60 === 0) {
-      for (const [key, r] of this.rasters) if (this.frame - r.used > FRAMES_KEPT) this.rasters.delete(key);
+      for (const [key, frame] of this.asked) if (frame < this.frame - 1) this.asked.delete(key);
+      for (const [key, l] of this.layouts) if (this.frame - l.used > FRAMES_KEPT) this.layouts.delete(key);
+      for (const [key, list] of this.rasters) {
+        const kept = list.filter((r) => this.frame - r.used <= FRAMES_KEPT);
+        if (kept.length) this.rasters.set(key, kept);
+        else this.rasters.delete(key);
+      }
     }
     return true;
   },
@@ -125,20 +140,37 @@ const painter = {
     return entry.ready ? entry.image : null;
   },
 
-  // The art at exactly w x h output pixels, multiplied by the colour (white leaves it as it is).
+  // The art for a box of w x h output pixels, multiplied by the colour (white leaves it as
+  // it is): a raster made at about that size, or at that size when none is close enough.
+  // Art in white that is growing (asked at a size new since the last frame) or larger than
+  // the screen is its picture itself, drawn from its shapes: a raster made for one frame, or
+  // mostly off screen, costs more than it saves.
   raster(name, w, h, r, g, b) {
     const white = r >= 1 && g >= 1 && b >= 1;
-    const key = `${name}|${w}|${h}|${white ? "" : css(r, g, b)}`;
-    let entry = this.rasters.get(key);
+    const key = `${name}|${white ? "" : css(r, g, b)}`;
+    const fits = (have, want) => have * MOST_UPSCALE >= want && have <= want * MOST_DOWNSCALE;
+    const list = this.rasters.get(key) || [];
+    const largest = Math.max(w, h), scale = largest > MOST_RASTER_SIDE ? MOST_RASTER_SIDE / largest : 1;
+    w = Math.max(1, Math.round(w * scale));
+    h = Math.max(1, Math.round(h * scale));
+    let entry = null;
+    for (const made of list) {
+      if (!fits(made.canvas.width, w) || !fits(made.canvas.height, h)) continue;
+      if (!entry || Math.abs(made.canvas.width - w) < Math.abs(entry.canvas.width - w)) entry = made;
+    }
     if (!entry) {
       const image = this.picture(name);
       if (!image) return null;
+      const size = `${key}|${w}|${h}`, asked = this.asked.get(size) ?? -2;
+      this.asked.set(size, this.frame);
+      if (white && (asked < this.frame - 1 || w * h > 2 * this.view.width * this.view.height)) return image;
       const out = document.createElement("canvas");
       out.width = w;
       out.height = h;
       tint(out.getContext("2d"), image, w, h, r, g, b);
       entry = {canvas: out, used: 0};
-      this.rasters.set(key, entry);
+      list.push(entry);
+      this.rasters.set(key, list);
     }
     entry.used = this.frame;
     return entry.canvas;
@@ -152,6 +184,20 @@ const painter = {
     const art = name ? this.raster(name, box.w, box.h, r, g, b) : null;
     if (name && !art) return;
     const ctx = this.ctx, hw = box.w / 2, hh = box.h / 2;
+    if (rotation % 360 === 0 && amount >= 1 && !flipX) {
+      // Unturned, whole and unflipped: straight onto whole pixels, the canvas's fastest copy.
+      ctx.globalAlpha = Math.min(1, a);
+      if (art instanceof HTMLCanvasElement && Math.abs(art.width - box.w) <= 1 && Math.abs(art.height - box.h) <= 1) {
+        ctx.drawImage(art, box.x, box.y);  // a raster within a pixel of the box: copied 1:1, sharper and faster
+      } else if (art) {
+        ctx.drawImage(art, box.x, box.y, box.w, box.h);
+      } else {
+        ctx.fillStyle = css(r, g, b);
+        ctx.fillRect(box.x, box.y, box.w, box.h);
+      }
+      ctx.globalAlpha = 1;
+      return;
+    }
     ctx.save();
     ctx.translate(box.x + hw, box.y + hh);
     if (rotation % 360 !== 0) ctx.rotate(-rotation * Math.PI / 180);
@@ -206,37 +252,52 @@ const painter = {
     return out;
   },
 
+  // A text's lines in the context's font (wrapped to the width when it is not 0), their
+  // widths and the font's line metrics; kept, as measuring is the dear part of a text.
+  layout(text, font, wrapWidth) {
+    const key = `${font}|${wrapWidth}|${text}`;
+    let entry = this.layouts.get(key);
+    if (!entry) {
+      const ctx = this.ctx, metrics = ctx.measureText(text);
+      const lines = wrapWidth > 0 ? this.breakLines(text, wrapWidth) : text.split("\n");
+      const widths = lines.map((l) => ctx.measureText(l).width);
+      entry = {lines, widths, width: Math.ceil(Math.max(...widths)), ascent: metrics.fontBoundingBoxAscent,
+               lineHeight: metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent};
+      this.layouts.set(key, entry);
+    }
+    entry.used = this.frame;
+    return entry;
+  },
+
   text(text, cx, cy, w, h, size, r, g, b, a, align, wrap, rotation) {
     if (!text || a <= 0) return;
-    const ctx = this.ctx, box = this.box(cx, cy, w, h), page = canvas.clientWidth / canvas.width;
+    const ctx = this.ctx, box = this.box(cx, cy, w, h), page = this.view.page;
     this.texts.push({text, x: (box.x + box.w / 2) * page, y: (box.y + box.h / 2) * page});
     const pixels = Math.max(1, Math.round(size * this.view.scale));
-    ctx.save();
-    ctx.font = `${size >= BOLD_FROM_SIZE ? 700 : 400} ${pixels}px Andika`;
-    const lines = wrap && box.w >= 1 ? this.breakLines(text, box.w) : text.split("\n");
-    const metrics = ctx.measureText(text);
-    const ascent = metrics.fontBoundingBoxAscent, lineHeight = ascent + metrics.fontBoundingBoxDescent;
-    const widths = lines.map((l) => ctx.measureText(l).width);
-    const width = Math.ceil(Math.max(...widths)), height = Math.ceil(lineHeight * lines.length);
+    const font = `${size >= BOLD_FROM_SIZE ? 700 : 400} ${pixels}px Andika`;
+    if (this.font !== font) ctx.font = this.font = font;  // setting a font is dear, even the same one
+    const {lines, widths, width, ascent, lineHeight} = this.layout(text, font, wrap && box.w >= 1 ? box.w : 0);
+    const height = Math.ceil(lineHeight * lines.length);
     let x = box.x + (box.w - width) / 2;
     if (align === 0) x = box.x;
     if (align === 2) x = box.x + box.w - width;
     x = Math.round(x);
     const y = Math.round(box.y + (box.h - height) / 2);
-    if (rotation % 360 !== 0) {
+    const turned = rotation % 360 !== 0;
+    if (turned) {
+      ctx.save();
       ctx.translate(box.x + box.w / 2, box.y + box.h / 2);
       ctx.rotate(-rotation * Math.PI / 180);
       ctx.translate(-(box.x + box.w / 2), -(box.y + box.h / 2));
     }
     ctx.fillStyle = css(r, g, b, a);
-    ctx.textBaseline = "alphabetic";
     lines.forEach((line, i) => {
       let lx = x + (width - widths[i]) / 2;
       if (align === 0) lx = x;
       if (align === 2) lx = x + width - widths[i];
       ctx.fillText(line, lx, y + ascent + i * lineHeight);
     });
-    ctx.restore();
+    if (turned) ctx.restore();
   },
 
   // A picture the engine owns, RGBA8, copied again only when its serial changes; a
