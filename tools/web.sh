@@ -41,7 +41,9 @@ SOURCES
     (cd "$deps" && apt-get source --download-only box2d >/dev/null)
   fi
   rm -rf "$deps/box2d"
-  (cd "$deps" && dpkg-source -x box2d_*.dsc box2d >/dev/null)
+  # apt-get has checked every file against the archive's signed index; the uploader's
+  # own key is not on a plain system, so dpkg-source skips that second check.
+  (cd "$deps" && dpkg-source --no-check -x box2d_*.dsc box2d >/dev/null)
 fi
 
 # Emscripten's optimiser runs under node and needs Debian's acorn.
