@@ -76,3 +76,73 @@ export async function tapText(page, text) {
   assert.ok(at, `"${text}" is on screen`);
   await page.touchscreen.tap(at.x, at.y);
 }
+
+// The named pictures of the last paint: {name, x, y, w, h, rotation, a} in page pixels.
+export const sprites = (page) => page.evaluate(() => MM.painter.sprites);
+// Waits until fn (run in the page) returns something truthy, and returns that.
+export const until = (page, fn, arg, timeout = 20000) =>
+  page.waitForFunction(fn, arg, {timeout}).then((handle) => handle.jsonValue());
+// Lets the page draw n frames, so the engine has taken in what came before.
+export const frames = (page, n = 2) => page.evaluate((n) => new Promise((done) => {
+  const step = () => (n-- > 0 ? requestAnimationFrame(step) : done());
+  step();
+}), n);
+
+// A point of the reference screen (1920 x 1080 from its centre, y up, as the scenes
+// place things) in page pixels.
+export const onPage = (page, x, y) => page.evaluate(([x, y]) => {
+  const v = MM.painter.view, c = MM.painter.ctx.canvas, k = c.clientWidth / c.width;
+  return {x: (v.x + (x + 960) * v.scale) * k, y: (v.y + (540 - y) * v.scale) * k};
+}, [x, y]);
+export async function tapAt(page, x, y) {
+  const p = await onPage(page, x, y);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// One finger on the screen, by the browser's own touch events (page pixels): down,
+// moves and up, with frames between them, so the engine sees a press held and dragged.
+export async function touchDown(page, at) {
+  page.touches ??= await page.context().newCDPSession(page);
+  await page.touches.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: at.x, y: at.y}]});
+  page.finger = at;
+  await frames(page);
+}
+export async function touchMove(page, to, steps = 6) {
+  const from = page.finger;
+  for (let i = 1; i <= steps; ++i) {
+    const x = from.x + (to.x - from.x) * i / steps, y = from.y + (to.y - from.y) * i / steps;
+    await page.touches.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: [{x, y}]});
+    await frames(page, 1);
+  }
+  page.finger = to;
+  await frames(page);
+}
+export async function touchUp(page) {
+  await page.touches.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  await frames(page);
+}
+export async function drag(page, from, to) {
+  await touchDown(page, from);
+  await touchMove(page, to);
+  await touchUp(page);
+}
+
+// The text centred on a point of the reference screen, once there is one that matches.
+export async function waitForTextAt(page, x, y, pattern) {
+  const at = await onPage(page, x, y);
+  return until(page, ([at, pattern]) => {
+    const t = MM.painter.texts.find((t) => Math.abs(t.x - at.x) < 3 && Math.abs(t.y - at.y) < 3);
+    return t && new RegExp(pattern).test(t.text) ? t.text : null;
+  }, [at, pattern]);
+}
+
+// A birds question once its answers show: the birds on the tree, plus those that came
+// or minus those that flew, and the three choices.
+export const birdsQuestion = (page) => until(page, () => {
+  const texts = MM.painter.texts.map((t) => t.text);
+  const find = (pattern) => texts.map((t) => pattern.exec(t)).find(Boolean);
+  const tree = find(/^(\d+) birds? on the tree$/), came = find(/^(\d+) more birds? came$/), flew = find(/^(\d+) birds? flew$/);
+  const choices = texts.filter((t) => /^\d+$/.test(t));
+  if (!tree || !(came || flew) || choices.length !== 3) return null;
+  return {answer: String(came ? Number(tree[1]) + Number(came[1]) : Number(tree[1]) - Number(flew[1])), choices};
+});

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import {readFile, access} from "node:fs/promises";
 import {execFileSync} from "node:child_process";
 import path from "node:path";
-import {root, site, desktop, start, openPage, waitForScene, settled, texts, tapText} from "./harness.mjs";
+import {root, site, desktop, start, openPage, waitForScene, settled, texts, tapText, birdsQuestion} from "./harness.mjs";
 
 // The desktop's painting of the launcher, from the driver (null without a desktop build).
 function desktopLauncher() {
@@ -121,13 +121,7 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
   // One question answered right by touch: the birds on the tree and those that came, added.
   await tapText(page, "Play");
   await waitForScene(page, "Addition");
-  const question = await page.waitForFunction(() => {
-    const texts = MM.painter.texts.map((t) => t.text);
-    const a = texts.map((t) => /^(\d+) birds? on the tree$/.exec(t)).find(Boolean);
-    const b = texts.map((t) => /^(\d+) more birds? came$/.exec(t)).find(Boolean);
-    const choices = texts.filter((t) => /^\d+$/.test(t));
-    return a && b && choices.length === 3 ? {answer: String(Number(a[1]) + Number(b[1])), choices} : null;
-  }, null, {timeout: 20000}).then((handle) => handle.jsonValue());
+  const question = await birdsQuestion(page);
   assert.ok(question.choices.includes(question.answer), JSON.stringify(question));
   await tapText(page, question.answer);
   await page.waitForFunction(() => Number(localStorage.getItem("Score")) > 0);

@@ -52,6 +52,7 @@ const painter = {
   font: null,          // the context's font as text() last set it (null: not known)
   frame: 0,
   texts: [],           // the texts of the last paint and their centres in page pixels, for tests
+  sprites: [],         // the named pictures of the last paint: centre, size, turn and alpha in page pixels, for tests
 
   resize() {
     const ratio = window.devicePixelRatio || 1;
@@ -79,6 +80,7 @@ const painter = {
     this.resize();
     this.dirty = false;
     this.texts = [];
+    this.sprites = [];
     const ctx = this.ctx, v = this.view;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -183,6 +185,11 @@ const painter = {
     if (box.w <= 0 || box.h <= 0) return;
     const art = name ? this.raster(name, box.w, box.h, r, g, b) : null;
     if (name && !art) return;
+    if (name) {
+      const page = canvas.clientWidth / canvas.width;
+      this.sprites.push({name, x: (box.x + box.w / 2) * page, y: (box.y + box.h / 2) * page, w: box.w * page,
+                         h: box.h * page, rotation, a});
+    }
     const ctx = this.ctx, hw = box.w / 2, hh = box.h / 2;
     if (rotation % 360 === 0 && amount >= 1 && !flipX) {
       // Unturned, whole and unflipped: straight onto whole pixels, the canvas's fastest copy.

@@ -1,0 +1,184 @@
+// Every game plays in the browser by touch: from the topics screen into the game,
+// past its Play (and its tutorial), to a right answer that moves what the game
+// keeps (a stored score, or the score on screen where the game stores none).
+// Pieces and objects are found by their painted pictures, answers by their texts;
+// drags are the browser's own touch events. Needs tools/web.sh's build/web/.
+import {test} from "node:test";
+import assert from "node:assert/strict";
+import {start, openPage, waitForScene, settled, tapText, sprites, until, onPage, tapAt, waitForTextAt,
+        touchDown, touchUp, drag, birdsQuestion} from "./harness.mjs";
+
+const stored = (page, key) => page.evaluate((key) => Number(localStorage.getItem(key)), key);
+const storedAbove = (page, key, value) =>
+  until(page, ([key, value]) => Number(localStorage.getItem(key)) > value, [key, value]);
+async function birds(page, scoreKey) {
+  await tapText(page, "Play");
+  const {answer, choices} = await birdsQuestion(page);
+  assert.ok(choices.includes(answer), JSON.stringify({answer, choices}));
+  const before = await stored(page, scoreKey);
+  await tapText(page, answer);
+  await storedAbove(page, scoreKey, before);
+}
+
+// Honey numbers: as many hundreds, tens and ones as the number has, then Submit.
+async function placeValue(page) {
+  await tapText(page, "Play");
+  await waitForScene(page, "PlaceValue_HowToPlay");
+  await tapText(page, "Skip");
+  await waitForScene(page, "PlaceValue_Game");
+  const number = await waitForTextAt(page, -560, 165, "^\\d{3}$");  // on the plate, once the bear is in
+  const rows = [270, 90, -90];  // the hundreds, tens and ones buttons, from the top
+  for (const [i, digit] of [...number].entries()) for (let k = 0; k < Number(digit); ++k) await tapAt(page, 820, rows[i]);
+  await waitForTextAt(page, 97, -407, `^${number}$`);  // the total on the pot
+  await tapText(page, "Submit");
+  await storedAbove(page, "PlaceValue_HighScore", 0);
+}
+
+// How long?: the object dragged down onto the strip, its length counted in the strip's units.
+async function length(page) {
+  await tapText(page, "Play");
+  await waitForScene(page, "Length2_HowToPlay");
+  await tapText(page, "Skip");
+  await waitForScene(page, "Length2_Game");
+  const {options, object} = await until(page, () => {
+    const options = MM.painter.texts.map((t) => t.text).filter((t) => /^\d+ (Handspan|Fingers)$/.test(t));
+    const object = MM.painter.sprites.find((s) => s.name.startsWith("length_") && !/^length_(hand|finger|tape)/.test(s.name));
+    return options.length === 3 && object ? {options, object} : null;
+  });
+  await drag(page, object, await onPage(page, -4 * 108, -3.5 * 108));
+  const hands = options[0].endsWith("Handspan");
+  const {lying, unit} = await until(page, ([name, y, unit]) => {
+    const lying = MM.painter.sprites.find((s) => s.name === name && s.y > y + 50);  // on the strip below
+    return lying && {lying, unit: MM.painter.sprites.find((s) => s.name === unit)};
+  }, [object.name, object.y, hands ? "length_hand" : "length_finger"]);
+  const long = lying.rotation % 180 === 0 ? lying.w : lying.h;
+  const answer = `${Math.round(long / unit.w)} ${hands ? "Handspan" : "Fingers"}`;
+  assert.ok(options.includes(answer), JSON.stringify({answer, options}));
+  const before = await stored(page, "Length2_score");
+  await tapText(page, answer);
+  await storedAbove(page, "Length2_score", before);
+}
+
+// Skip counting: the frog's first hop onto the leaf the snake starts from scores.
+async function skipCounting(page) {
+  await tapText(page, "Play");
+  await waitForScene(page, "Game_SkipCounting");
+  await tapText(page, "Play");
+  const task = await until(page, () => MM.painter.texts.map((t) => /^Start from: (\d+) /.exec(t.text)).find(Boolean));
+  await tapText(page, task[1]);
+  await waitForTextAt(page, 790, 350, "^[1-9]\\d*$");
+}
+
+// Tortoise spots: the box with as many as the spots on the shell, once the camera is back.
+async function tortoise(page) {
+  await tapText(page, "Play");
+  await waitForScene(page, "Tortoise_Game");
+  await tapText(page, "Play");
+  const row = await onPage(page, 0, -400);
+  const spots = await until(page, (rowY) => {
+    const shell = MM.painter.sprites.find((s) => /^tortoise_spots_\d+$/.test(s.name));
+    const boxes = MM.painter.texts.filter((t) => /^\d+$/.test(t.text) && Math.abs(t.y - rowY) < 8);
+    return shell && boxes.length === 4 ? shell.name.slice("tortoise_spots_".length) : null;
+  }, row.y);
+  await tapText(page, spots);
+  await waitForTextAt(page, 795, 440, "^1$");  // the top bar's score
+}
+
+// Number kit, level 1: the friend thrown when its swing points at the box with the
+// answer; low, middle and high swings land in the first, second and third box. The
+// throw's strength follows the length of the frame it is thrown in, so a slow frame
+// may send it further: a wrong box, which costs a life, is taken too.
+async function numberKit(page) {
+  await tapText(page, "Level 1");
+  await waitForScene(page, "NumberKit_Level1");
+  await tapText(page, "Play");
+  const result = Number(await waitForTextAt(page, -292, 440, "^\\d+$"));
+  const times = Number(await waitForTextAt(page, 138, 440, "^\\d+$"));
+  const boxRow = await onPage(page, 0, -3.8 * 108);
+  const labels = await until(page, (y) => {
+    const labels = MM.painter.texts.filter((t) => /^\d+$/.test(t.text) && Math.abs(t.y - y) < 40);
+    return labels.length === 3 && labels.sort((a, b) => a.x - b.x).map((t) => t.text);
+  }, boxRow.y);
+  const box = labels.indexOf(String(result / times));
+  assert.ok(box >= 0, JSON.stringify({result, times, labels}));
+  const aim = [14, 30, 44][box];
+  await until(page, ([at, aim]) => MM.painter.sprites.some((s) => /^nk_character_\d$/.test(s.name) &&
+    Math.abs(s.x - at.x) < 3 && Math.abs(s.y - at.y) < 3 && Math.abs(s.rotation - aim) < 1.5),
+  [await onPage(page, -6.8 * 108, -1.5 * 108), aim]);
+  await tapAt(page, 0, 0);
+  await until(page, (score) => MM.painter.sprites.some((s) => s.name === "nk_thumbs_down" && s.w > 0) ||
+    MM.painter.texts.some((t) => Math.abs(t.x - score.x) < 3 && Math.abs(t.y - score.y) < 3 && t.text === "1"),
+  await onPage(page, 820, 440));
+}
+
+// Shape puzzles: each piece in the tray dragged onto a shadow of its shape (the
+// right arrow held until one shows), then Submit.
+async function shapes(page) {
+  await tapText(page, "Play");
+  await waitForScene(page, "Tess1GameScene");
+  await settled(page);
+  const same = (a, b) => Math.abs(a.x - b.x) < 3 && Math.abs(a.y - b.y) < 3;
+  // The shadows still open, and the pieces of their shapes in the tray: in view, or off to one side.
+  const state = async () => {
+    const shown = (await sprites(page)).filter((s) => s.name.startsWith("tess_"));
+    const tray = shown.find((s) => s.name === "tess_tray");
+    const pieces = shown.filter((s) => s.a === 1 && s !== tray && s.name !== "tess_board");
+    const open = shown.filter((s) => s.a < 0.5 && !pieces.some((p) => p.name === s.name && same(p, s)));
+    const waiting = pieces.filter((p) => Math.abs(p.y - tray.y) < 5 && open.some((s) => s.name === p.name));
+    const inView = (p) => Math.abs(p.x - tray.x) < (tray.w - p.w) / 2;
+    return {open, ready: waiting.filter(inView), right: waiting.some((p) => !inView(p) && p.x > tray.x)};
+  };
+  const arrows = {left: await onPage(page, -840, -385), right: await onPage(page, 840, -385)};
+  for (let now = await state(); now.open.length > 0; now = await state()) {
+    if (now.ready.length === 0) {  // the tray scrolls while its arrow is held
+      await touchDown(page, now.right ? arrows.right : arrows.left);
+      await until(page, (names) => {
+        const tray = MM.painter.sprites.find((s) => s.name === "tess_tray");
+        return MM.painter.sprites.some((p) => p.a === 1 && names.includes(p.name) && Math.abs(p.y - tray.y) < 5 &&
+                                             Math.abs(p.x - tray.x) < (tray.w - p.w) / 2);
+      }, now.open.map((s) => s.name));
+      await touchUp(page);
+      continue;
+    }
+    const piece = now.ready[0], shadow = now.open.find((s) => s.name === piece.name);
+    await drag(page, piece, shadow);
+    await until(page, ([name, at]) => MM.painter.sprites.some((p) => p.name === name && p.a === 1 &&
+      Math.abs(p.x - at.x) < 3 && Math.abs(p.y - at.y) < 3), [piece.name, shadow]);
+  }
+  await tapAt(page, 780, 80);  // Submit, its word below it
+  await storedAbove(page, "Tess1Score", 0);
+}
+
+const games = [
+  ["Birds come", (page) => birds(page, "Score")],
+  ["Birds fly away", (page) => birds(page, "Score")],
+  ["Birds mixed", (page) => birds(page, "ScoreBoth")],
+  ["Honey numbers", placeValue],
+  ["Skip counting", skipCounting],
+  ["Tortoise spots", tortoise],
+  ["How long?", length],
+  ["Number kit", numberKit],
+  ["Shape puzzles", shapes],
+];
+
+test("every game plays by touch to a right answer", async (t) => {
+  const {browser, url} = await start(t);
+  const context = await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true});
+  const page = await openPage(context);
+  for (const [topic, play] of games) {
+    await t.test(topic, async () => {
+      page.errors = [];
+      await page.goto(url);
+      await waitForScene(page, "Launcher");
+      await settled(page);
+      await tapText(page, "Play");
+      await waitForScene(page, "TopicsScreen");
+      await settled(page);
+      await tapText(page, topic);
+      await page.waitForFunction(() => Module.UTF8ToString(Module._mm_web_scene()) !== "TopicsScreen");
+      await settled(page);
+      await play(page);
+      assert.deepEqual(page.errors, []);
+    });
+  }
+});
