@@ -1,21 +1,27 @@
 // The browser build (build/web/, from tools/web.sh) in Debian's headless chromium,
-// served on 127.0.0.1, side by side in one run:
+// served as the README serves it (Python's http.server on 127.0.0.1), side by side in one run:
 // - navigation to the launcher's first painted frame: the cold first visit, and the
 //   median of warm reloads served by the service worker (goal: warm under 1 s); beside
 //   each, when the launcher stood complete (every picture it asked for painted);
-// - each game's play scene, opened by the page's load hook: the time of each frame in
+// - each game's play scene, opened by the page's load hook (the shape game by its menu's
+//   Play, which sets a game up), its Play tapped where it has one: the time of each frame in
 //   the page (the module's frame, its painting calls and the canvas's drawing, which is
 //   flushed at the end of the frame so that it counts), mean and 95th percentile; the
-//   heaviest scene is the one with the highest 95th percentile (goal: at most 8 ms);
+//   heaviest scene is the one with the highest 95th percentile (goal: at most 8 ms on a
+//   1280 x 720 page, as the desktop's frame bench). Then the same on a 4:3 tablet's sharp
+//   screen (2048 x 1536 pixels), for information: the canvas draws in software here,
+//   where a tablet's graphics chip would draw;
 // - the bytes the first visit transfers (the page's own requests and the service
-//   worker's copies of every file), each file once as the whole app (goal: at most 8 MB,
-//   the module's wasm and script at most 2 MB) and as transferred, plain and gzipped.
+//   worker's copies of every file; goal: at most 8 MB), the app's files each once, and
+//   the module's wasm and script (goal: at most 2 MB), plain and as a gzipping server sends them.
 // MB here is 1,000,000 bytes. Run by hand; builds nothing.
 //
 //   node bench/web.mjs     (RUNS=N warm reloads, SECONDS=S per scene, MM_WEB_DIR, MM_CHROMIUM)
 //
 // Needs the tests' client: (cd tests/web && npm ci).
 import {readFile} from "node:fs/promises";
+import {spawn} from "node:child_process";
+import {once} from "node:events";
 import path from "node:path";
 import {gzipSync} from "node:zlib";
 
@@ -26,14 +32,16 @@ try {
   console.error(`web.mjs: cannot load the browser tests' harness (${why.message}); run: (cd tests/web && npm ci)`);
   process.exit(1);
 }
-const {site, start, openPage, waitForScene, settled, texts, tapText} = harness;
+const {site, launch, openPage, waitForScene, settled, texts} = harness;
 
 const runs = Number(process.env.RUNS || 7);
 const seconds = Number(process.env.SECONDS || 5);
 const viewport = {width: 1280, height: 720};
-// Each game's play scene, by its build-list name.
-const scenes = ["Addition", "Subtraction", "Game_SkipCounting", "PlaceValue_Game", "Tortoise_Game", "Length2_Game",
-                "NumberKit_Level1", "NumberKit_Level2", "Tess1GameScene"];
+const tablet = {viewport: {width: 1024, height: 768}, deviceScaleFactor: 2};  // a 4:3 tablet's sharp screen
+// Each game's play scene, by its build-list name; opened straight, or by the Play of a
+// home that sets its game up.
+const scenes = [["Addition"], ["Subtraction"], ["Game_SkipCounting"], ["PlaceValue_Game"], ["Tortoise_Game"],
+                ["Length2_Game"], ["NumberKit_Level1"], ["NumberKit_Level2"], ["Tess1GameScene", "Tess1Menu"]];
 const MB = 1e6;
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b), m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
@@ -42,15 +50,81 @@ const percentile = (v, p) => { const s = [...v].sort((a, b) => a - b); return s[
 const verdict = (ok) => (ok ? "pass" : "FAIL");
 const row = (label, figure, goal, ok) => console.log(`  ${label.padEnd(36)} ${figure.padEnd(46)} ${goal.padEnd(14)} ${ok === undefined ? "" : verdict(ok)}`);
 
-const cleanups = [];
-const {server, browser, url} = await start({after: (fn) => cleanups.push(fn)});
-try {
-  // Every file the server sends, by path, in the order asked.
+// Python's http.server on a free port of 127.0.0.1; `sent` gathers the path of each
+// file it sends whole (its log's 200s; a 304 sends no body).
+async function pythonServer(folder) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "-b", "127.0.0.1", "-d", folder, "0"],
+                       {stdio: ["ignore", "pipe", "pipe"]});
   const sent = [];
-  server.on("request", (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    response.on("finish", () => { if (response.statusCode === 200) sent.push(name.endsWith("/") ? name + "index.html" : name); });
+  let log = "";
+  server.stderr.on("data", (data) => {
+    log += data;
+    const lines = log.split("\n");
+    log = lines.pop();
+    for (const line of lines) {
+      const hit = line.match(/"GET (\S+) HTTP\/[\d.]+" 200 /);
+      if (!hit) continue;
+      const name = decodeURIComponent(hit[1].split("?")[0]);
+      sent.push(name.endsWith("/") ? name + "index.html" : name);
+    }
   });
+  let said = "";
+  for (;;) {
+    const [data] = await Promise.race([once(server.stdout, "data"), once(server, "exit").then(() => [null])]);
+    if (data === null) throw new Error("python3 -m http.server did not start");
+    said += data;
+    const port = said.match(/port (\d+)/);
+    if (port) return {url: `http://127.0.0.1:${port[1]}/`, sent, close: () => server.kill()};
+  }
+}
+
+// Each play scene on a page: opened, its pictures in, Play tapped where a panel asks for
+// it, then its frames timed for SECONDS.
+async function timeScenes(page, screen) {
+  if (!(await page.evaluate(() => self.MM && MM.running))) {
+    await page.goto(server.url);
+    await waitForScene(page, "Launcher");
+  }
+  await page.evaluate(() => {
+    const ctx = MM.painter.ctx;
+    let begun = 0;
+    self.benchFrames = null;
+    Module.preMainLoop = () => { begun = performance.now(); };
+    Module.postMainLoop = () => {
+      const called = performance.now();
+      ctx.getImageData(0, 0, 1, 1);  // the canvas draws what it was given now, not at the next composite
+      if (self.benchFrames) self.benchFrames.push([called - begun, performance.now() - begun]);
+    };
+  });
+  const tapPlay = async () => {
+    await settled(page);
+    const play = (await texts(page)).find((t) => t.text === "Play");
+    if (!play) return;
+    await page.touchscreen.tap(play.x, play.y);
+    await settled(page);
+  };
+  const frames = [];
+  for (const [name, home] of scenes) {
+    await page.evaluate((n) => Module.ccall("mm_web_load", null, ["string"], [n]), home || name);
+    await waitForScene(page, home || name);
+    await tapPlay();
+    await waitForScene(page, name);
+    await tapPlay();
+    await page.evaluate(() => { self.benchFrames = []; });
+    await page.waitForTimeout(seconds * 1000);
+    const times = await page.evaluate(() => { const t = self.benchFrames; self.benchFrames = null; return t; });
+    const total = times.map((t) => t[1]), called = times.map((t) => t[0]);
+    frames.push({name, screen, count: times.length, mean: mean(total), p95: percentile(total, 0.95),
+                 max: Math.max(...total), called: mean(called), still: (await harness.scene(page)) === name});
+  }
+  if (page.errors.length) console.log(`page errors (${screen}): ${page.errors.join("; ")}`);
+  return frames;
+}
+
+const server = await pythonServer(site);
+const browser = await launch();
+try {
+  const {url, sent} = server;
   const context = await browser.newContext({viewport, hasTouch: true});
   // When the launcher stands complete: the first animation frame after a paint with every picture in.
   await context.addInitScript(() => {
@@ -92,35 +166,8 @@ try {
   }
   const warmRequests = sent.length;
 
-  // Each play scene: opened, its pictures in, Play tapped where a panel asks for it, then timed.
-  await page.evaluate(() => {
-    const ctx = MM.painter.ctx;
-    let begun = 0;
-    self.benchFrames = null;
-    Module.preMainLoop = () => { begun = performance.now(); };
-    Module.postMainLoop = () => {
-      const called = performance.now();
-      ctx.getImageData(0, 0, 1, 1);  // the canvas draws what it was given now, not at the next composite
-      if (self.benchFrames) self.benchFrames.push([called - begun, performance.now() - begun]);
-    };
-  });
-  const frames = [];
-  for (const name of scenes) {
-    await page.evaluate((n) => Module.ccall("mm_web_load", null, ["string"], [n]), name);
-    await waitForScene(page, name);
-    await settled(page);
-    if ((await texts(page)).some((t) => t.text === "Play")) {
-      await tapText(page, "Play");
-      await settled(page);
-    }
-    await page.evaluate(() => { self.benchFrames = []; });
-    await page.waitForTimeout(seconds * 1000);
-    const times = await page.evaluate(() => { const t = self.benchFrames; self.benchFrames = null; return t; });
-    const total = times.map((t) => t[1]), called = times.map((t) => t[0]);
-    frames.push({name, count: times.length, mean: mean(total), p95: percentile(total, 0.95), max: Math.max(...total),
-                 called: mean(called), still: (await harness.scene(page)) === name});
-  }
-  if (page.errors.length) console.log(`page errors: ${page.errors.join("; ")}`);
+  const frames = [...await timeScenes(page, "page"),
+                  ...await timeScenes(await openPage(await browser.newContext({...tablet, hasTouch: true})), "tablet")];
 
   // Sizes: each file of the first visit once (the whole app), and every copy sent.
   const sizes = new Map();
@@ -134,23 +181,28 @@ try {
   const unsent = listed.filter((f) => !sizes.has(f));
 
   const ms = (v) => `${v.toFixed(1)} ms`;
-  console.log(`web: ${site} in headless chromium ${version}, ${viewport.width} x ${viewport.height}, served on 127.0.0.1`);
+  console.log(`web: ${site} in headless chromium ${version}, served on 127.0.0.1 by python3 -m http.server;`);
+  console.log(`  a ${viewport.width} x ${viewport.height} page, and a ${tablet.viewport.width} x ${tablet.viewport.height} tablet at 2 device pixels a pixel`);
   const warmFirst = median(warm.map((w) => w[0])), warmComplete = median(warm.map((w) => w[1]));
   row("first frame, warm reload", `${ms(warmFirst)} (complete ${ms(warmComplete)}; median of ${runs})`, "goal < 1000 ms", warmFirst < 1000);
   row("first frame, cold first visit", `${ms(cold[0])} (complete ${ms(cold[1])})`, "", undefined);
   row("warm reloads' network requests", `${warmRequests} (the service worker serves the rest)`, "", undefined);
   for (const f of frames) {
-    row(`frame ${f.name}`, `mean ${ms(f.mean)}  p95 ${ms(f.p95)}  max ${ms(f.max)}  (${f.count} frames${f.still ? "" : ", left the scene"})`, "", undefined);
+    row(`frame ${f.name}${f.screen === "tablet" ? " (tablet)" : ""}`, `mean ${ms(f.mean)}  p95 ${ms(f.p95)}  max ${ms(f.max)}  (${f.count} frames${f.still ? "" : ", left the scene"})`, "", undefined);
   }
-  const heaviest = frames.reduce((a, b) => (b.p95 > a.p95 ? b : a));
-  row(`heaviest frame: ${heaviest.name}`, `p95 ${ms(heaviest.p95)} (mean ${ms(heaviest.mean)}; module and calls ${ms(heaviest.called)})`,
-      "goal <= 8 ms", heaviest.p95 <= 8);
+  for (const screen of ["page", "tablet"]) {
+    const heaviest = frames.filter((f) => f.screen === screen).reduce((a, b) => (b.p95 > a.p95 ? b : a));
+    row(`heaviest frame${screen === "tablet" ? " (tablet)" : ""}: ${heaviest.name}`,
+        `p95 ${ms(heaviest.p95)} (mean ${ms(heaviest.mean)}; module and calls ${ms(heaviest.called)})`,
+        screen === "page" ? "goal <= 8 ms" : "", screen === "page" ? heaviest.p95 <= 8 : undefined);
+  }
   const size = (a, b) => `${(a / MB).toFixed(2)} MB (gzip ${(b / MB).toFixed(2)} MB)`;
-  row("whole app", `${size(sum(unique, "plain"), sum(unique, "gzip"))}, ${unique.length} files`, "goal <= 8 MB",
-      sum(unique, "plain") <= 8 * MB);
+  row("first visit, all it transfers", `${size(sum(firstVisit, "plain"), sum(firstVisit, "gzip"))}, ${firstVisit.length} files sent`,
+      "goal <= 8 MB", sum(firstVisit, "plain") <= 8 * MB);
+  row("the app's files, each once", `${size(sum(unique, "plain"), sum(unique, "gzip"))}, ${unique.length} files`, "", undefined);
   row("wasm + script", size(sum(module, "plain"), sum(module, "gzip")), "goal <= 2 MB", sum(module, "plain") <= 2 * MB);
-  row("first visit, as sent", `${size(sum(firstVisit, "plain"), sum(firstVisit, "gzip"))}, ${firstVisit.length} requests`, "", undefined);
   if (unsent.length) console.log(`  note: the first visit did not fetch ${unsent.length} of the app's files: ${unsent.slice(0, 5).join(" ")}`);
 } finally {
-  for (const fn of cleanups) await fn();
+  await browser.close();
+  server.close();
 }

@@ -41,15 +41,18 @@ function browserPath() {
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], {encoding: "utf8"}).trim();
 }
 
+// Debian's headless chromium, with no network of its own.
+export const launch = () => chromium.launch({
+  executablePath: browserPath(),
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync"],
+});
+
 // A served build/web/ (or `folder`) and a headless chromium, both closed when the
 // test ends. Returns the page's address and the browser.
 export async function start(t, folder = site) {
   const server = await serve(folder);
-  const browser = await chromium.launch({
-    executablePath: browserPath(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
+  const browser = await launch();
   t.after(async () => { await browser.close(); server.close(); });
   return {server, browser, url: `http://127.0.0.1:${server.address().port}/`};
 }
