@@ -186,7 +186,7 @@ const painter = {
     const art = name ? this.raster(name, box.w, box.h, r, g, b) : null;
     if (name && !art) return;
     if (name) {
-      const page = canvas.clientWidth / canvas.width;
+      const page = this.view.page;
       this.sprites.push({name, x: (box.x + box.w / 2) * page, y: (box.y + box.h / 2) * page, w: box.w * page,
                          h: box.h * page, rotation, a});
     }
