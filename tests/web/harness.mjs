@@ -17,7 +17,9 @@ const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "applica
                ".webmanifest": "application/manifest+json"};
 
 // A static server, as any would serve build/web/ (or another folder). Setting
-// server.version serves files.js as a build of that version.
+// server.version serves files.js as a build of that version; server.rewrite(name, body)
+// returns the contents to serve; server.modified (a Date) sends it as every file's
+// Last-Modified, as most servers send one, which lets the browser keep files a while.
 export function serve(folder = site) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
@@ -28,7 +30,10 @@ export function serve(folder = site) {
       if (server.version && name === "/files.js") {
         body = body.toString().replace(/MM_VERSION = "[^"]*"/, `MM_VERSION = "${server.version}"`);
       }
-      response.writeHead(200, {"Content-Type": types[path.extname(file)] || "application/octet-stream"}).end(body);
+      if (server.rewrite) body = server.rewrite(name, body);
+      const headers = {"Content-Type": types[path.extname(file)] || "application/octet-stream"};
+      if (server.modified) headers["Last-Modified"] = server.modified.toUTCString();
+      response.writeHead(200, headers).end(body);
     } catch {
       response.writeHead(404).end();
     }

@@ -673,7 +673,9 @@ for (const [name, down] of [["keydown", 1], ["keyup", 0]]) {
 }
 window.addEventListener("resize", () => { painter.dirty = true; });
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+// The worker's files.js names the build's version: an update check asks the server for it,
+// never the browser's own copy.
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js", {updateViaCache: "none"}).catch(() => {});
 
 // The engine starts once the faces are in, so the first frame shows its text in Andika.
 self.Module = {canvas, onRuntimeInitialized: () => { running = MM.running = true; }};

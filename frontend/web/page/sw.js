@@ -3,8 +3,11 @@
 importScripts("files.js");
 const CACHE = "mathmeadow-" + self.MM_VERSION;
 
+// Every file is asked of the server (a copy the browser kept may be of an older version;
+// an unchanged one costs the server's short "not modified").
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(self.MM_FILES)).then(() => self.skipWaiting()));
+  const files = self.MM_FILES.map((f) => new Request(f, {cache: "no-cache"}));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
