@@ -51,21 +51,22 @@ const verdict = (ok) => (ok ? "pass" : "FAIL");
 const row = (label, figure, goal, ok) => console.log(`  ${label.padEnd(36)} ${figure.padEnd(46)} ${goal.padEnd(14)} ${ok === undefined ? "" : verdict(ok)}`);
 
 // Python's http.server on a free port of 127.0.0.1; `sent` gathers the path of each
-// file it sends whole (its log's 200s; a 304 sends no body).
+// file it sends whole (its log's 200s), `asked` every request (a 304 sends no body).
 async function pythonServer(folder) {
   const server = spawn("python3", ["-u", "-m", "http.server", "-b", "127.0.0.1", "-d", folder, "0"],
                        {stdio: ["ignore", "pipe", "pipe"]});
-  const sent = [];
+  const sent = [], asked = [];
   let log = "";
   server.stderr.on("data", (data) => {
     log += data;
     const lines = log.split("\n");
     log = lines.pop();
     for (const line of lines) {
-      const hit = line.match(/"GET (\S+) HTTP\/[\d.]+" 200 /);
+      const hit = line.match(/"GET (\S+) HTTP\/[\d.]+" (\d+) /);
       if (!hit) continue;
       const name = decodeURIComponent(hit[1].split("?")[0]);
-      sent.push(name.endsWith("/") ? name + "index.html" : name);
+      asked.push(name);
+      if (hit[2] === "200") sent.push(name.endsWith("/") ? name + "index.html" : name);
     }
   });
   let said = "";
@@ -74,7 +75,7 @@ async function pythonServer(folder) {
     if (data === null) throw new Error("python3 -m http.server did not start");
     said += data;
     const port = said.match(/port (\d+)/);
-    if (port) return {url: `http://127.0.0.1:${port[1]}/`, sent, close: () => server.kill()};
+    if (port) return {url: `http://127.0.0.1:${port[1]}/`, sent, asked, close: () => server.kill()};
   }
 }
 
@@ -124,7 +125,7 @@ async function timeScenes(page, screen) {
 const server = await pythonServer(site);
 const browser = await launch();
 try {
-  const {url, sent} = server;
+  const {url, sent, asked} = server;
   const context = await browser.newContext({viewport, hasTouch: true});
   // When the launcher stands complete: the first animation frame after a paint with every picture in.
   await context.addInitScript(() => {
@@ -153,18 +154,18 @@ try {
     if (Date.now() > until) throw new Error("the service worker did not cache the app within 30 s");
     await new Promise((done) => setTimeout(done, 100));
   }
-  const firstVisit = [...sent];
+  const firstVisit = [...sent], firstAsked = asked.length;
   const version = await page.evaluate(() => navigator.userAgent.match(/Chrom\w*\/([\d.]+)/)?.[1] ?? "?");
 
   // Warm reloads: one not counted, then RUNS.
   const warm = [];
-  sent.length = 0;
+  asked.length = 0;
   for (let i = 0; i <= runs; ++i) {
     await page.reload();
     const figures = await firstFrame();
     if (i > 0) warm.push(figures);
   }
-  const warmRequests = sent.length;
+  const warmRequests = asked.length;
 
   const frames = [...await timeScenes(page, "page"),
                   ...await timeScenes(await openPage(await browser.newContext({...tablet, hasTouch: true})), "tablet")];
@@ -186,7 +187,7 @@ try {
   const warmFirst = median(warm.map((w) => w[0])), warmComplete = median(warm.map((w) => w[1]));
   row("first frame, warm reload", `${ms(warmFirst)} (complete ${ms(warmComplete)}; median of ${runs})`, "goal < 1000 ms", warmFirst < 1000);
   row("first frame, cold first visit", `${ms(cold[0])} (complete ${ms(cold[1])})`, "", undefined);
-  row("warm reloads' network requests", `${warmRequests} (the service worker serves the rest)`, "", undefined);
+  row("warm reloads' requests to the server", `${warmRequests} in ${runs + 1} (the service worker serves the rest)`, "", undefined);
   for (const f of frames) {
     row(`frame ${f.name}${f.screen === "tablet" ? " (tablet)" : ""}`, `mean ${ms(f.mean)}  p95 ${ms(f.p95)}  max ${ms(f.max)}  (${f.count} frames${f.still ? "" : ", left the scene"})`, "", undefined);
   }
@@ -197,7 +198,7 @@ try {
         screen === "page" ? "goal <= 8 ms" : "", screen === "page" ? heaviest.p95 <= 8 : undefined);
   }
   const size = (a, b) => `${(a / MB).toFixed(2)} MB (gzip ${(b / MB).toFixed(2)} MB)`;
-  row("first visit, all it transfers", `${size(sum(firstVisit, "plain"), sum(firstVisit, "gzip"))}, ${firstVisit.length} files sent`,
+  row("first visit, all it transfers", `${size(sum(firstVisit, "plain"), sum(firstVisit, "gzip"))}, ${firstVisit.length} files of ${firstAsked} requests`,
       "goal <= 8 MB", sum(firstVisit, "plain") <= 8 * MB);
   row("the app's files, each once", `${size(sum(unique, "plain"), sum(unique, "gzip"))}, ${unique.length} files`, "", undefined);
   row("wasm + script", size(sum(module, "plain"), sum(module, "gzip")), "goal <= 2 MB", sum(module, "plain") <= 2 * MB);
