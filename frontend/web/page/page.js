@@ -50,6 +50,7 @@ const painter = {
   images: new Map(),   // platform picture -> {canvas, serial}
   layouts: new Map(),  // font|wrap width|text -> {lines, widths, width, ascent, lineHeight, used}
   font: null,          // the context's font as text() last set it (null: not known)
+  barsPainted: false,  // the black bars beside the view are on the canvas
   frame: 0,
   texts: [],           // the texts of the last paint and their centres in page pixels, for tests
   sprites: [],         // the named pictures of the last paint: centre, size, turn and alpha in page pixels, for tests
@@ -61,6 +62,7 @@ const painter = {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      this.barsPainted = false;  // a new size clears the canvas
     }
     this.view = letterbox(width, height);
     this.view.page = canvas.clientWidth / width;  // page pixels per output pixel
@@ -84,8 +86,12 @@ const painter = {
     const ctx = this.ctx, v = this.view;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.fillStyle = "#000";
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    if (!this.barsPainted) {
+      // The bars stay as painted: every later paint is clipped to the view.
+      ctx.fillStyle = "#000";
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      this.barsPainted = true;
+    }
     ctx.fillStyle = css(r, g, b);
     ctx.fillRect(v.x, v.y, v.width, v.height);
     ctx.save();
