@@ -2,7 +2,8 @@
 // past its Play (and its tutorial), to a right answer that moves what the game
 // keeps (a stored score, or the score on screen where the game stores none).
 // Pieces and objects are found by their painted pictures, answers by their texts;
-// drags are the browser's own touch events. Needs tools/web.sh's build/web/.
+// drags are the browser's own touch events. No page errors, nothing logged.
+// Needs tools/web.sh's build/web/.
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {start, openPage, waitForScene, settled, tapText, sprites, until, onPage, tapAt, waitForTextAt,
@@ -165,9 +166,12 @@ test("every game plays by touch to a right answer", async (t) => {
   const {browser, url} = await start(t);
   const context = await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true});
   const page = await openPage(context);
+  let logs = [];  // the page says nothing while all goes well: no picture or sound missing
+  page.on("console", (message) => logs.push(message.text()));
   for (const [topic, play] of games) {
     await t.test(topic, async () => {
       page.errors = [];
+      logs = [];
       await page.goto(url);
       await waitForScene(page, "Launcher");
       await settled(page);
@@ -178,7 +182,7 @@ test("every game plays by touch to a right answer", async (t) => {
       await page.waitForFunction(() => Module.UTF8ToString(Module._mm_web_scene()) !== "TopicsScreen");
       await settled(page);
       await play(page);
-      assert.deepEqual(page.errors, []);
+      assert.deepEqual({errors: page.errors, logs}, {errors: [], logs: []});
     });
   }
 });
