@@ -1,6 +1,8 @@
 #include "platform/random.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 
 #include "platform/engine.h"
@@ -31,16 +33,22 @@ int range(int a, int b) {
     if (b <= a) return a;
     double queued;
     if (takeQueued(a, b, true, queued)) return static_cast<int>(queued);
-    std::uniform_int_distribution<int> d(a, b - 1);
-    return d(Engine::current().rng());
+    // Mapped here rather than by the standard's distributions, whose algorithms differ
+    // between libraries: a seed then plays the same game on every host.
+    auto& rng = Engine::current().rng();
+    const std::uint64_t span = std::uint64_t(std::int64_t(b) - a);
+    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
+    std::uint64_t x = rng();
+    while (x >= limit) x = rng();
+    return static_cast<int>(std::int64_t(a) + std::int64_t(x % span));
 }
 
 float range(float a, float b) {
     if (b <= a) return a;
     double queued;
     if (takeQueued(a, b, false, queued)) return static_cast<float>(queued);
-    std::uniform_real_distribution<float> d(a, b);
-    float v = d(Engine::current().rng());
+    const float unit = float(Engine::current().rng()() >> 40) * 0x1p-24f;  // 24 bits: exact in [0, 1)
+    const float v = static_cast<float>(a + (double(b) - a) * unit);
     return v < b ? v : a;
 }
 

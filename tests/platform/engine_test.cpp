@@ -1,5 +1,10 @@
 // The engine's own contracts: frame order, waits under time scale 0, deferred
 // loads and destructions, and clone remapping.
+#include <cfloat>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/object.h"
@@ -212,6 +217,35 @@ TEST_F(EngineTest, QueuedRandomValuesComeInOrderAndOutOfRangeOnesAreErrors) {
     auto errors = app.engine().takeScriptErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("[1, 5)"), std::string::npos);
+}
+
+TEST_F(EngineTest, RandomDrawsStayInRangeAreEvenAndFollowTheSeedAlone) {
+    test::App app({{"E", emptyScene}});
+    const std::pair<int, int> ranges[] = {{INT32_MIN, INT32_MAX}, {INT32_MIN, INT32_MIN + 1}, {-3, 4}, {0, 1}};
+    for (auto [a, b] : ranges) {
+        for (int i = 0; i < 1000; ++i) {
+            const int v = random::range(a, b);
+            ASSERT_TRUE(v >= a && v < b) << v << " from [" << a << ", " << b << ")";
+        }
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const float v = random::range(-FLT_MAX, FLT_MAX);
+        ASSERT_TRUE(v >= -FLT_MAX && v < FLT_MAX) << v;
+        const float small = random::range(0.25f, 0.5f);
+        ASSERT_TRUE(small >= 0.25f && small < 0.5f) << small;
+    }
+    int counts[3] = {};
+    for (int i = 0; i < 30000; ++i) ++counts[random::range(0, 3)];
+    for (int c : counts) EXPECT_NEAR(c, 10000, 400);
+    // The draws are the engine's own mapping of the seeded generator, the same on every
+    // standard library (the browser's among them).
+    random::seed(7);
+    std::vector<int> drawn;
+    for (int i = 0; i < 6; ++i) drawn.push_back(random::range(1, 100));
+    std::mt19937_64 generator(7);
+    std::vector<int> expected;
+    for (int i = 0; i < 6; ++i) expected.push_back(1 + int(generator() % 99));
+    EXPECT_EQ(drawn, expected);
 }
 
 }  // namespace
