@@ -19,7 +19,7 @@
 //   node bench/web.mjs     (RUNS=N warm reloads, SECONDS=S per scene, MM_WEB_DIR, MM_CHROMIUM)
 //
 // Needs the tests' client: (cd tests/web && npm ci).
-import {readFile} from "node:fs/promises";
+import {readFile, access} from "node:fs/promises";
 import {spawn} from "node:child_process";
 import {once} from "node:events";
 import path from "node:path";
@@ -48,7 +48,7 @@ const median = (v) => { const s = [...v].sort((a, b) => a - b), m = s.length >> 
 const mean = (v) => v.reduce((a, b) => a + b, 0) / v.length;
 const percentile = (v, p) => { const s = [...v].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.ceil(p * s.length) - 1)]; };
 const verdict = (ok) => (ok ? "pass" : "FAIL");
-const row = (label, figure, goal, ok) => console.log(`  ${label.padEnd(36)} ${figure.padEnd(46)} ${goal.padEnd(14)} ${ok === undefined ? "" : verdict(ok)}`);
+const row = (label, figure, goal, ok) => console.log(`  ${label.padEnd(42)} ${figure.padEnd(46)} ${goal.padEnd(14)} ${ok === undefined ? "" : verdict(ok)}`);
 
 // Python's http.server on a free port of 127.0.0.1; `sent` gathers the path of each
 // file it sends whole (its log's 200s), `asked` every request (a 304 sends no body).
@@ -122,6 +122,12 @@ async function timeScenes(page, screen) {
   return frames;
 }
 
+try {
+  await access(path.join(site, "index.html"));
+} catch {
+  console.error(`web.mjs: ${site} holds no build: run tools/web.sh first`);
+  process.exit(1);
+}
 const server = await pythonServer(site);
 const browser = await launch();
 try {

@@ -11,6 +11,9 @@ const FRAMES_KEPT = 120;    // art rasters unused this long are dropped
 // A raster serves a box up to this much larger or smaller than itself (as on the desktop),
 // so art that grows or shrinks is not rasterised again every frame; no side is larger than the most.
 const MOST_UPSCALE = 1.02, MOST_DOWNSCALE = 1.15, MOST_RASTER_SIDE = 4096;
+// New rasters a frame makes, in pixels, beyond the first: so that a scene's start or the end
+// of a zoom spreads its rasters over a few frames rather than stalling one.
+const RASTER_PIXELS_A_FRAME = 512 * 512;
 
 // The 16:9 reference canvas, as large as fits, centred, with black bars.
 function letterbox(width, height) {
@@ -51,6 +54,7 @@ const painter = {
   layouts: new Map(),  // font|wrap width|text -> {lines, widths, width, ascent, lineHeight, used}
   font: null,          // the context's font as text() last set it (null: not known)
   barsPainted: false,  // the black bars beside the view are on the canvas
+  rastered: 0,         // pixels of the rasters made this frame
   frame: 0,
   texts: [],           // the texts of the last paint and their centres in page pixels, for tests
   sprites: [],         // the named pictures of the last paint: centre, size, turn and alpha in page pixels, for tests
@@ -83,6 +87,7 @@ const painter = {
     this.dirty = false;
     this.texts = [];
     this.sprites = [];
+    this.rastered = 0;
     const ctx = this.ctx, v = this.view;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -150,9 +155,9 @@ const painter = {
 
   // The art for a box of w x h output pixels, multiplied by the colour (white leaves it as
   // it is): a raster made at about that size, or at that size when none is close enough.
-  // Art in white that is growing (asked at a size new since the last frame) or larger than
-  // the screen is its picture itself, drawn from its shapes: a raster made for one frame, or
-  // mostly off screen, costs more than it saves.
+  // Art in white that is growing (asked at a size new since the last frame), larger than
+  // the screen, or beyond the frame's new rasters is its picture itself, drawn from its
+  // shapes: a raster made for one frame, or mostly off screen, costs more than it saves.
   raster(name, w, h, r, g, b) {
     const white = r >= 1 && g >= 1 && b >= 1;
     const key = `${name}|${white ? "" : css(r, g, b)}`;
@@ -171,7 +176,9 @@ const painter = {
       if (!image) return null;
       const size = `${key}|${w}|${h}`, asked = this.asked.get(size) ?? -2;
       this.asked.set(size, this.frame);
-      if (white && (asked < this.frame - 1 || w * h > 2 * this.view.width * this.view.height)) return image;
+      const over = this.rastered > 0 && this.rastered + w * h > RASTER_PIXELS_A_FRAME;
+      if (white && (asked < this.frame - 1 || over || w * h > 2 * this.view.width * this.view.height)) return image;
+      this.rastered += w * h;
       const out = document.createElement("canvas");
       out.width = w;
       out.height = h;
