@@ -112,8 +112,34 @@ async function numberKit(page) {
   await onPage(page, 820, 440));
 }
 
+// Number kit, level 2: a turn button held until the ship points at a comet whose fact
+// makes the ship's number, then fire.
+async function numberKitLevel2(page) {
+  await tapText(page, "Level 2");
+  await waitForScene(page, "NumberKit_Level2");
+  await tapText(page, "Play");
+  // How far the ship is to turn to the nearest comet with its number (degrees, left positive).
+  const aim = () => {
+    const ship = MM.painter.sprites.find((s) => s.name === "nk_ship");
+    const target = ship && MM.painter.texts.find((t) => /^\d+$/.test(t.text) && Math.hypot(t.x - ship.x, t.y - ship.y) < ship.h / 2);
+    if (!target) return null;
+    const turns = MM.painter.texts.map((t) => [t, /^(\d+)X(\d+)$/.exec(t.text)])
+      .filter(([, fact]) => fact && Number(fact[1]) * Number(fact[2]) === Number(target.text))
+      .map(([t]) => ((Math.atan2(ship.x - t.x, ship.y - t.y) * 180 / Math.PI - ship.rotation) % 360 + 540) % 360 - 180);
+    return turns.length ? {turn: turns.sort((a, b) => Math.abs(a) - Math.abs(b))[0]} : null;
+  };
+  const {turn} = await until(page, aim);
+  if (Math.abs(turn) >= 2) {
+    await touchDown(page, await onPage(page, turn > 0 ? -800 : -560, -400));  // the left or right button
+    await until(page, `Math.abs((${aim})()?.turn) < 2`, undefined, 30000);  // 10 degrees a second
+    await touchUp(page);
+  }
+  await tapAt(page, 790, -390);  // fire
+  await waitForTextAt(page, 820, 440, "^1$");  // the score
+}
+
 // Shape puzzles: each piece in the tray dragged onto a shadow of its shape (the
-// right arrow held until one shows), then Submit.
+// tray scrolled by an arrow held until one shows), then Submit.
 async function shapes(page) {
   await tapText(page, "Play");
   await waitForScene(page, "Tess1GameScene");
@@ -158,7 +184,14 @@ const games = [
   ["Skip counting", skipCounting],
   ["Tortoise spots", tortoise],
   ["How long?", length],
-  ["Number kit", numberKit],
+  ["Number kit", async (page) => {
+    await numberKit(page);
+    await tapAt(page, -842, 422);  // pause, and home to the other level
+    await waitForTextAt(page, 0, 240, "^Paused$");
+    await tapAt(page, 180, -140);
+    await waitForScene(page, "NumberKit_Home");
+    await numberKitLevel2(page);
+  }],
   ["Shape puzzles", shapes],
 ];
 
