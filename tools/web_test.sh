@@ -15,4 +15,5 @@ fi
 cd "$root/tests/web"
 # The client drives the installed browser; it downloads none.
 [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --silent --no-audit --no-fund
-node --test
+# A page that never gets going fails its test rather than holding the run.
+node --test --test-timeout=600000

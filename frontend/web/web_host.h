@@ -1,7 +1,7 @@
 // The browser host: paints each frame onto the page's canvas, takes the page's
 // pointer and key events, plays sound through Web Audio and keeps the store's
 // file mirrored into the page's local storage. The page's own script
-// (page/mathmeadow.js) does the browser's part; this side only calls it.
+// (page/*.js) does the browser's part; this side only calls it.
 #pragma once
 
 #include <string>

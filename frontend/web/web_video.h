@@ -1,5 +1,5 @@
 // Videos for the browser host: each decoder is a <video> element of the page
-// (page.js `MM.video`), which decodes, keeps time and plays the sound itself.
+// (page/video.js, `MM.video`), which decodes, keeps time and plays the sound itself.
 // Its picture is a marker the painter knows: where the engine draws the marker,
 // the page draws the element, so no pixels are copied into the module.
 #pragma once
