@@ -1,6 +1,6 @@
 // What the page does with the browser's window: F11 takes the whole screen and
-// gives it back, and yes to the launcher's "Stop playing?" closes a tab the page may
-// close, or else goes back to the page before.
+// gives it back, yes to the launcher's "Stop playing?" closes a tab the page may
+// close, or else goes back to the page before, and a module that cannot run says so.
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {start, openPage, waitForScene, settled, tapText} from "./harness.mjs";
@@ -39,4 +39,14 @@ test("F11 toggles fullscreen, and quitting leaves the page", async (t) => {
   await quit(tab);
   await closed;
   assert.deepEqual([...page.errors, ...tab.errors], []);
+});
+
+test("a module that cannot start says so in words", async (t) => {
+  const {server, browser, url} = await start(t);
+  server.rewrite = (name, body) => (name === "/mathmeadow.wasm" ? Buffer.from("not a module") : body);
+  const page = await openPage(await browser.newContext());
+  await page.goto(url);
+  await page.locator("#trouble").waitFor({state: "visible"});
+  assert.match(await page.locator("#trouble").innerText(), /cannot start in this browser/);
+  assert.equal(await page.evaluate(() => MM.running), false);
 });

@@ -63,12 +63,23 @@ window.addEventListener("resize", () => { painter.dirty = true; });
 // never the browser's own copy.
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js", {updateViaCache: "none"}).catch(() => {});
 
+// A browser that cannot run the module says so in words, rather than staying black.
+function cannotStart(why) {
+  running = MM.running = false;
+  console.log(`start: ${why}`);
+  canvas.hidden = true;
+  document.getElementById("trouble").hidden = false;
+}
+
 // The engine starts once the faces are in, so the first frame shows its text in Andika.
-self.Module = {canvas, onRuntimeInitialized: () => { running = MM.running = true; }};
+self.Module = {canvas, onRuntimeInitialized: () => { running = MM.running = true; },
+               onAbort: (what) => cannotStart(`the module stopped (${what})`)};
 Promise.all([document.fonts.load("400 48px Andika"), document.fonts.load("700 72px Andika")])
   .catch(() => {})
   .then(() => {
+    if (typeof WebAssembly !== "object") return cannotStart("this browser runs no WebAssembly");
     const script = document.createElement("script");
     script.src = "mathmeadow.js";
+    script.onerror = () => cannotStart("mathmeadow.js did not load");
     document.body.appendChild(script);
   });
