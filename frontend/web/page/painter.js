@@ -12,6 +12,10 @@ const MOST_UPSCALE = 1.02, MOST_DOWNSCALE = 1.15, MOST_RASTER_SIDE = 4096;
 // New rasters a frame makes, in pixels, beyond the first: so that a scene's start or the end
 // of a zoom spreads its rasters over a few frames rather than stalling one.
 const RASTER_PIXELS_A_FRAME = 512 * 512;
+// A turned or scaled raster is drawn only over its inked part, less a margin of clear pixels
+// that keeps its smoothed edges as they were: each drawn pixel is resampled, the dear part of
+// a frame. Rasters larger than this are drawn whole (finding the ink reads every pixel back).
+const INK_MARGIN = 2, MOST_INKED_PIXELS = 512 * 512;
 
 // The 16:9 reference canvas, as large as fits, centred, with black bars.
 function letterbox(width, height) {
@@ -27,6 +31,39 @@ function letterbox(width, height) {
 function css(r, g, b, a = 1) {
   const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
   return `rgba(${c(r)},${c(g)},${c(b)},${Math.min(1, Math.max(0, a))})`;
+}
+
+// The box of a canvas's pixels that are not clear, grown by the margin and kept inside the canvas.
+function inkedBox(source) {
+  const {width, height} = source, alpha = source.getContext("2d").getImageData(0, 0, width, height).data;
+  let left = width, right = -1, top = height, bottom = -1;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0, i = y * width * 4 + 3; x < width; ++x, i += 4) {
+      if (alpha[i] === 0) continue;
+      if (x < left) left = x;
+      if (x > right) right = x;
+      if (y < top) top = y;
+      bottom = y;
+    }
+  }
+  if (right < 0) return {x: 0, y: 0, w: 0, h: 0};
+  left = Math.max(0, left - INK_MARGIN);
+  top = Math.max(0, top - INK_MARGIN);
+  right = Math.min(width, right + 1 + INK_MARGIN);
+  bottom = Math.min(height, bottom + 1 + INK_MARGIN);
+  return {x: left, y: top, w: right - left, h: bottom - top};
+}
+
+// Draws the art onto x, y, w, h of the context: a raster only over its inked part.
+function drawResampled(ctx, art, x, y, w, h) {
+  if (!(art instanceof HTMLCanvasElement) || art.width * art.height > MOST_INKED_PIXELS) {
+    ctx.drawImage(art, x, y, w, h);
+    return;
+  }
+  const ink = art.inked || (art.inked = inkedBox(art));
+  if (ink.w <= 0 || ink.h <= 0) return;
+  const sx = w / art.width, sy = h / art.height;
+  ctx.drawImage(art, ink.x, ink.y, ink.w, ink.h, x + ink.x * sx, y + ink.y * sy, ink.w * sx, ink.h * sy);
 }
 
 // Draws the source at w x h, each channel multiplied by the colour's, its alpha kept.
@@ -208,7 +245,7 @@ const painter = {
       if (art instanceof HTMLCanvasElement && Math.abs(art.width - box.w) <= 1 && Math.abs(art.height - box.h) <= 1) {
         ctx.drawImage(art, box.x, box.y);  // a raster within a pixel of the box: copied 1:1, sharper and faster
       } else if (art) {
-        ctx.drawImage(art, box.x, box.y, box.w, box.h);
+        drawResampled(ctx, art, box.x, box.y, box.w, box.h);
       } else {
         ctx.fillStyle = css(r, g, b);
         ctx.fillRect(box.x, box.y, box.w, box.h);
@@ -229,7 +266,7 @@ const painter = {
     if (flipX) ctx.scale(-1, 1);
     ctx.globalAlpha = Math.min(1, a);
     if (art) {
-      ctx.drawImage(art, -hw, -hh, box.w, box.h);
+      drawResampled(ctx, art, -hw, -hh, box.w, box.h);
     } else {
       ctx.fillStyle = css(r, g, b);
       ctx.fillRect(-hw, -hh, box.w, box.h);
