@@ -7,7 +7,7 @@
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {start, openPage, waitForScene, settled, tapText, sprites, until, onPage, tapAt, waitForTextAt,
-        touchDown, touchUp, drag, birdsQuestion} from "./harness.mjs";
+        touchDown, touchUp, drag, birdsQuestion, toTopics} from "./harness.mjs";
 
 const stored = (page, key) => page.evaluate((key) => Number(localStorage.getItem(key)), key);
 const storedAbove = (page, key, value) =>
@@ -206,11 +206,7 @@ test("every game plays by touch to a right answer", async (t) => {
       page.errors = [];
       logs = [];
       await page.goto(url);
-      await waitForScene(page, "Launcher");
-      await settled(page);
-      await tapText(page, "Play");
-      await waitForScene(page, "TopicsScreen");
-      await settled(page);
+      await toTopics(page);
       await tapText(page, topic);
       await page.waitForFunction(() => Module.UTF8ToString(Module._mm_web_scene()) !== "TopicsScreen");
       await settled(page);

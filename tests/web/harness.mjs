@@ -154,3 +154,12 @@ export const birdsQuestion = (page) => until(page, () => {
   if (!tree || !(came || flew) || choices.length !== 3) return null;
   return {answer: String(came ? Number(tree[1]) + Number(came[1]) : Number(tree[1]) - Number(flew[1])), choices};
 });
+
+// From the launcher, by touch, to the topics screen with every picture in.
+export async function toTopics(page) {
+  await waitForScene(page, "Launcher");
+  await settled(page);
+  await tapText(page, "Play");
+  await waitForScene(page, "TopicsScreen");
+  await settled(page);
+}

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import {readFile, access} from "node:fs/promises";
 import {execFileSync} from "node:child_process";
 import path from "node:path";
-import {root, site, desktop, start, openPage, waitForScene, settled, texts, tapText, birdsQuestion} from "./harness.mjs";
+import {root, site, desktop, start, openPage, waitForScene, settled, texts, tapText, birdsQuestion, toTopics} from "./harness.mjs";
 
 // The desktop's painting of the launcher, from the driver (null without a desktop build).
 function desktopLauncher() {
@@ -138,11 +138,7 @@ test("every topic opens its game's home by touch", async (t) => {
   const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 2, hasTouch: true});
   const page = await openPage(context);
   await page.goto(url);
-  await waitForScene(page, "Launcher");
-  await settled(page);
-  await tapText(page, "Play");
-  await waitForScene(page, "TopicsScreen");
-  await settled(page);
+  await toTopics(page);
   const topics = (await texts(page)).map((x) => x.text).filter((x) => x !== "Pick a game");
   assert.ok(topics.length >= 9, JSON.stringify(topics));
   for (const topic of topics) {
@@ -151,11 +147,7 @@ test("every topic opens its game's home by touch", async (t) => {
     await settled(page);
     assert.ok((await texts(page)).length > 0, `${topic}: its home shows text`);
     await page.reload();
-    await waitForScene(page, "Launcher");
-    await settled(page);
-    await tapText(page, "Play");
-    await waitForScene(page, "TopicsScreen");
-    await settled(page);
+    await toTopics(page);
   }
   assert.deepEqual(page.errors, []);
 });

@@ -4,7 +4,7 @@
 // close button lets the video go. Pictures are tinted as on the desktop.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {start, openPage, waitForScene, settled, texts, tapText} from "./harness.mjs";
+import {start, openPage, waitForScene, settled, texts, tapText, toTopics} from "./harness.mjs";
 
 // Reference pixels to page pixels on a 1280 x 720 page.
 const at = (x, y) => [x * 2 / 3, y * 2 / 3];
@@ -44,10 +44,7 @@ test("a how-to-play video plays in the page, offline", async (t) => {
   assert.equal(part[0], 206);
   assert.match(part[1], /^bytes 4-11\/\d+$/);
   assert.equal(part[2], "ftypisom");
-  await waitForScene(page, "Launcher");
-  await settled(page);
-  await tapText(page, "Play");
-  await waitForScene(page, "TopicsScreen");
+  await toTopics(page);
   await page.touchscreen.tap(313, 215);  // Birds come
   await waitForScene(page, "Menu_Add");
   await settled(page);
@@ -93,10 +90,7 @@ test("a refused start shows the first picture, and a touch lets the video go on"
     };
   });
   await page.goto(url);
-  await waitForScene(page, "Launcher");
-  await settled(page);
-  await tapText(page, "Play");
-  await waitForScene(page, "TopicsScreen");
+  await toTopics(page);
   await page.touchscreen.tap(313, 215);
   await waitForScene(page, "Menu_Add");
   await settled(page);
