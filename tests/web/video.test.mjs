@@ -4,7 +4,7 @@
 // close button lets the video go. Pictures are tinted as on the desktop.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {start, openPage, waitForScene, settled, texts, tapText, toTopics} from "./harness.mjs";
+import {start, openPage, waitForScene, settled, texts, toTopics} from "./harness.mjs";
 
 // Reference pixels to page pixels on a 1280 x 720 page.
 const at = (x, y) => [x * 2 / 3, y * 2 / 3];
