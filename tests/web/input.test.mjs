@@ -1,0 +1,33 @@
+// Only the first finger drives the game, as on the desktop: a second finger's tap,
+// while the first is down, presses nothing.
+import {test} from "node:test";
+import assert from "node:assert/strict";
+import {start, openPage, waitForScene, texts, toTopics, frames, scene} from "./harness.mjs";
+
+test("a second finger presses nothing while the first is down", async (t) => {
+  const {browser, url} = await start(t);
+  const context = await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true});
+  const page = await openPage(context);
+  await page.goto(url);
+  await toTopics(page);
+  const card = (await texts(page)).find((x) => x.text === "Birds come");
+  const touch = await context.newCDPSession(page);
+  const fingers = (...points) => points.map(([id, x, y]) => ({id, x, y}));
+  const first = [1, 20, 700], second = [2, card.x, card.y];  // the first on the empty grass
+  await touch.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: fingers(first)});
+  await frames(page);
+  await touch.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: fingers(first, second)});
+  await frames(page);
+  await touch.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: fingers(first)});
+  await frames(page);
+  await touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  await frames(page, 10);
+  assert.equal(await scene(page), "TopicsScreen");
+
+  // The same card, touched alone, opens its game.
+  await touch.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: fingers(second)});
+  await frames(page);
+  await touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  await waitForScene(page, "Menu_Add");
+  assert.deepEqual(page.errors, []);
+});
