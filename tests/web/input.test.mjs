@@ -1,5 +1,5 @@
 // Only the first finger drives the game, as on the desktop: a second finger's tap,
-// while the first is down, presses nothing.
+// while the first is down, presses nothing. Escape is the back key.
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {start, openPage, waitForScene, texts, toTopics, frames, scene} from "./harness.mjs";
@@ -29,5 +29,17 @@ test("a second finger presses nothing while the first is down", async (t) => {
   await frames(page);
   await touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
   await waitForScene(page, "Menu_Add");
+  assert.deepEqual(page.errors, []);
+});
+
+test("Escape is the back key", async (t) => {
+  const {browser, url} = await start(t);
+  const page = await openPage(await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true}));
+  await page.goto(url);
+  await toTopics(page);
+  await page.keyboard.press("Escape");
+  await waitForScene(page, "Launcher");
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => MM.painter.texts.some((x) => x.text === "Stop playing?"));
   assert.deepEqual(page.errors, []);
 });
