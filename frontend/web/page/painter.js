@@ -16,6 +16,9 @@ const RASTER_PIXELS_A_FRAME = 512 * 512;
 // that keeps its smoothed edges as they were: each drawn pixel is resampled, the dear part of
 // a frame. Rasters larger than this are drawn whole (finding the ink reads every pixel back).
 const INK_MARGIN = 2, MOST_INKED_PIXELS = 512 * 512;
+// Pixels a frame reads back to learn whether a raster is opaque (a backdrop that is spares
+// the frame's clearing fill).
+const OPACITY_PIXELS_A_FRAME = 256 * 1024;
 
 // The 16:9 reference canvas, as large as fits, centred, with black bars.
 function letterbox(width, height) {
@@ -33,9 +36,23 @@ function css(r, g, b, a = 1) {
   return `rgba(${c(r)},${c(g)},${c(b)},${Math.min(1, Math.max(0, a))})`;
 }
 
+// Rows of a canvas's pixels, read through a canvas kept in memory for reading, so that the
+// canvas read (often more than once) stays as fast to draw as it was.
+const reader = document.createElement("canvas").getContext("2d", {willReadFrequently: true});
+function readRows(source, top, rows) {
+  const c = reader.canvas;
+  if (c.width < source.width || c.height < rows) {
+    c.width = Math.max(c.width, source.width);
+    c.height = Math.max(c.height, rows);
+  }
+  reader.globalCompositeOperation = "copy";
+  reader.drawImage(source, 0, top, source.width, rows, 0, 0, source.width, rows);
+  return reader.getImageData(0, 0, source.width, rows).data;
+}
+
 // The box of a canvas's pixels that are not clear, grown by the margin and kept inside the canvas.
 function inkedBox(source) {
-  const {width, height} = source, alpha = source.getContext("2d").getImageData(0, 0, width, height).data;
+  const {width, height} = source, alpha = readRows(source, 0, height);
   let left = width, right = -1, top = height, bottom = -1;
   for (let y = 0; y < height; ++y) {
     for (let x = 0, i = y * width * 4 + 3; x < width; ++x, i += 4) {
@@ -89,6 +106,7 @@ const painter = {
   layouts: new Map(),  // font|wrap width|text -> {lines, widths, width, ascent, lineHeight, used}
   font: null,          // the context's font as text() last set it (null: not known)
   barsPainted: false,  // the black bars beside the view are on the canvas
+  clearing: null,      // the colour the view is still to be filled with this frame (null: filled)
   rastered: 0,         // pixels of the rasters made this frame
   frame: 0,
   texts: [],           // the texts of the last paint and their centres in page pixels, for tests
@@ -132,11 +150,39 @@ const painter = {
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       this.barsPainted = true;
     }
-    ctx.fillStyle = css(r, g, b);
-    ctx.fillRect(v.x, v.y, v.width, v.height);
     ctx.save();
     this.clipToView();
     this.font = null;
+    this.clearing = css(r, g, b);  // filled before the first item, unless that covers the view
+  },
+
+  // Fills the view with the frame's colour, once, before anything else is drawn; not when the
+  // first thing drawn is opaque art (or a plain box, art null) at alpha a covering x, y, w, h.
+  clearUnder(x, y, w, h, art = null, a = 0) {
+    if (this.clearing === null) return;
+    const v = this.view;
+    const covers = x <= v.x && y <= v.y && x + w >= v.x + v.width && y + h >= v.y + v.height;
+    if (!covers || a < 1 || (art && !this.opaque(art))) {
+      this.ctx.fillStyle = this.clearing;
+      this.ctx.fillRect(v.x, v.y, v.width, v.height);
+    }
+    this.clearing = null;
+  },
+
+  cleared() { this.clearUnder(0, 0, 0, 0); },
+
+  // Whether a raster has no clear pixel: read back a band of rows a frame, as reading is dear;
+  // not known (false) until every row is read.
+  opaque(art) {
+    if (!(art instanceof HTMLCanvasElement)) return false;
+    const seen = art.opacity || (art.opacity = {rows: 0, clear: false});
+    if (!seen.clear && seen.rows < art.height) {
+      const rows = Math.min(art.height - seen.rows, Math.max(1, Math.floor(OPACITY_PIXELS_A_FRAME / art.width)));
+      const pixels = readRows(art, seen.rows, rows);
+      for (let i = 3; i < pixels.length && !seen.clear; i += 4) seen.clear = pixels[i] !== 255;
+      seen.rows += rows;
+    }
+    return !seen.clear && seen.rows >= art.height;
   },
 
   clipToView() {
@@ -153,6 +199,7 @@ const painter = {
     ctx.save();
     this.clipToView();
     this.font = null;
+    this.cleared();
     if (!on) return;
     const b = this.box(cx, cy, w, h);
     ctx.beginPath();
@@ -161,6 +208,7 @@ const painter = {
   },
 
   end() {
+    this.cleared();
     this.ctx.restore();
     if (this.frame === 0) this.firstPaint = performance.now();  // milliseconds since navigation
     this.frame++;
@@ -241,9 +289,12 @@ const painter = {
     const ctx = this.ctx, hw = box.w / 2, hh = box.h / 2;
     if (rotation % 360 === 0 && amount >= 1 && !flipX) {
       // Unturned, whole and unflipped: straight onto whole pixels, the canvas's fastest copy.
+      // A raster within a pixel of the box is copied 1:1, sharper and faster.
+      const exact = art instanceof HTMLCanvasElement && Math.abs(art.width - box.w) <= 1 && Math.abs(art.height - box.h) <= 1;
+      this.clearUnder(box.x, box.y, exact ? art.width : box.w, exact ? art.height : box.h, art, a);
       ctx.globalAlpha = Math.min(1, a);
-      if (art instanceof HTMLCanvasElement && Math.abs(art.width - box.w) <= 1 && Math.abs(art.height - box.h) <= 1) {
-        ctx.drawImage(art, box.x, box.y);  // a raster within a pixel of the box: copied 1:1, sharper and faster
+      if (exact) {
+        ctx.drawImage(art, box.x, box.y);
       } else if (art) {
         drawResampled(ctx, art, box.x, box.y, box.w, box.h);
       } else {
@@ -253,6 +304,7 @@ const painter = {
       ctx.globalAlpha = 1;
       return;
     }
+    this.cleared();
     ctx.save();
     ctx.translate(box.x + hw, box.y + hh);
     if (rotation % 360 !== 0) ctx.rotate(-rotation * Math.PI / 180);
@@ -326,6 +378,7 @@ const painter = {
 
   text(text, cx, cy, w, h, size, r, g, b, a, align, wrap, rotation) {
     if (!text || a <= 0) return;
+    this.cleared();
     const ctx = this.ctx, box = this.box(cx, cy, w, h), page = this.view.page;
     this.texts.push({text, x: (box.x + box.w / 2) * page, y: (box.y + box.h / 2) * page});
     const pixels = Math.max(1, Math.round(size * this.view.scale));
@@ -362,6 +415,7 @@ const painter = {
     if (box.w <= 0 || box.h <= 0 || a <= 0) return;
     const source = video.pictureOf(key) || this.copied(key, pixels, width, height, serial);
     if (!source) return;
+    this.cleared();
     let shown = source;
     if (r < 1 || g < 1 || b < 1) {
       shown = this.scratch || (this.scratch = document.createElement("canvas"));
