@@ -12,16 +12,10 @@
 namespace mm {
 namespace {
 
-void walk(Object& o, const std::function<void(Object&)>& fn) {
-    if (!o.activeSelf()) return;
-    fn(o);
-    for (auto& child : o.children()) walk(*child, fn);
-}
-
 Object* findShown(Engine& engine, const std::string& name) {
     Object* found = nullptr;
     for (Object* root : engine.liveRoots())
-        walk(*root, [&](Object& o) {
+        test::forEachActiveObject(*root, [&](Object& o) {
             if (!found && o.name == name) found = &o;
         });
     return found;
@@ -76,8 +70,8 @@ TEST_P(ButtonsInSight, NoShownButtonIsCovered) {
     auto collect = [&](Object& o) {
         if (o.get<Button>()) buttons.push_back(&o);
     };
-    if (within) walk(*within, collect);
-    else for (Object* root : app.engine().liveRoots()) walk(*root, collect);
+    if (within) test::forEachActiveObject(*within, collect);
+    else for (Object* root : app.engine().liveRoots()) test::forEachActiveObject(*root, collect);
     ASSERT_FALSE(buttons.empty());
     for (Object* b : buttons) {
         std::string hidden = app.script("covered \"" + b->path() + "\"");

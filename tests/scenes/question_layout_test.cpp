@@ -11,13 +11,8 @@
 namespace mm {
 namespace {
 
-void walk(Object& o, const std::function<void(Object&)>& fn) {
-    fn(o);
-    for (auto& child : o.children()) walk(*child, fn);
-}
-
 void walkLive(Engine& engine, const std::function<void(Object&)>& fn) {
-    for (Object* root : engine.liveRoots()) walk(*root, fn);
+    for (Object* root : engine.liveRoots()) test::forEachObject(*root, fn);
 }
 
 TEST(BirdsQuestionLayout, NoPerchIsCoveredOnceTheButtonsShow) {

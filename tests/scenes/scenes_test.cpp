@@ -20,14 +20,9 @@ namespace {
 constexpr float kSmallestTouch = 120;  // reference pixels
 constexpr float kSmallestText = 36;
 
-void walk(Object& o, const std::function<void(Object&)>& fn) {
-    fn(o);
-    for (auto& child : o.children()) walk(*child, fn);
-}
-
 void walkScene(Engine& engine, const std::function<void(Object&)>& fn) {
-    for (Object* root : engine.liveRoots()) walk(*root, fn);
-    for (auto& t : engine.activeScene()->templates()) walk(*t, fn);
+    for (Object* root : engine.liveRoots()) test::forEachObject(*root, fn);
+    for (auto& t : engine.activeScene()->templates()) test::forEachObject(*t, fn);
 }
 
 // How much bigger the object is drawn once shown: a hidden panel kept at scale 0

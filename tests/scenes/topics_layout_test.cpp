@@ -12,19 +12,13 @@
 namespace mm {
 namespace {
 
-void walk(Object& o, const std::function<void(Object&)>& fn) {
-    if (!o.activeSelf()) return;
-    fn(o);
-    for (auto& child : o.children()) walk(*child, fn);
-}
-
 TEST(TopicsScreen, ButtonsKeepClearOfTheEdgesAndOfEachOther) {
     test::App app;
     scene::load("TopicsScreen");
     app.engine().frame(false);
     std::vector<std::pair<std::string, Rect>> buttons;
     for (Object* root : app.engine().liveRoots())
-        walk(*root, [&](Object& o) {
+        test::forEachActiveObject(*root, [&](Object& o) {
             if (o.get<Button>()) buttons.emplace_back(o.path(), ui::screenRect(o));
         });
     ASSERT_GE(buttons.size(), 5u);  // back, website and the birds' three cards at least

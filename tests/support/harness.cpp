@@ -49,4 +49,15 @@ std::string App::failingScript(const std::string& lines) {
     return err.str();
 }
 
+void forEachObject(Object& o, const std::function<void(Object&)>& fn) {
+    fn(o);
+    for (auto& child : o.children()) forEachObject(*child, fn);
+}
+
+void forEachActiveObject(Object& o, const std::function<void(Object&)>& fn) {
+    if (!o.activeSelf()) return;
+    fn(o);
+    for (auto& child : o.children()) forEachActiveObject(*child, fn);
+}
+
 }  // namespace mm::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -44,5 +45,10 @@ private:
     headless::HeadlessHost host_;
     std::unique_ptr<Engine> engine_;
 };
+
+// Calls fn on the object and every object below it; the active-only walk passes
+// over inactive objects and all below them.
+void forEachObject(Object& o, const std::function<void(Object&)>& fn);
+void forEachActiveObject(Object& o, const std::function<void(Object&)>& fn);
 
 }  // namespace mm::test
