@@ -58,7 +58,7 @@ constexpr std::array<Measured, Length2_GameController::kHandObjects> kHandObject
     {"fish", 2, 1.1f, false},
     {"umbrella", 3, 0.9f, true},
     {"bread", 3, 0.8f, false},
-    {"guitar", 3, 1.5f, true},
+    {"guitar", 3, 1.3f, true},
     {"skateboard", 4, 0.9f, false},
     {"bat", 4, 0.55f, false},
     {"train", 5, 1.3f, false},
@@ -69,10 +69,22 @@ constexpr std::array<Measured, Length2_GameController::kObjects - Length2_GameCo
         {"eraser", 2, 0.6f, false},
         {"key", 3, 0.7f, false},
         {"car", 4, 1.1f, false},
-        {"leaf", 5, 1.4f, true},
+        {"leaf", 5, 1.3f, true},
         {"crayon", 6, 0.5f, false},
         {"lollipop", 8, 1.0f, true},
     }};
+// Every object lies with its centre well inside the strip's band, so a touch
+// on it there (a finger wobbles a little) never sends it back.
+constexpr float kRestMargin = 0.08f;
+constexpr float lyingY(const Measured& m) { return kStripTop + m.thickness / 2 + kLieGap; }
+template <std::size_t N>
+constexpr bool restInsideTheBand(const std::array<Measured, N>& objects) {
+    for (const Measured& m : objects)
+        if (lyingY(m) > Length2_ObjectMove::kStripLine - kRestMargin) return false;
+    return true;
+}
+static_assert(restInsideTheBand(kHandObjects) && restInsideTheBand(kFingerObjects));
+
 constexpr int kDemoObject = 2;  // the shoe, which lies on the strip at the instructions' end point
 constexpr float kSmallestGrip = 1.2f;  // world units: the least a finger can take hold of
 
@@ -114,7 +126,7 @@ Object& measuredTemplate(Scene& scene, const Measured& m, const Unit& unit) {
     move.rotateObj = m.rotate;
     move.originPos = Length2_GameController::kSpawnPoint;
     float length = static_cast<float>(m.value) * unit.width;
-    move.endPos = {kStripStart + length / 2, kStripTop + m.thickness / 2 + kLieGap};
+    move.endPos = {kStripStart + length / 2, lyingY(m)};
     return t;
 }
 

@@ -121,7 +121,7 @@ def pictures(m):
 
     def guitar():
         body = P["primary"]
-        return m.svg(150, 450, [
+        return m.svg(130, 450, [m.group([  # drawn 150 wide, narrowed to lie well inside the strip's band
             m.rect(54, 0, 42, 56, m.darker(P["trunk"], 0.1), rx=10),
             m.circle(50, 16, 6, metal), m.circle(100, 16, 6, metal), m.circle(50, 40, 6, metal),
             m.circle(100, 40, 6, metal),
@@ -131,7 +131,7 @@ def pictures(m):
             m.circle(75, 300, 26, P["text"]),
             m.rect(50, 372, 50, 14, m.darker(P["trunk"], 0.1), rx=6),
             m.stroke("M70 56 V378 M80 56 V378", P["white"], 4),
-        ])
+        ], transform="scale(0.8667 1)")])
 
     def skateboard():
         deck = P["bird_violet"]
@@ -217,7 +217,7 @@ def pictures(m):
                  m.stroke("M70 20 V272", vein, 6)]
         for y in (70, 120, 170):
             parts += [m.stroke(f"M70 {y + 30} L36 {y}", vein, 5), m.stroke(f"M70 {y + 30} L104 {y}", vein, 5)]
-        return m.svg(140, 275, parts)
+        return m.svg(130, 275, [m.group(parts, transform="scale(0.9286 1)")])  # drawn 140 wide
 
     def crayon():
         wax = P["bird_blue"]

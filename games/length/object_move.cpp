@@ -8,14 +8,17 @@ namespace mm {
 
 namespace {
 bool running() { return time::scale() > 0; }
+Vec2 finger() { return camera::screenToWorld(input::pointerPosition()); }
 }  // namespace
 
 void Length2_ObjectMove::onTouched() {
-    if (running()) selected = true;
+    if (!running()) return;
+    selected = true;
+    grip = object().position() - finger();
 }
 
 void Length2_ObjectMove::onTouchDrag() {
-    if (running()) object().setPosition(camera::screenToWorld(input::pointerPosition()));
+    if (running()) object().setPosition(finger() + grip);
 }
 
 void Length2_ObjectMove::onTouchReleased() {

@@ -16,11 +16,14 @@ public:
     bool Rotated = false;    // it is turned now
     bool selected = false;   // it is held now
     int value = 0;           // its length in the unit of its question: the right answer
+    Vec2 grip;               // from the finger to the object's centre while it is held
 
     // The band of the strip: a release below this world y snaps the object onto it.
     static constexpr float kStripLine = -2.2f;
 
-    // The pointer handlers do nothing while the game is paused or over.
+    // The pointer handlers do nothing while the game is paused or over. The
+    // object keeps the place where the finger took it, so a touch that does
+    // not move leaves it where it lies.
     void onTouched() override;
     void onTouchDrag() override;
     void onTouchReleased() override;
@@ -34,6 +37,7 @@ public:
         f("Rotated", Rotated);
         f("selected", selected);
         f("value", value);
+        f("grip", grip);
     }
 
 private:

@@ -88,6 +88,28 @@ TEST(LengthQuestion, OnlyAReleaseBelowTheLineSnapsTheObjectOntoTheStrip) {
     EXPECT_EQ(move->object().position(), Length2_GameController::kSpawnPoint);
 }
 
+// Lying on the strip, every object stays where it lies when touched there:
+// a tap, or a finger held still a little off its middle line.
+TEST(LengthQuestion, EveryObjectLyingOnTheStripStaysThereWhenTouched) {
+    for (int object = 0; object < Length2_GameController::kObjects; ++object) {
+        SCOPED_TRACE(object);
+        test::App app;
+        app.script(question(object, 1, 2, 1));
+        auto* gc = find("Length2_GameController")->get<Length2_GameController>();
+        auto* move = findWithTag("Player")->get<Length2_ObjectMove>();
+        const std::string name = "\"" + move->object().name + "\"";
+        const Vec2 lying = move->endPos;
+        EXPECT_LT(lying.y, Length2_ObjectMove::kStripLine);
+        const std::string at = std::to_string(lying.x) + " " + std::to_string(lying.y);
+        const std::string above = std::to_string(lying.x + 0.2f) + " " + std::to_string(lying.y + 0.25f);
+        app.script("drag " + name + " world -3 -4\nexpect pos " + name + " ~ " + at + " 0.001\n"
+                   "tap " + name + "\nexpect pos " + name + " ~ " + at + " 0.001\n"
+                   "down world " + above + "\nframes 12\nup\nexpect pos " + name + " ~ " + at + " 0.001\n");
+        EXPECT_EQ(move->Rotated, move->rotateObj);
+        EXPECT_EQ(gc->randomVal, object);
+    }
+}
+
 TEST(LengthQuestion, AnUprightObjectTurnsOnceOnTheStripAndStandsUpAgainOffIt) {
     test::App app;
     app.script(question(3, 1, 3, 1) +  // the bottle, 2 hand spans, upright
