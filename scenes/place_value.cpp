@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "games/common/home_menu.h"
 #include "games/common/plate.h"
 #include "games/place_value/bear_walk.h"
 #include "games/place_value/drop_spots.h"
@@ -22,7 +23,6 @@
 #include "scenes/kit/top_bar.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
-#include "shell/back_key.h"
 
 namespace mm::scenes {
 
@@ -225,10 +225,12 @@ void placeValueHome(Scene& scene) {
     def.columnX = -300;
     def.play = {"PlayBut", kit::bind(home, &HoneController::PlayBut)};
     def.howToPlay = {"HowToPlayBut", kit::bind(home, &HoneController::HowToPlayBut)};
-    def.quit = {"ExitBut", kit::bind(home, &HoneController::ExitBut)};
-    kit::Home menu = kit::homeScreen(scene, def);
-    // The back key goes back as the back button does.
-    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(*menu.ui, "LoadScene")};
+    auto& menu = scene.create("HomeMenu").add<HomeMenu>();  // the quit question, also on the back key
+    def.quit = {"Exit", kit::bind(menu, &HomeMenu::Exit)};
+    kit::Home built = kit::homeScreen(scene, def);
+    menu.sureScreen = kit::confirmPanel(*built.ui, "sureScreen", "Stop playing?",
+                                        {"Yes", "", kit::bind(home, &HoneController::ExitBut)},
+                                        {"No", "", kit::bind(menu, &HomeMenu::No)});
     bear(scene, "Bear", {5.6f, -2.2f});
     kit::worldPicture(scene, "Pot", "pot_full", {2.6f, -3.4f}, kPotSize * 0.75f, 0);
     const Vec2 pieces[] = {{-0.9f, -3.9f}, {0.0f, -3.85f}, {0.45f, -4.15f}};  // hundred, ten, one on the grass

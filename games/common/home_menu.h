@@ -1,4 +1,5 @@
-// A game kit's home screen (skip counting's "HomeScreen", "Tortoise_Home"): the
+// A game kit's home screen (skip counting's "HomeScreen", "Tortoise_Home"; on the
+// honey numbers and "How long?" homes only its quit question): the
 // sound switch, the how-to-play video panel if it has one (the music is silent
 // while it is open) and the quit question, which the back key also opens and
 // closes. Play, the website and quitting itself are the navigation components'.

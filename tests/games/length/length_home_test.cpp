@@ -48,10 +48,11 @@ TEST(LengthHome, HowToPlayAlwaysOpensTheInstructionsAndLeavesTheFlag) {
     }
 }
 
-TEST(LengthHome, ExitQuitsAtOnceAndTheGlobeOpensTheWebsite) {
+TEST(LengthHome, ExitAsksFirstAndTheGlobeOpensTheWebsite) {
     test::App app;
     app.script("load Length2_Home\nexpect url == none\ntap OpenWeb\nexpect url != none\nexpect scene == Length2_Home\n"
-               "expect quit == false\ntap Exit\nexpect quit == true\n");
+               "tap Exit\nexpect active sureScreen == true\nexpect quit == false\n"
+               "tap sureScreen/Yes\nexpect quit == true\n");
 }
 
 // At 20 frames a second the steps fall on frames.

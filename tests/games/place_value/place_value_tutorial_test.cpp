@@ -26,9 +26,10 @@ TEST(PlaceValueHome, HowToPlayAlwaysOpensTheTutorialAndLeavesTheFlag) {
     }
 }
 
-TEST(PlaceValueHome, ExitQuitsAtOnce) {
+TEST(PlaceValueHome, ExitAsksFirst) {
     test::App app;
-    app.script("load PlaceValue_Home\nexpect quit == false\ntap ExitBut\nexpect quit == true\n");
+    app.script("load PlaceValue_Home\ntap Exit\nexpect active sureScreen == true\nexpect quit == false\n"
+               "tap sureScreen/Yes\nexpect quit == true\n");
 }
 
 // At 20 frames a second: the script's steps come 1 s apart from 0.2 s, with one more at 2 s.
