@@ -32,8 +32,9 @@ ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<Pane
         sound.clip = def.clip;
         sound.playOnAwake = true;
     }
-    if (!def.best.empty()) r.best = &text(p, def.best, "", {0, 130}, {900, 90}, 60);
-    if (!def.score.empty()) r.score = &text(p, def.score, "", {0, 50}, {900, 90}, 60);
+    // This game's score first, the best under it.
+    if (!def.score.empty()) r.score = &text(p, def.score, "", {0, 130}, {900, 90}, 60);
+    if (!def.best.empty()) r.best = &text(p, def.best, "", {0, 50}, {900, 90}, 60);
     if (!def.note.empty()) {
         r.note = &text(p, def.note, "", {0, -40}, {900, 80}, 56);
         r.note->object().setActive(false);
