@@ -17,6 +17,8 @@ namespace mm {
 namespace {
 constexpr Color kRight{0, 1, 0, 1};
 constexpr Color kWrong{1, 0, 0, 1};
+// The throw is the push of one nominal frame, so no frame rate or slow frame changes where it lands.
+constexpr float kThrowFrame = 1.0f / 60;
 
 // The object's local x axis in world space.
 Vec2 rightOf(const Object& o) {
@@ -36,7 +38,7 @@ void setLaunchable(Object& character, bool on) {
 
 void ShooterScript::update() {
     ControllerScriptLvl2* controller = ControllerScriptLvl2::cs2.get();
-    if (!controller || controller->isForceApplied) return;
+    if (!controller || controller->isForceApplied || time::scale() == 0) return;  // no throw while time stands still
     if (!input::keyDown(Key::Space) && !input::pointerPressed()) return;
     Object* selected = input::selected();
     if (selected && selected->name == "PauseButton") return;
@@ -45,10 +47,9 @@ void ShooterScript::update() {
 
 void ShooterScript::ShootCharacter() {
     if (auto* aim = object().get<Animation>()) aim->enabled = false;  // held at the angle it is thrown at
-    float dt = time::deltaTime();
     if (auto* body = object().get<Rigidbody2D>()) {
-        body->addForce(rightOf(object()) * (Forcevalue * dt), ForceMode::Impulse);
-        body->addTorque(TorqueValue * dt, ForceMode::Impulse);
+        body->addForce(rightOf(object()) * (Forcevalue * kThrowFrame), ForceMode::Impulse);
+        body->addTorque(TorqueValue * kThrowFrame, ForceMode::Impulse);
         body->gravityScale = 3;
         body->mass = 10;
     }

@@ -117,7 +117,7 @@ TEST(NumberKitLevel1, TheBordersBounceTheCharacterWithASoundAndDecideNothing) {
     EXPECT_EQ(ScoreManagerLvl2::sm->score + ScoreManagerLvl2::sm->wrongCount, 1);
 }
 
-TEST(NumberKitLevel1, OnlyOneLaunchAQuestionAndNoneFromThePauseButtonOrAtTimeScaleZero) {
+TEST(NumberKitLevel1, OnlyOneLaunchAQuestionAndNoneFromThePauseButtonOrWhileTimeStandsStill) {
     test::App app;
     play(app, 3);
     auto& cs = *ControllerScriptLvl2::cs2;
@@ -126,18 +126,20 @@ TEST(NumberKitLevel1, OnlyOneLaunchAQuestionAndNoneFromThePauseButtonOrAtTimeSca
     app.script("tap PauseButton\ntap Resume\n");
     EXPECT_FALSE(cs.isForceApplied);
     EXPECT_TRUE(c.get<Rigidbody2D>()->gravityScale == 0);
-    // At time scale 0 the launch gives nothing; once time runs it only falls.
+    // At time scale 0 a tap throws nothing and keeps the throw for later.
     cs.ChangeTimeScale(0);
     app.script("key space\n");
-    EXPECT_TRUE(cs.isForceApplied);
+    EXPECT_FALSE(cs.isForceApplied);
     cs.ChangeTimeScale(1);
     app.script("frames 3\n");
-    Vec2 v = c.get<Rigidbody2D>()->velocity;
-    EXPECT_EQ(v.x, 0);
-    EXPECT_LT(v.y, 0);
+    EXPECT_EQ(c.get<Rigidbody2D>()->velocity, (Vec2{0, 0}));
+    app.script("key space\n");
+    EXPECT_TRUE(cs.isForceApplied);
     // A second tap in flight does nothing.
+    Vec2 thrown = c.get<Rigidbody2D>()->velocity;
+    EXPECT_GT(thrown.x, 0);
     app.script("key space\nframes 2\n");
-    EXPECT_EQ(c.get<Rigidbody2D>()->velocity.x, 0);
+    EXPECT_LE(c.get<Rigidbody2D>()->velocity.x, thrown.x);
 }
 
 TEST(NumberKitLevel1, TheAimSwingQuickensEveryThirdPointUpToFifty) {
