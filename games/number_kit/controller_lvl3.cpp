@@ -59,6 +59,8 @@ void ControllerScriptLvl3::OnclickPlaybutton() {
     }
     SpawnCometsatPosition();
     MakedifferentMultiples();
+    // The rocket shows its number from the moment there are comets to aim at.
+    if (auto* ship = Spaceshooter->get<Bulletshooter>()) ship->GenerateRandomMiddleNumber();
 }
 
 void ControllerScriptLvl3::SpawnCometsatPosition() {
@@ -83,9 +85,14 @@ void ControllerScriptLvl3::Shootbutton() {
     if (auto* ship = Spaceshooter->get<Bulletshooter>()) ship->ShootBullets();
 }
 
-void ControllerScriptLvl3::ChangeTimeScale(float timeValue) { time::setScale(timeValue); }
+// The physics step follows the scale, so a Resume from slow motion fires at full speed at once.
+void ControllerScriptLvl3::ChangeTimeScale(float timeValue) {
+    time::setScale(timeValue);
+    if (time::scale() > 0) time::setFixedDeltaTime(std::min(time::scale(), 1.0f) * kPhysicsStep);
+}
 
 void ControllerScriptLvl3::GameOver() {
+    if (isGameOver) return;  // comets reaching the ship together end the game once
     if (auto* sound = SoundManager2::sm.get()) sound->PlayGameOverSound();
     for (const auto& marker : spawnPositionsList)
         if (marker) tween::scale(*marker, {0, 0}, 0.5f);
@@ -139,6 +146,9 @@ void EnemyCometScript::effect(const Ref<Object>& effectTemplate) {
 }
 
 void EnemyCometScript::onTriggerEnter2D(Collider2D& entering) {
+    // A hit comet is judged once: its trigger is off until a new comet takes its place.
+    auto* trigger = object().get<Collider2D>();
+    if (trigger && !trigger->enabled) return;
     Object& other = entering.object();
     ControllerScriptLvl3* controller = ControllerScriptLvl3::cs.get();
     Bulletshooter* ship = controller && controller->Spaceshooter ? controller->Spaceshooter->get<Bulletshooter>() : nullptr;
@@ -153,6 +163,7 @@ void EnemyCometScript::onTriggerEnter2D(Collider2D& entering) {
         if (currentValue == target) {
             effect(controller ? controller->hitTemplate : Ref<Object>{});
             if (Object* comet = root()) comet->localScale = {0, 0};
+            if (trigger) trigger->enabled = false;
             startSequence(SpawnNewCometatHit());
             destroy(other);
             if (Object* comet = root()) destroy(*comet, 3.1);
@@ -165,7 +176,7 @@ void EnemyCometScript::onTriggerEnter2D(Collider2D& entering) {
             if (sound) sound->PlaySound(sound->level2Sounds.wrongSound);
             effect(controller ? controller->wronghitTemplate : Ref<Object>{});
         }
-    } else if (other.name == kShipName) {
+    } else if (other.name == kShipName && !(controller && controller->isGameOver)) {
         os::log("GameOver called");
         if (controller) {
             controller->GameOver();

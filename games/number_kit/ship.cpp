@@ -22,10 +22,6 @@ Vec2 upOf(const Object& o) {
 }
 }  // namespace
 
-void Bulletshooter::start() {
-    invoke("GenerateRandomMiddleNumber", [this] { GenerateRandomMiddleNumber(); }, 1);
-}
-
 void Bulletshooter::update() {
     if (input::keyDown(Key::Space)) ShootBullets();
     float turn = speed * time::deltaTime();
@@ -38,7 +34,8 @@ void Bulletshooter::update() {
 }
 
 void Bulletshooter::ShootBullets() {
-    if (!bulletTemplate || !bulletPosition) return;
+    // While time stands still a shot would wait at the muzzle and go off on Resume.
+    if (!bulletTemplate || !bulletPosition || time::scale() == 0) return;
     Object& bullet = spawn(*bulletTemplate, bulletPosition->position(), object().rotation(), object().parent());
     if (auto* body = bullet.get<Rigidbody2D>()) body->addForce(upOf(object()) * 500);
     if (auto* sound = SoundManager2::sm.get()) sound->PlaySound(sound->level2Sounds.laserSound);

@@ -16,8 +16,7 @@ public:
     int notoHit = 0;             // the product that counts as a correct hit
     Ref<Text> textonShip;
 
-    void start() override;
-    void update() override;  // Space fires; the axis and the turn buttons turn
+    void update() override;  // Space fires; the axis and the turn buttons turn (nothing while time stands still)
     void ShootBullets();
     void GenerateRandomMiddleNumber();
     void fields(FieldVisitor& f) override {

@@ -33,11 +33,11 @@ TEST(NumberKitLevel2, PutsEightMarkersOnTheCircleFromStraightAboveTheShipClockwi
     EXPECT_EQ(ControllerScriptLvl3::RandomCircle({0, 0}, 1, 90).x, 1);
 }
 
-TEST(NumberKitLevel2, GivesEachCometItsFactAndTheShipTargetsOneOfTheTwoOldest) {
+TEST(NumberKitLevel2, GivesEachCometItsFactAndTheShipTargetsOneOfTheTwoOldestFromThePressOfPlay) {
     for (int k : {0, 1}) {
         SCOPED_TRACE(k);
         test::App app;
-        app.script(playWith(kFacts) + "rand " + std::to_string(k) + "\nrun 1.1\n");
+        app.script(playWith(kFacts + " " + std::to_string(k)));
         auto& cs = *ControllerScriptLvl3::cs;
         const char* facts[] = {"3X4", "1X1", "9X9", "2X5", "7X3", "1X9", "6X6", "4X8"};
         const int products[] = {12, 1, 81, 10, 21, 9, 36, 32};

@@ -17,7 +17,7 @@ namespace {
 
 // Eight comets 3X4 (on top), 1X1, 9X9 (to the right), 2X5, 7X3, 1X9, 6X6, 4X8; the target is the top one's 12.
 void play(test::App& app) {
-    app.script("load NumberKit_Level2\nrand 3 4 1 1 9 9 2 5 7 3 1 9 6 6 4 8\ntap Play\nrand 0\nrun 1.1\n");
+    app.script("load NumberKit_Level2\nrand 3 4 1 1 9 9 2 5 7 3 1 9 6 6 4 8 0\ntap Play\nrun 1.1\n");
 }
 
 Bulletshooter& ship() { return *ControllerScriptLvl3::cs->Spaceshooter->get<Bulletshooter>(); }
@@ -31,6 +31,15 @@ void hit(test::App& app, float degrees) {
     app.script("key space\n");
     for (int frame = 0; frame < 120 && keeper().score + keeper().wrongCount == before; ++frame) app.engine().frame(false);
     ASSERT_NE(keeper().score + keeper().wrongCount, before) << "no hit";
+}
+
+// The shot's push of 500 acts for one physics step on a bullet of mass 1.25.
+float speedOfLastBullet(test::App& app) {
+    Object* last = nullptr;
+    for (Object* root : app.engine().liveRoots())
+        for (auto& child : root->children())
+            if (child->name == "Bullet (copy)") last = child.get();
+    return last ? last->get<Rigidbody2D>()->velocity.length() : -1;
 }
 
 TEST(NumberKitLevel2, ACorrectHitSlowsTimeOnRealTimeSwapsTheTargetAndTheCometComesBackAfterThreeSeconds) {
@@ -92,14 +101,59 @@ TEST(NumberKitLevel2, AWrongHitCostsALifeLeavesTheCometAndTheBulletAndTheThirdEn
     EXPECT_EQ(cs.spawnPositionsList[1]->children()[0]->position(), at);
 }
 
-TEST(NumberKitLevel2, ACometReachingTheShipEndsTheGameWithLivesLeft) {
+TEST(NumberKitLevel2, CometsReachingTheShipEndTheGameOnceWithLivesLeft) {
     test::App app;
     play(app);
-    std::string out = app.script("log\nrun 55\nlog\n");
-    EXPECT_NE(out.find("log: GameOver called"), std::string::npos) << out;
+    app.script("log\nplays\n");
+    // All eight arrive in the same step: one game over, one line, one sound.
+    EXPECT_EQ(app.script("run 55\nlog\n"), "log: GameOver called\n");
+    EXPECT_EQ(app.script("plays\n"), "SoundManager2 game_over\n");
     EXPECT_TRUE(ControllerScriptLvl3::cs->isGameOver);
     EXPECT_EQ(keeper().wrongCount, 0);
     EXPECT_EQ(app.script("active GameOverPanel\nscale BattleShip\n"), "true\n0 0\n");
+}
+
+TEST(NumberKitLevel2, AHitCometIsJudgedOnceSoMoreShotsAtItCostNothing) {
+    test::App app;
+    play(app);
+    // Four shots at the top comet, all in the air before the first one hits it.
+    app.script("rand 0\nkey space\nkey space\nkey space\nkey space\nrun 3\n");
+    EXPECT_EQ(keeper().score, 1);
+    EXPECT_EQ(keeper().wrongCount, 0);
+    EXPECT_FALSE(ControllerScriptLvl3::cs->isGameOver);
+    // Its successor is judged as any comet: 1X1, the target now, scores again.
+    app.script("rand 1 1\nrun 3\nrand 0\n");
+    ASSERT_EQ(ControllerScriptLvl3::cs->allTexts.back()->text, "1X1");
+    hit(app, 0);
+    EXPECT_EQ(keeper().score, 2);
+}
+
+TEST(NumberKitLevel2, WhileTimeStandsStillNeitherKeyNorButtonFiresOrTurns) {
+    test::App app;
+    play(app);
+    auto& cs = *ControllerScriptLvl3::cs;
+    app.script("tap PauseButton\nplays\nkey space\nkey space\nhold left\nframes 30\nrelease left\n");
+    cs.Shootbutton();
+    cs.LeftButtonControl(true);
+    app.script("frames 30\n");
+    cs.LeftButtonControl(false);
+    EXPECT_EQ(app.script("plays\nexists \"Bullet (copy)\"\n"), "false\n");
+    EXPECT_EQ(cs.Spaceshooter->localRotation, 0);
+    app.script("tap Resume\nrun 1\n");
+    EXPECT_EQ(keeper().score + keeper().wrongCount, 0);
+    EXPECT_EQ(app.script("exists \"Bullet (copy)\"\n"), "false\n");
+}
+
+TEST(NumberKitLevel2, ResumeAfterAPauseInSlowMotionFiresAtFullSpeedAtOnce) {
+    test::App app;
+    play(app);
+    hit(app, 0);
+    app.script("frames 30\ntap PauseButton\ntap Resume\n");  // paused on the way back from the slow motion
+    EXPECT_EQ(time::scale(), 1);
+    EXPECT_FLOAT_EQ(time::fixedDeltaTime(), 0.02f);
+    ControllerScriptLvl3::cs->Spaceshooter->localRotation = -22.5f;
+    app.script("key space\nframes 2\n");
+    EXPECT_NEAR(speedOfLastBullet(app), 500 * 0.02f / 1.25f, 1e-3);
 }
 
 TEST(NumberKitLevel2, ScoresFiveTenFifteenAndTwentySpeedTheNewCometsAndTheTurning) {
@@ -124,15 +178,6 @@ TEST(NumberKitLevel2, ScoresFiveTenFifteenAndTwentySpeedTheNewCometsAndTheTurnin
                                    "log: Speed change called\nlog: Speed change called\n");
     // Comets already out keep their speed.
     EXPECT_FLOAT_EQ(cs.spawnPositionsList[0]->children()[0]->children()[0]->get<EnemyCometScript>()->speed, 0.1f);
-}
-
-// The shot's push of 500 acts for one physics step on a bullet of mass 1.25.
-float speedOfLastBullet(test::App& app) {
-    Object* last = nullptr;
-    for (Object* root : app.engine().liveRoots())
-        for (auto& child : root->children())
-            if (child->name == "Bullet (copy)") last = child.get();
-    return last ? last->get<Rigidbody2D>()->velocity.length() : -1;
 }
 
 TEST(NumberKitLevel2, ABulletLivesTwoScaledSecondsAndLeavesAtASpeedSetByItsFirstPhysicsStep) {
