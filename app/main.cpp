@@ -28,6 +28,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool quitAfterFirstFrame = false;
+    bool fullscreen = false;
     bool help = false;
     bool version = false;
     std::optional<std::string> script;
@@ -49,6 +50,7 @@ const char* kHelp =
     "      --asset-dir DIR   read the pictures, sounds, videos and fonts from DIR\n"
     "                          (default: $MATHMEADOW_ASSET_DIR, else the installed\n"
     "                          ../share/mathmeadow beside the program's folder)\n"
+    "      --fullscreen      start full screen (F11 switches)\n"
     "      --seed N          seed the random source with N\n"
     "      --quit-after-first-frame\n"
     "                        close once the first frame is on screen (start-up timing)\n"
@@ -63,11 +65,18 @@ const char* kHelp =
     "Exit status: 0 on success, 1 when a script fails or the app cannot start,\n"
     "2 for a wrong command line.\n"
     "\n"
+    "How to play, the keys and the files: 'man 6 mathmeadow', and the README in\n"
+    "/usr/share/doc/mathmeadow/README.\n"
+    "\n"
     "Math Meadow home page: <" MM_WEBSITE ">\n";
 
 const char* kVersion =
     "mathmeadow (Math Meadow) " MM_VERSION "\n"
-    "Copyright (C) 2026 the Math Meadow authors.\n";
+    "Copyright (C) 2026 the Math Meadow authors.\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>;\n"
+    "the pictures, sounds and videos: CC BY-SA 4.0.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // Reads the command line in the GNU manner (--name VALUE or --name=VALUE); an
 // empty string, or what is wrong with it.
@@ -101,6 +110,8 @@ std::string parse(int argc, char** argv, Options& o) {
             error = flag(o.version);
         } else if (arg == "--headless") {
             error = flag(o.headless);
+        } else if (arg == "--fullscreen") {
+            error = flag(o.fullscreen);
         } else if (arg == "--quit-after-first-frame") {
             error = flag(o.quitAfterFirstFrame);
         } else if (arg == "--script") {
@@ -211,7 +222,7 @@ int main(int argc, char** argv) {
     if (o.headless) return mm::app::runDemo(o.demoDir, assetDir);
 
     std::string whyNot;
-    auto host = mm::sdl::makeSdlHost({assetDir, mm::app::videoModulePath(), o.quitAfterFirstFrame, {}}, whyNot);
+    auto host = mm::sdl::makeSdlHost({assetDir, mm::app::videoModulePath(), o.quitAfterFirstFrame, o.fullscreen, {}}, whyNot);
     if (!host) {
         std::cout << "No display could be opened (" << whyNot << "); running a short headless demo instead.\n";
         return mm::app::runDemo(o.demoDir, assetDir);

@@ -251,6 +251,10 @@ std::unique_ptr<Host> makeSdlHost(const SdlHostOptions& options, std::string& wh
         return nullptr;
     }
     Log log = options.log ? options.log : Log(toStandardError);
+    // A window that cannot go full screen still plays, as one.
+    if (options.fullscreen && SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log(std::string("window: cannot start full screen: ") + SDL_GetError());
+    }
     return std::make_unique<SdlHost>(options, std::move(video), std::move(window), std::move(renderer), std::move(log));
 }
 

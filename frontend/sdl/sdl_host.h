@@ -13,6 +13,7 @@ struct SdlHostOptions {
     std::string assetDir;              // holds art/, sounds/ and fonts/
     std::string videoModule;           // the video decoding module's file, loaded on the first video
     bool quitAfterFirstFrame = false;  // closing() turns true after the first present (start-up timing)
+    bool fullscreen = false;           // the window starts full screen
     // Diagnostic lines; when empty they go to standard error as "log: LINE".
     std::function<void(const std::string&)> log;
 };

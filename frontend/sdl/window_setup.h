@@ -9,6 +9,8 @@ namespace mm::sdl {
 inline constexpr const char* kWindowTitle = "Math Meadow";
 inline constexpr int kWindowWidth = 1280;
 inline constexpr int kWindowHeight = 720;
+// The window's class (X11) and application id (Wayland): the desktop entry's StartupWMClass.
+inline constexpr const char* kWindowClass = "mathmeadow";
 
 // The faces, in the asset folder's fonts/ (links to the system's Andika).
 inline constexpr const char* kFontRegular = "Andika-Regular.ttf";
@@ -20,6 +22,8 @@ inline constexpr float kBoldFromSize = 72;
 inline SDL_Window* createAppWindow() {
     // The software renderer paints the window's own pixels, without a GL context behind them.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority("SDL_VIDEO_X11_WMCLASS", kWindowClass, SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, SDL_HINT_DEFAULT);
     return SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                             kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
