@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/detail/physics_world.h"
@@ -133,6 +134,7 @@ void setGravity(Vec2 g) { Engine::current().physics().setGravity(g); }
 struct PhysicsWorld::Impl : b2ContactListener {
     struct BodyEntry {
         Ref<Rigidbody2D> component;
+        const Rigidbody2D* key = nullptr;  // the component's address, for bodyOf
         b2Body* body = nullptr;
         Vec2 position, velocity;  // as last written to (or read from) the body
         float rotation = 0, angularVelocity = 0, mass = 0;
@@ -165,6 +167,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
     b2World world{b2Vec2(0, -9.81f)};
     std::vector<std::unique_ptr<BodyEntry>> bodies;
+    // The entry of each body's component; checked against the entry, so a new component at a freed address is never mistaken.
+    std::unordered_map<const Rigidbody2D*, BodyEntry*> bodyOf;
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<Touch> touches;
     std::map<Key, Pair> touching;
@@ -198,9 +202,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
     }
 
     BodyEntry* entryOf(const Rigidbody2D* rb) {
-        for (auto& e : bodies)
-            if (e->component.get() == rb) return e.get();
-        return nullptr;
+        auto found = bodyOf.find(rb);
+        return found != bodyOf.end() && found->second->component.get() == rb ? found->second : nullptr;
     }
 
     void dropFixture(ColliderEntry& e) {
@@ -213,31 +216,54 @@ struct PhysicsWorld::Impl : b2ContactListener {
         e.body = nullptr;
     }
 
-    BodyEntry* entryOfBody(const b2Body* body) {
-        if (!body) return nullptr;
-        for (auto& e : bodies)
-            if (e->body == body) return e.get();
-        return nullptr;
+    // A component's body carries its entry; a collider's own static body carries none.
+    static BodyEntry* entryOfBody(b2Body* body) {
+        return body ? reinterpret_cast<BodyEntry*>(body->GetUserData().pointer) : nullptr;
+    }
+
+    // Forgets a body whose component is gone: its colliders lose their fixtures with it.
+    void dropBody(BodyEntry& e) {
+        if (e.body) {
+            for (b2Fixture* f = e.body->GetFixtureList(); f; f = f->GetNext()) {
+                auto* c = reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer);
+                c->fixture = nullptr;
+                c->body = nullptr;
+            }
+            world.DestroyBody(e.body);
+        }
+        e.body = nullptr;
+        if (auto found = bodyOf.find(e.key); found != bodyOf.end() && found->second == &e) bodyOf.erase(found);
+    }
+
+    static bool gone(const BodyEntry& e) { return !e.component || e.component->object().destroyed(); }
+    static bool gone(const ColliderEntry& e) { return !e.component || e.component->object().destroyed(); }
+
+    // Drops the entries whose components are gone, keeping the order of the others.
+    void dropGone() {
+        std::erase_if(colliders, [this](const auto& e) {
+            if (!gone(*e)) return false;
+            dropFixture(*e);
+            return true;
+        });
+        std::erase_if(bodies, [this](const auto& e) {
+            if (!gone(*e)) return false;
+            dropBody(*e);
+            return true;
+        });
     }
 
     // Brings Box2D in line with the components before a step.
     void sync() {
-        for (auto it = bodies.begin(); it != bodies.end();) {
-            BodyEntry& e = **it;
+        dropGone();
+        for (auto& entry : bodies) {
+            BodyEntry& e = *entry;
             Rigidbody2D* rb = e.component.get();
-            if (!rb || rb->object().destroyed()) {
-                for (auto& c : colliders)
-                    if (c->body == e.body) c->fixture = nullptr, c->body = nullptr;
-                if (e.body) world.DestroyBody(e.body);
-                it = bodies.erase(it);
-                continue;
-            }
-            ++it;
             Object& o = rb->object();
             if (!e.body) {
                 b2BodyDef def;
                 def.position = to(o.position());
                 def.angle = o.rotation() / kDegrees;
+                def.userData.pointer = reinterpret_cast<std::uintptr_t>(&e);
                 e.body = world.CreateBody(&def);
                 e.position = o.position();
                 e.rotation = o.rotation();
@@ -260,17 +286,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
             if (rb->velocity != e.velocity) b.SetLinearVelocity(to(rb->velocity));
             if (rb->angularVelocity != e.angularVelocity) b.SetAngularVelocity(rb->angularVelocity / kDegrees);
         }
-        for (auto it = colliders.begin(); it != colliders.end();) {
-            ColliderEntry& e = **it;
-            Collider2D* c = e.component.get();
-            if (!c || c->object().destroyed()) {
-                dropFixture(e);
-                it = colliders.erase(it);
-                continue;
-            }
-            ++it;
-            syncCollider(e, *c);
-        }
+        for (auto& e : colliders) syncCollider(*e, *e->component);
         for (auto& e : bodies) {
             Rigidbody2D* rb = e->component.get();
             if (!e->body || !rb || (!e->fixturesChanged && rb->mass == e->mass)) continue;
@@ -477,33 +493,11 @@ struct PhysicsWorld::Impl : b2ContactListener {
     }
 
     void prune() {
-        bool any = std::any_of(bodies.begin(), bodies.end(), [](auto& e) {
-            return !e->component || e->component->object().destroyed();
-        }) || std::any_of(colliders.begin(), colliders.end(), [](auto& e) {
-            return !e->component || e->component->object().destroyed();
-        });
+        bool any = std::any_of(bodies.begin(), bodies.end(), [](auto& e) { return gone(*e); }) ||
+                   std::any_of(colliders.begin(), colliders.end(), [](auto& e) { return gone(*e); });
         if (!any) return;
         // Only removals: every entry still wanted keeps its body as it is.
-        for (auto it = colliders.begin(); it != colliders.end();) {
-            Collider2D* c = (*it)->component.get();
-            if (!c || c->object().destroyed()) {
-                dropFixture(**it);
-                it = colliders.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = bodies.begin(); it != bodies.end();) {
-            Rigidbody2D* rb = (*it)->component.get();
-            if (!rb || rb->object().destroyed()) {
-                for (auto& c : colliders)
-                    if (c->body == (*it)->body) c->fixture = nullptr, c->body = nullptr;
-                if ((*it)->body) world.DestroyBody((*it)->body);
-                it = bodies.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        dropGone();
         touches.clear();
         std::erase_if(touching, [](auto& kv) { return !kv.second.a || !kv.second.b; });
         std::erase_if(kinematicOverlaps, [this](const Key& k) { return !touching.count(k); });
@@ -516,6 +510,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::add(Rigidbody2D& body) {
     auto e = std::make_unique<Impl::BodyEntry>();
     e->component = body;
+    e->key = &body;
+    impl_->bodyOf[&body] = e.get();
     impl_->bodies.push_back(std::move(e));
 }
 
@@ -590,9 +586,8 @@ BodiesAsDrawn::~BodiesAsDrawn() {
 void PhysicsWorld::prune() { impl_->prune(); }
 
 float PhysicsWorld::inertia(const Rigidbody2D& body) const {
-    for (auto& e : impl_->bodies)
-        if (e->component.get() == &body && e->body && !e->fixturesChanged) return e->body->GetInertia();
-    return 0;
+    const Impl::BodyEntry* e = impl_->entryOf(&body);
+    return e && e->body && !e->fixturesChanged ? e->body->GetInertia() : 0;
 }
 Vec2 PhysicsWorld::gravity() const { return from(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(to(g)); }
