@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <initializer_list>
+
 namespace mm::sdl {
 
 inline constexpr const char* kWindowTitle = "Math Meadow";
@@ -28,10 +30,31 @@ inline SDL_Window* createAppWindow() {
                             kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-// SDL's default accelerated renderer (the SDL_RENDER_DRIVER variable picks another),
-// synchronised to the display where the driver can.
+// True when the renderer draws with OpenGL on a software rasteriser (its GL renderer
+// string names one): with no GPU, SDL's own software renderer costs a fraction of the CPU.
+inline bool onSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (SDL_strstr(name, software)) return true;
+    }
+    return false;
+}
+
+// SDL's default accelerated renderer, synchronised to the display where the driver can;
+// SDL's software renderer instead when that one is OpenGL on a software rasteriser. The
+// SDL_RENDER_DRIVER variable (or hint) picks a renderer, and is then kept whatever it is.
 inline SDL_Renderer* createAppRenderer(SDL_Window* window) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return renderer;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !onSoftwareGl(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return software;
     return SDL_CreateRenderer(window, -1, 0);
 }
 
