@@ -24,8 +24,10 @@ Vec2 leftAxis(float degrees) {
     return {-std::cos(r), -std::sin(r)};
 }
 
-void destroyCurrent(ControllerScript& cs) {
-    if (cs.currCaterPillar) destroy(*cs.currCaterPillar);
+// A tortoise is judged once: a wrongly named one meets nothing and takes no touch as it shrinks away.
+void markJudged(Object& tortoise, bool right) {
+    if (auto* walker = tortoise.get<CharacterScript>()) walker->judged = true;
+    if (auto* collider = tortoise.get<Collider2D>(); collider && !right) collider->enabled = false;
 }
 }  // namespace
 
@@ -40,7 +42,7 @@ void CharacterScript::onTouched() {
     if (!cs) return;
     if (isBox)
         judge();
-    else
+    else if (!judged)
         cs->currCaterPillar = object();
 }
 
@@ -48,9 +50,10 @@ void CharacterScript::onTriggerEnter2D(Collider2D& collider) {
     auto* cs = ControllerScript::cs.get();
     if (isBox || !cs) return;
     Object& other = collider.object();
-    // Each rule acts on the controller's current tortoise, which is normally this one.
+    // The ends of the way act on this tortoise: one that leaves the meadow is gone, and each
+    // tortoise brings one next tortoise. Only a rightly named one crawls down to "Border".
     if (other.name == "Border") {
-        destroyCurrent(*cs);
+        destroy(object());
         cs->SpawnRandomTortoise();
     }
     if (other.tag == "water") {
@@ -59,8 +62,9 @@ void CharacterScript::onTriggerEnter2D(Collider2D& collider) {
             sound->PlaySound(sound->waveSound);
         }
     }
-    if (other.name == "BorderNotAnswered") {
-        destroyCurrent(*cs);
+    // A named tortoise turning to its box near the far end is on its way down, not unnamed.
+    if (other.name == "BorderNotAnswered" && !judged) {
+        destroy(object());
         auto* scores = ScoreManagerScript::sm.get();
         if (scores) scores->WrongAnswerSelected();
         if (!scores || scores->wrongCount <= 2) cs->SpawnRandomTortoise();
@@ -71,9 +75,11 @@ void CharacterScript::judge() {
     auto& cs = *ControllerScript::cs;
     cs.DisableBoxColliders(false);
     cs.boxName = object().name;
-    // A tortoise that is gone (touched while shrinking away) can only be named wrongly.
+    // A box touched with no tortoise to name is a wrong answer.
     Object* tortoise = cs.currCaterPillar.get();
-    if (!tortoise || cs.boxName != answerOf(*tortoise)) {
+    bool right = tortoise && cs.boxName == answerOf(*tortoise);
+    if (tortoise) markJudged(*tortoise, right);
+    if (!right) {
         startSequence(OnWrong());
         return;
     }

@@ -15,6 +15,7 @@ public:
     bool isBox = false;
     Vec2 dir{0, 1};  // on a box: from the tortoise to the box, set at a right answer
     std::vector<Ref<Object>> wrongOptions;  // on a tortoise: objects named after its wrong answers
+    bool judged = false;  // on a tortoise: named at a box, rightly or not; it is judged no more
 
     void update() override;
     void onTouched() override;
@@ -27,6 +28,7 @@ public:
         f("isBox", isBox);
         f("dir", dir);
         f("wrongOptions", wrongOptions);
+        f("judged", judged);
     }
 
 private:

@@ -201,25 +201,50 @@ TEST(TortoiseAnswer, TouchingTheTortoiseChangesNothing) {
     EXPECT_EQ(game.score().wrongCount, 0);
 }
 
-TEST(TortoiseAnswer, AShrinkingTortoiseTouchedAgainIsJudgedByItsOwnName) {
+TEST(TortoiseAnswer, AShrinkingTortoiseTakesNoTouchAndTheNextAnswerIsForTheOneOnScreen) {
     Game game;
     Ref<Object> first = game.tortoise();
     game.app.script(std::string(kAfterZoom) + "tap 4\n" + spawnDraws(0) + "run 2.1\n");  // wrong: the next is 1
     Ref<Object> second = game.tortoise();
     first->get<CharacterScript>()->onTouched();
-    EXPECT_EQ(game.cs().currCaterPillar.get(), first.get());
-    game.box("3").onTouched();
+    EXPECT_EQ(game.cs().currCaterPillar.get(), second.get());
+    EXPECT_FALSE(first->get<Collider2D>()->enabled);
+    game.app.script(std::string(kAfterZoom) + "tap 1\n");
     EXPECT_EQ(game.score().wrongCount, 1);
-    EXPECT_FLOAT_EQ(first->get<CharacterScript>()->speed, 3);
-    // Once it is gone, a box can only be wrong: a star goes and the next tortoise comes.
-    game.app.script(spawnDraws(5) + "run 0.5\n");  // the score is 1 now
-    EXPECT_FALSE(first);
-    game.cs().DisableBoxColliders(true);
-    game.box("1").onTouched();
-    EXPECT_EQ(game.score().wrongCount, 2);
-    game.app.script("run 2.1\n");
-    EXPECT_EQ(game.tortoise().name, "6 (copy)");
-    EXPECT_TRUE(second);
+    EXPECT_FLOAT_EQ(second->get<CharacterScript>()->speed, 3);
+    game.app.script("run 0.6\n");
+    EXPECT_EQ(game.score().score, 1);
+}
+
+// The number of tortoises on the meadow.
+int tortoisesOnMeadow(Game& game) {
+    int live = 0;
+    for (auto& child : game.cs().parentTortoise->children()) live += child->destroyed() ? 0 : 1;
+    return live;
+}
+
+TEST(TortoiseAnswer, ALateAnswerIsJudgedOnceAndBringsOneTortoise) {
+    struct Case {
+        const char* box;
+        int score, starsLost;
+        int next;  // the next tortoise's template, from the group the score picks
+    };
+    // Tapped 0.15 s before the tortoise reaches the far end: the shrinking or turning
+    // tortoise overlaps "BorderNotAnswered" there.
+    for (Case c : {Case{"3", 1, 0, 5}, Case{"1", 0, 1, 0}}) {
+        SCOPED_TRACE(c.box);
+        Game game;
+        Ref<Object> first = game.tortoise();
+        game.app.script("run 19.95\n");
+        ASSERT_TRUE(first);
+        ASSERT_EQ(game.score().wrongCount, 0);
+        game.app.script(std::string("tap ") + c.box + "\n" + spawnDraws(c.next) + "run 6\n");
+        EXPECT_EQ(game.score().score, c.score);
+        EXPECT_EQ(game.score().wrongCount, c.starsLost);
+        EXPECT_FALSE(first);
+        EXPECT_EQ(tortoisesOnMeadow(game), 1);
+        EXPECT_TRUE(game.boxesTakeTouches());
+    }
 }
 
 TEST(TortoiseWay, AnUnnamedTortoiseAtTheEndOfItsWayCostsAStar) {
