@@ -39,7 +39,7 @@ constexpr int kHighestName = kTortoises + 2;  // the wrong names reach two past 
 constexpr Vec2 kTortoiseStart{11, 0.3f};  // off screen to the right, inside the zoomed view
 constexpr Vec2 kTortoiseSize{2.8f, 2.1f};
 constexpr float kTortoiseSpeed = 1;
-constexpr float kBoxY = -400;
+constexpr float kBoxY = -390;  // 48 px and more clear of the bottom edge
 constexpr float kBoxX[] = {-570, -190, 190, 570};
 
 // Wrong names close to the answer: two below and two above, shifted up near 1.
@@ -213,8 +213,8 @@ void tortoiseGame(Scene& scene) {
     ui.get<Canvas>()->renderMode = RenderMode::Camera;
     cs.parentCanvas = ui;
     optionBoxes(ui, cs);
-    topBar(ui, cs, score, sound);
-    // The panels stay on the screen even while the zoom leaves parentCanvas behind.
+    // The top bar and the panels stay on the screen while the zoom leaves parentCanvas behind.
+    topBar(kit::canvas(scene, "TopBar", 25), cs, score, sound);
     Object& front = kit::canvas(scene, "Panels", 30);
     startPanel(front, cs, sound);
     panels(front, cs, nav);  // over the start panel: the back key may pause before Play

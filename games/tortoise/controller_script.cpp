@@ -18,7 +18,10 @@ namespace mm {
 namespace {
 constexpr float kZoomSize = 2.5f;
 constexpr float kNormalSize = 5;
-constexpr Vec2 kZoomShift{9, 0};
+constexpr Vec2 kZoomShift{9, 0};  // from the camera's first place
+constexpr float kSizeIn = 0.8f, kMoveTime = 1.5f;
+constexpr double kZoomHold = 5;     // from the start of the zoom to the way back
+constexpr float kFollowLead = 2.5f;  // how far left of the view's centre the tortoise may crawl
 constexpr float kSpeedStep = 0.3f;
 
 void enableCollider(Object* box, bool value) {
@@ -103,21 +106,34 @@ void ControllerScript::SwapPositions() {
     }
 }
 
-// The canvas stays where it is in the world while the camera zooms in and moves.
+// The canvas stays where it is in the world while the camera zooms in on the
+// tortoise, follows it should it crawl towards the view's left edge, and comes back.
+// A later zoom takes over from wherever the camera is; the earlier one stops.
 Sequence ControllerScript::Zoomincamera() {
+    const int zoom = ++zooms_;
     co_await nextFrame();
     Camera* cam = Camera::main();
-    if (!cam) co_return;
+    if (!cam || zoom != zooms_) co_return;
     Ref<Camera> camera(cam);
+    Ref<Object> tortoise = currCaterPillar;
     Ref<Canvas> canvas(parentCanvas ? parentCanvas->get<Canvas>() : nullptr);
     if (canvas) canvas->setRenderMode(RenderMode::World);
-    tween::orthoSize(*cam, kZoomSize, 0.8f);
-    tween::move(cam->object(), cam->object().position() + kZoomShift, 1.5f);
-    co_await wait(5);
-    if (!camera) co_return;
-    tween::move(camera->object(), cameraInitPos, 1.5f);
+    tween::killAll(cam->object());
+    tween::orthoSize(*cam, kZoomSize, kSizeIn);
+    tween::move(cam->object(), cameraInitPos + kZoomShift, kMoveTime);
+    co_await wait(kMoveTime);
+    for (double end = time::now() + kZoomHold - kMoveTime; time::now() < end; co_await nextFrame()) {
+        if (!camera || zoom != zooms_) co_return;
+        if (!tortoise) continue;
+        Object& eye = camera->object();
+        Vec2 at = eye.position();
+        eye.setPosition({std::min(at.x, tortoise->position().x + kFollowLead), at.y});
+    }
+    if (!camera || zoom != zooms_) co_return;
+    // Size and place come back together, so the view never reaches past the meadow's edge.
+    tween::move(camera->object(), cameraInitPos, kMoveTime);
     if (canvas) canvas->setRenderMode(RenderMode::Camera);
-    camera->orthographicSize = kNormalSize;
+    tween::orthoSize(*camera, kNormalSize, kMoveTime);
 }
 
 void ControllerScript::DisableBoxColliders(bool value) {

@@ -49,6 +49,7 @@ public:
     void fields(FieldVisitor& f) override;
 
 private:
+    int zooms_ = 0;  // zooms started; only the latest moves the camera
     int templateIndexForScore(int score) const;
 };
 

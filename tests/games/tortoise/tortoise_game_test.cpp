@@ -124,6 +124,21 @@ TEST(TortoiseBoxes, TakeNoTouchesBeforePlay) {
     EXPECT_FALSE(ControllerScript::cs->currCaterPillar);
 }
 
+TEST(TortoiseBoxes, KeepClearOfTheScreenEdgesOnceTheZoomIsOver) {
+    Game game;
+    game.app.script("run 7\n");
+    const Rect screen{{960, 540}, {1920, 1080}};
+    for (Object* box : game.boxes()) {
+        Rect r = ui::screenRect(*box);
+        Vec2 lo = r.center - r.size * 0.5f, hi = r.center + r.size * 0.5f;
+        SCOPED_TRACE(box->name);
+        EXPECT_GE(lo.x, 48);
+        EXPECT_GE(lo.y, 48);
+        EXPECT_LE(hi.x, screen.size.x - 48);
+        EXPECT_LE(hi.y, screen.size.y - 48);
+    }
+}
+
 // The zoom is over and the boxes are on the screen again 7 s after a spawn.
 constexpr const char* kAfterZoom = "run 7\n";
 
@@ -330,8 +345,63 @@ TEST(TortoiseZoom, TheCameraZoomsInMovesRightHoldsAndComesBack) {
     game.app.script(
         "run 1.6\nexpect field \"Main Camera\" Camera.orthographicSize == 2.5\nexpect pos \"Main Camera\" == \"9 0\"\n"
         "run 3.3\nexpect field \"Main Camera\" Camera.orthographicSize == 2.5\n"
-        "run 0.2\nexpect field \"Main Camera\" Camera.orthographicSize == 5\n"
-        "run 1.6\nexpect pos \"Main Camera\" == \"0 0\"\n");
+        "run 0.2\nexpect field \"Main Camera\" Camera.orthographicSize != 2.5\n"
+        "expect field \"Main Camera\" Camera.orthographicSize != 5\n"
+        "run 1.4\nexpect field \"Main Camera\" Camera.orthographicSize == 5\nexpect pos \"Main Camera\" == \"0 0\"\n");
+}
+
+// Whether `inner` lies inside `outer`, `margin` clear of its edges.
+bool inside(const Rect& inner, const Rect& outer, float margin = 0) {
+    Vec2 lo = inner.center - inner.size * 0.5f, hi = inner.center + inner.size * 0.5f;
+    Vec2 olo = outer.center - outer.size * 0.5f, ohi = outer.center + outer.size * 0.5f;
+    const float e = 1e-3f;
+    return lo.x >= olo.x + margin - e && lo.y >= olo.y + margin - e && hi.x <= ohi.x - margin + e &&
+           hi.y <= ohi.y - margin + e;
+}
+
+Rect worldRect(const Object& o) { return {o.position(), {o.size.x * o.localScale.x, o.size.y * o.localScale.y}}; }
+
+TEST(TortoiseZoom, TheTortoiseTheTopBarAndOnlyTheMeadowAreInViewForTheWholeZoom) {
+    struct Case {
+        int speedSteps;     // speed-ups before the first tortoise
+        double wrongTapAt;  // a wrong answer this long after the spawn (the next zoom starts 2 s later), or 0
+    };
+    const Rect screen{{960, 540}, {1920, 1080}};
+    for (Case c : {Case{0, 0}, Case{1, 0}, Case{2, 0}, Case{3, 0}, Case{4, 0}, Case{4, 1.0}, Case{0, 3.5}}) {
+        SCOPED_TRACE("speed steps " + std::to_string(c.speedSteps) + ", wrong tap at " + std::to_string(c.wrongTapAt));
+        test::App app;
+        app.script("load Tortoise_Game\n");
+        auto& cs = *ControllerScript::cs;
+        for (int i = 0; i < c.speedSteps; ++i) cs.IncreaseTurtleSpeed();
+        app.script(spawnDraws(2) + spawnDraws(1) + "tap Play\n");
+        Object& eye = *find("Main Camera");
+        const Rect meadow = worldRect(*find("Backdrop"));
+        Ref<Object> counted;
+        long spawnedAt = 0;
+        for (long frame = 0; frame < 60 * 10; ++frame) {
+            if (cs.currCaterPillar.get() != counted.get()) counted = cs.currCaterPillar, spawnedAt = frame;
+            double sinceSpawn = (frame - spawnedAt) / 60.0;
+            float size = eye.get<Camera>()->orthographicSize;
+            Rect view{eye.position(), {size * 2 * 16 / 9, size * 2}};
+            ASSERT_TRUE(inside(view, meadow)) << "frame " << frame;
+            if (sinceSpawn >= 1.5 && sinceSpawn <= 6.5 && counted) {
+                ASSERT_TRUE(inside(worldRect(*counted), view)) << "frame " << frame;
+            }
+            for (const char* part : {"pauseButton", "ScoreText", "stars0", "stars2", "Question"})
+                ASSERT_TRUE(inside(ui::screenRect(*find(part)), screen)) << part << ", frame " << frame;
+            if (c.wrongTapAt > 0 && frame == std::lround(c.wrongTapAt * 60)) find("4")->get<CharacterScript>()->onTouched();
+            app.script("frames 1\n");
+        }
+    }
+}
+
+TEST(TortoiseZoom, ThePauseButtonPausesWhileZoomedIn) {
+    for (const char* at : {"0.1", "1", "4", "5.5"}) {
+        SCOPED_TRACE(at);
+        Game game;
+        game.app.script(std::string("run ") + at + "\ntap pauseButton\nexpect timescale == 0\n"
+                        "expect covered pausePanel/Resume == 0\n");
+    }
 }
 
 TEST(TortoiseZoom, StandsStillWhilePausedAndGoesOnWhenResumed) {
