@@ -175,6 +175,7 @@ void tess1GameScene(Scene& scene) {
          {"again", "icon_retry", kit::bind(manager, &Tess1LevelManager::TryAgain), Style::Primary, "", 2},
          {"restart", "icon_restart", kit::bind(manager, &Tess1LevelManager::Restart), Style::Primary, "", 2}});
     manager.incorrectScreen = *lost.panel;
+    manager.incorrectTitle = *lost.title;
     manager.incorrectHS = *lost.best;
     manager.incorrectS = *lost.score;
     manager.again = lost.buttons[1]->object();

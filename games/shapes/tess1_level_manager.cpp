@@ -1,5 +1,6 @@
 #include "games/shapes/tess1_level_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -24,10 +25,14 @@ using common::shown;
 namespace {
 // The shadows of levels 0 to 9.
 constexpr std::array<int, 10> kSlots{10, 14, 11, 9, 12, 7, 11, 17, 12, 23};
+constexpr std::int32_t kLives = 3;
 
-std::int32_t lives() { return store::get(keys::Tess1Life); }
-// One life fewer; a stored value at the 32-bit edge stays there.
-void loseLife() { store::set(keys::Tess1Life, common::addPoints(lives(), -1)); }
+// A stored count above 3 reads as 3, so the hearts and buttons always agree with it.
+std::int32_t lives() { return std::min(store::get(keys::Tess1Life), kLives); }
+// One life fewer, never below 0.
+void loseLife() {
+    if (lives() > 0) store::set(keys::Tess1Life, lives() - 1);
+}
 
 void showScores(const Ref<Text>& best, const Ref<Text>& score) {
     if (best) best->text = "Highscore: " + std::to_string(store::get(keys::Tess1Highscore));
@@ -53,13 +58,17 @@ void Tess1LevelManager::update() {
     case common::BackKey::Resume: Resume(); break;
     case common::BackKey::None: break;
     }
-    if (common::Countdown{kClock, TimerBar, timePointText}.tick(TimeLeft, timePoint)) {
+    // The clock stands still from the frame a panel opens, so nothing runs out behind it.
+    if (panelUp()) return;
+    // The time-out comes in the frame the clock runs out, so no press lands between the two.
+    common::Countdown clock{kClock, TimerBar, timePointText};
+    if (clock.tick(TimeLeft, timePoint) || (TimeLeft <= 0 && clock.tick(TimeLeft, timePoint))) {
         loseLife();
         if (IncoAudio) IncoAudio->play();
         lifeHandler();
+        if (timePoint > 0) clock.showPoints(timePoint);  // a lost game never offers "+ 0"
     }
-    // A lost game opens the incorrect screen once; it stays up until Restart or the menu.
-    if (!shown(incorrectScreen) && (timePoint <= 0 || lives() <= 0)) incorrect();
+    if (timePoint <= 0 || lives() <= 0) gameOver();
 }
 
 void Tess1LevelManager::submit() {
@@ -81,9 +90,22 @@ void Tess1LevelManager::correct() {
 void Tess1LevelManager::incorrect() {
     loseLife();
     lifeHandler();
-    show(incorrectScreen, true);
+    showIncorrect();
+}
+
+void Tess1LevelManager::gameOver() {
+    lifeHandler();
+    showIncorrect();
+}
+
+bool Tess1LevelManager::panelUp() const {
+    return shown(pauseScreen) || shown(correctScreen) || shown(incorrectScreen);
+}
+
+void Tess1LevelManager::showIncorrect() {
+    if (incorrectTitle) incorrectTitle->text = lives() > 0 ? "Not yet!" : "Game over";
     showScores(incorrectHS, incorrectS);
-    time::setScale(0);
+    common::openPanel(incorrectScreen);
 }
 
 void Tess1LevelManager::Pause() {
@@ -122,7 +144,6 @@ void Tess1LevelManager::spawnLevel() {
 
 void Tess1LevelManager::lifeHandler() {
     std::int32_t left = lives();
-    if (left > 3) return;
     common::dimHearts({H1, H2, H3}, left);
     show(again, left > 0);
     show(restart, left <= 0);

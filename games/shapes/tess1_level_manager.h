@@ -32,6 +32,7 @@ public:
     Ref<Object> restart;  // when none is left
     Ref<Object> correctScreen;
     Ref<Object> incorrectScreen;
+    Ref<Text> incorrectTitle;  // "Not yet!" while lives are left, "Game over" when none is
     Ref<Text> correctHS, correctS;
     Ref<Text> incorrectHS, incorrectS;
     Ref<AudioSource> IncoAudio;       // sounds when the clock runs out
@@ -44,6 +45,8 @@ public:
     void submit();
     void correct();
     void incorrect();
+    // The game is lost: the incorrect screen says so, and no further life goes.
+    void gameOver();
     void Pause();
     void Resume();
     void Next();
@@ -72,6 +75,7 @@ public:
         f("restart", restart);
         f("correctScreen", correctScreen);
         f("incorrectScreen", incorrectScreen);
+        f("incorrectTitle", incorrectTitle);
         f("correctHS", correctHS);
         f("correctS", correctS);
         f("incorrectHS", incorrectHS);
@@ -80,6 +84,10 @@ public:
         f("audObj", audObj);
         f("Levels", Levels);
     }
+
+private:
+    bool panelUp() const;
+    void showIncorrect();
 };
 
 }  // namespace mm

@@ -143,7 +143,8 @@ TEST(ShapesSubmit, AllPiecesInPlaceWinTheLevelAndOneShortCostsALife) {
     Level g(5);
     for (int n = 1; n <= 6; ++n) g.place(n);
     g.run("tap submit\n");
-    g.run("expect active incorrectScreen == true\nexpect active again == true\nexpect active restart == false\n"
+    g.run("expect active incorrectScreen == true\nexpect text incorrectScreen/Title == \"Not yet!\"\n"
+          "expect active again == true\nexpect active restart == false\n"
           "expect store Tess1Life == 2\nexpect alpha H1 == 0.32\nexpect alpha H2 == 1\nexpect timescale == 0\n"
           "expect text incorrectS == \"Your Score: 0\"\nexpect text incorrectHS == \"Highscore: 0\"\n");
     float clock = g.manager().TimeLeft;
@@ -188,7 +189,68 @@ TEST(ShapesClock, EachTimeOutTakesAPointAndALifeAndTheThirdLosesTheGame) {
     g.run("run 90.25\nexpect text timePointText == \"+ 1\"\nexpect store Tess1Life == 1\n"
           "expect active incorrectScreen == false\n");
     g.run("run 90\nexpect active incorrectScreen == true\nexpect active restart == true\n"
-          "expect alpha H3 == 0.32\nexpect timescale == 0\n");
+          "expect alpha H3 == 0.32\nexpect timescale == 0\nrun 5\nexpect store Tess1Life == 0\n");
+}
+
+TEST(ShapesGameOver, TheLastHeartLostSaysTheGameIsOverWithTheScoreAndTakesNoFurtherLife) {
+    struct Case {
+        const char* how;
+        int lives;
+        std::string steps;
+        std::string points;  // what the top bar still offers: never "+ 0"
+    };
+    for (const Case& c : {Case{"a lost Submit", 1, "tap submit\n", "+ 3"}, Case{"a time-out", 1, "run 90.5\n", "+ 2"},
+                          Case{"three time-outs", 3, "run 270.5\n", "+ 1"}}) {
+        Level g(5, c.lives);
+        g.run("set Tess1Score 6\nset Tess1Highscore 9\n" + c.steps + "run 1\nkey escape\nrun 1\n");
+        EXPECT_EQ(g.run("text incorrectScreen/Title\ntext incorrectS\ntext incorrectHS\nactive restart\n"
+                        "active again\nstore Tess1Life\ntimescale\ntext timePointText\n"),
+                  "\"Game over\"\n\"Your Score: 6\"\n\"Highscore: 9\"\ntrue\nfalse\n0\n0\n\"" + c.points + "\"\n")
+            << c.how;
+    }
+}
+
+TEST(ShapesGameOver, StoredLivesAboveThreeReadAsThree) {
+    for (int stored : {4, 7, std::numeric_limits<int>::max()}) {
+        Level g(5, stored);
+        g.run("expect alpha H1 == 1\nexpect alpha H3 == 1\ntap submit\nexpect store Tess1Life == 2\n"
+              "expect alpha H1 == 0.32\nexpect alpha H2 == 1\nexpect active again == true\n"
+              "expect active restart == false\nexpect text incorrectScreen/Title == \"Not yet!\"\n");
+    }
+}
+
+// A press that opens a panel in the frame the clock runs out: the clock stops there,
+// and no time-out follows behind the panel.
+TEST(ShapesClock, APanelOpenedAsTheClockRunsOutStopsItWithNoTimeOutBehindIt) {
+    struct Case {
+        const char* press;
+        int lives;
+        bool allPlaced;
+        const char* panel;
+        int livesAfter;
+    };
+    for (const Case& c : {Case{"tap submit", 3, true, "correctScreen", 3}, Case{"tap submit", 3, false, "incorrectScreen", 2},
+                          Case{"tap submit", 1, true, "correctScreen", 1}, Case{"tap Pause", 1, false, "pauseScreen", 1},
+                          Case{"key escape", 1, false, "pauseScreen", 1}}) {
+        Level g(5, c.lives);
+        if (c.allPlaced)
+            for (int n = 1; n <= 7; ++n) g.place(n);
+        g.run("run 0.5\n");  // well past the screen's first moments
+        std::string press = c.press;
+        int framesBefore = press.starts_with("tap") ? 1 : 0;  // a tap lands on its release, a frame after the press
+        g.manager().TimeLeft = (framesBefore + 0.5f) / 60;
+        g.run("plays\n" + press + "\nframes 3\n");
+        std::string what = press + " with " + std::to_string(c.lives) + " lives";
+        EXPECT_EQ(g.run(std::string("active ") + c.panel + "\nstore Tess1Life\ntext timePointText\ntimescale\n"),
+                  "true\n" + std::to_string(c.livesAfter) + "\n\"+ 3\"\n0\n")
+            << what;
+        EXPECT_EQ(g.run("plays\n").find("timeup"), std::string::npos) << what;
+        EXPECT_FALSE(g.manager().correctScreen->activeSelf() && g.manager().incorrectScreen->activeSelf()) << what;
+        if (std::string(c.panel) != "pauseScreen") continue;
+        // Resumed, the clock runs out: the last life goes, and the game-over panel holds the clock.
+        g.run("key escape\nframes 2\nexpect active incorrectScreen == true\nexpect store Tess1Life == 0\n"
+              "key escape\nframes 3\nexpect timescale == 0\nexpect store Tess1Life == 0\n");
+    }
 }
 
 TEST(ShapesPause, TheBackKeyPausesAndResumesWithTheMusicAndIsIgnoredOverAResult) {
