@@ -44,18 +44,22 @@ struct Place {
     const char* count;   // the count text's name
     const char* stock;   // stock picture names: this prefix and 1 to 9
     const char* button;  // the operation the button is bound to
+    const char* back;    // the operation of the minus beside it
 };
 enum PlaceIndex { kHundreds, kTens, kOnes };
 const std::array<Place, 3> kPlaces{{
     {"honey_hundred", {0.9f, 0.9f}, place_value::kHundredsSpot, 0.2f, 270, {50, 50}, 3, {58, 54}, {100, 100}, "Scoretxt3",
-     "Hhoney", "hundreds"},
+     "Hhoney", "hundreds", "hundredsBack"},
     {"honey_ten", {0.3f, 1.5f}, place_value::kTensSpot, 0.7f, 90, {22, 110}, 9, {23, 0}, {28, 140}, "Scoretxt2", "Thoney",
-     "tens"},
+     "tens", "tensBack"},
     {"honey_one", {0.6f, 0.9f}, place_value::kOnesSpot, 0.2f, -90, {36, 54}, 3, {60, 50}, {64, 96}, "Scoretxt1", "Ohoney",
-     "once"},
+     "once", "onceBack"},
 }};
-constexpr float kCountX = 440, kStockX = 620, kButtonX = 820;
+// Each row reads: minus, count, stock, plus. The minus keeps left of the ones
+// drop's spot and above the pot's rim.
+constexpr float kMinusX = 215, kCountX = 370, kStockX = 620, kButtonX = 820;
 constexpr Vec2 kPlaceButton{160, 160};
+constexpr Vec2 kMinusButton{120, 120};
 
 constexpr Vec2 kPotAt{0.9f, -3.2f};  // on the grass, its mouth under the three drop spots
 constexpr Vec2 kPotSize{5.4f, 3.44f};  // its rim reaches past the hundreds and ones spots
@@ -145,6 +149,11 @@ void placeButton(Object& parent, const Place& place, std::function<void()> onCli
     kit::image(b.object(), "Icon", place.sprite, {0, 6}, place.icon);
 }
 
+void minusButton(Object& parent, const Place& place, std::function<void()> onClick) {
+    kit::button(parent, {place.back, {kMinusX, place.rowY}, kMinusButton, Style::Secondary, "", "icon_minus"},
+                std::move(onClick));
+}
+
 // The number's plate: in the question a caption over the number, in the tutorial its message line.
 Object& numberPlate(Object& parent) {
     Object& plate = kit::node(parent, "NumberPlate", kPlateAt, {640, 300});
@@ -202,6 +211,9 @@ void placeValueGame(Scene& scene) {
     placeButton(controls, kPlaces[kHundreds], kit::bind(gc, &GameController::hundreds));
     placeButton(controls, kPlaces[kTens], kit::bind(gc, &GameController::tens));
     placeButton(controls, kPlaces[kOnes], kit::bind(gc, &GameController::once));
+    minusButton(controls, kPlaces[kHundreds], kit::bind(gc, &GameController::hundredsBack));
+    minusButton(controls, kPlaces[kTens], kit::bind(gc, &GameController::tensBack));
+    minusButton(controls, kPlaces[kOnes], kit::bind(gc, &GameController::onceBack));
     kit::button(controls, {"Submit", {630, -330}, {440, 170}, Style::Primary, "Submit", "icon_check", 72},
                 kit::bind(gc, &GameController::Submit));
 

@@ -547,6 +547,26 @@ def icon_check():
     return icon([stroke("M18 50 L38 70 L78 26", ICON, 14)])
 
 
+def icon_minus():
+    return icon([stroke("M20 48 H76", ICON, 16)])
+
+
+def hand_point():
+    """The tutorials' pointing hand: a fist with the index finger up, its tip at
+    the top left of the picture (the point the hand presses), a white cuff below."""
+    skin = P["skin"]
+    outline = darker(skin, 0.22)
+    return svg(120, 160, [
+        rect(22, 0, 30, 84, skin, rx=15),                       # the index finger
+        ellipse(37, 14, 9, 10, P["white"], fill_opacity=0.45),  # its nail
+        rect(18, 56, 78, 70, skin, rx=28),                      # the fist
+        rect(50, 62, 26, 36, skin, rx=13, stroke=outline, stroke_width=4),
+        rect(70, 68, 24, 34, skin, rx=12, stroke=outline, stroke_width=4),
+        stroke("M30 100 C40 110 60 112 78 104", outline, 5),
+        rect(24, 120, 68, 38, P["white"], rx=12, stroke=P["panel_rim"], stroke_width=4),
+    ])
+
+
 # ---------------------------------------------------------------- topic pictures
 
 def topic(parts):
@@ -753,6 +773,8 @@ PICTURES = {
     "icon_sound_off": icon_sound_off,
     "icon_question": icon_question,
     "icon_check": icon_check,
+    "icon_minus": icon_minus,
+    "hand_point": hand_point,
     "icon_back": icon_back,
     "topic_birds_come": topic_birds_come,
     "topic_birds_leave": topic_birds_leave,

@@ -1,5 +1,6 @@
 #include "games/place_value/game_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "games/common/lives.h"
@@ -72,9 +73,18 @@ void GameController::Restart() {
         for (auto& picture : *stock) show(picture, true);
 }
 
-void GameController::once() { press({1, count_o, Scoretxt1, Honey, place_value::kOnesSpot, Ohoney}); }
-void GameController::tens() { press({10, count_t, Scoretxt2, Honey1, place_value::kTensSpot, Thoney}); }
-void GameController::hundreds() { press({100, count_h, Scoretxt3, Honey2, place_value::kHundredsSpot, Hhoney}); }
+GameController::Place GameController::placeOf(int step) {
+    if (step == 1) return {1, count_o, Scoretxt1, Honey, place_value::kOnesSpot, Ohoney};
+    if (step == 10) return {10, count_t, Scoretxt2, Honey1, place_value::kTensSpot, Thoney};
+    return {100, count_h, Scoretxt3, Honey2, place_value::kHundredsSpot, Hhoney};
+}
+
+void GameController::once() { press(placeOf(1)); }
+void GameController::tens() { press(placeOf(10)); }
+void GameController::hundreds() { press(placeOf(100)); }
+void GameController::onceBack() { takeBack(placeOf(1)); }
+void GameController::tensBack() { takeBack(placeOf(10)); }
+void GameController::hundredsBack() { takeBack(placeOf(100)); }
 
 // The count rises on every press, but only nine steps of a place, in an open
 // question, show: a drop, its sound, one stock picture fewer.
@@ -90,6 +100,20 @@ void GameController::press(const Place& place) {
     show(place.stock[k - 1], false);
 }
 
+// The last piece of the place goes back to its stock; presses refused above
+// nine are forgotten, so the count is again what the pot holds.
+void GameController::takeBack(const Place& place) {
+    if (!GameStarted) return;
+    place.count = std::min(place.count, 9 * place.step);
+    if (place.count == 0) return;
+    show(place.stock[place.count / place.step - 1], true);
+    place.count -= place.step;
+    Score -= place.step;
+    setText(Total, std::to_string(Score));
+    setText(place.text, std::to_string(place.count));
+    SoundManager::PlayAudio("drop");
+}
+
 void GameController::Submit() {
     if (!GameStarted) return;
     if (Score == num) {
@@ -101,6 +125,7 @@ void GameController::Submit() {
         if (mainscore > Highsc) Highsc = common::raiseBest(kHighScoreKey, mainscore);
     } else {
         answered("Wrong", "wrong");
+        showAnswer();
         lives -= 1;
     }
     invoke("StartGame", [this] { StartGame(); }, kPause);
@@ -112,6 +137,19 @@ void GameController::answered(const char* word, const char* clip) {
     setText(Number, word);
     show(NumText, false);
     SoundManager::PlayAudio(clip);
+}
+
+// Until the next question, the pot shows the asked number built: each place's
+// count, the total, and the stock that building it leaves.
+void GameController::showAnswer() {
+    const int digits[] = {num % 10, num / 10 % 10, num / 100 % 10};
+    const int steps[] = {1, 10, 100};
+    for (int i = 0; i < 3; ++i) {
+        Place place = placeOf(steps[i]);
+        setText(place.text, std::to_string(digits[i] * steps[i]));
+        for (int k = 0; k < 9; ++k) show(place.stock[k], k >= digits[i]);
+    }
+    setText(Total, std::to_string(num));
 }
 
 void GameController::update() {
@@ -127,6 +165,7 @@ void GameController::update() {
     GameStarted = false;
     if (onetime) return;  // the time-out is handled once, though the time stays out until the next question
     answered("Time's Up", "wrong");
+    showAnswer();
     lives -= 1;
     invoke("StartGame", [this] { StartGame(); }, kPause);
     onetime = true;

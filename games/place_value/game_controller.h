@@ -51,6 +51,10 @@ public:
     void once();
     void tens();
     void hundreds();
+    // The minus beside each place button: one piece of that place back out of the pot.
+    void onceBack();
+    void tensBack();
+    void hundredsBack();
     void Submit();
     void PauseGame();
     void Resume();
@@ -77,8 +81,11 @@ private:
         Vec2 spot;
         std::array<Ref<Object>, 9>& stock;
     };
+    Place placeOf(int step);  // 1, 10 or 100
     void press(const Place& place);
+    void takeBack(const Place& place);
     void answered(const char* word, const char* clip);
+    void showAnswer();
     // The question's timer over TimeLeft, set up when the scene starts: a right
     // answer earns 3 points above 25 s left, 2 above 15 s, then 1.
     common::Countdown timer_;

@@ -75,6 +75,60 @@ TEST(PlaceValueQuestion, NinePressesOfAPlaceShowAndTheTenthChangesNothing) {
     }
 }
 
+// A minus takes the place's last piece back out: its count, the total and its
+// stock picture come back, down to nothing; presses refused above nine are forgotten.
+TEST(PlaceValueQuestion, AMinusTakesThePlacesLastPieceBackOut) {
+    struct Case {
+        const char* button;
+        const char* back;
+        const char* count;
+        const char* stock;
+        int step;
+    };
+    for (Case c : {Case{"once", "onceBack", "Scoretxt1", "Ohoney", 1}, Case{"tens", "tensBack", "Scoretxt2", "Thoney", 10},
+                   Case{"hundreds", "hundredsBack", "Scoretxt3", "Hhoney", 100}}) {
+        SCOPED_TRACE(c.button);
+        const std::string count = c.count, stock = c.stock, two = std::to_string(2 * c.step);
+        test::App app;
+        app.script(open(500) + taps(c.button, 3) + "plays\ntap " + c.back + "\nexpect plays == \"SoundManager drop\"\n" +
+                   "expect text " + count + " == \"" + two + "\"\nexpect text Total == \"" + two + "\"\n" +
+                   "expect active " + stock + "3 == true\nexpect active " + stock + "2 == false\n" + taps(c.back, 2) +
+                   "expect text " + count + " == \"0\"\nexpect text Total == \"0\"\nexpect active " + stock +
+                   "1 == true\nplays\n" + taps(c.back, 1) + "expect plays == \"\"\nexpect text " + count +
+                   " == \"0\"\nexpect text Total == \"0\"\n" + taps(c.button, 11) + taps(c.back, 1) + "expect text " +
+                   count + " == \"" + std::to_string(8 * c.step) + "\"\nexpect active " + stock +
+                   "9 == true\nexpect active " + stock + "8 == false\n" + taps(c.button, 1) + "expect text " + count +
+                   " == \"" + std::to_string(9 * c.step) + "\"\n");
+    }
+}
+
+TEST(PlaceValueQuestion, OneTooManyTakenBackStillEndsInARightAnswer) {
+    test::App app;
+    app.script(open(559) + taps("hundreds", 6) + "expect text Total == \"600\"\ntap hundredsBack\n" + build(59) +
+               "expect text Total == \"559\"\ntap Submit\nexpect text Number == \"Correct\"\n"
+               "expect field GameController GameController.lives == 3\n");
+}
+
+// After a wrong answer or a time-out the pot shows the asked number built until the next question.
+TEST(PlaceValueQuestion, AMissShowsTheAskedNumberBuiltUntilTheNextQuestion) {
+    struct Case {
+        const char* miss;
+        const char* word;
+    };
+    for (Case c : {Case{"tap hundreds\ntap once\ntap Submit\n", "Wrong"}, Case{"frames 140\n", "Time's Up"}}) {
+        SCOPED_TRACE(c.word);
+        test::App app;
+        app.script(open(307) + c.miss + "expect text Number == \"" + c.word + "\"\n"
+                   "expect text Scoretxt3 == \"300\"\nexpect text Scoretxt2 == \"0\"\nexpect text Scoretxt1 == \"7\"\n"
+                   "expect text Total == \"307\"\nexpect active Hhoney3 == false\nexpect active Hhoney4 == true\n"
+                   "expect active Thoney1 == true\nexpect active Ohoney7 == false\nexpect active Ohoney8 == true\n"
+                   "plays\ntap onceBack\ntap hundredsBack\nexpect plays == \"\"\nexpect text Total == \"307\"\n"
+                   "rand 222\nframes 3\nexpect text Total == \"307\"\nframes 1\nexpect text Number == \"222\"\n"
+                   "expect text Total == \"\"\nexpect text Scoretxt3 == \"0\"\nexpect active Hhoney1 == true\n"
+                   "expect active Ohoney1 == true\n");
+    }
+}
+
 // A drop shows at its place's spot and falls from there into the pot.
 TEST(PlaceValueQuestion, APressShowsItsDropAtItsSpotForOneSecond) {
     struct Case {
@@ -123,7 +177,7 @@ TEST(PlaceValueQuestion, AWrongAnswerCostsALifeAndTheNextQuestionOpensTwoSeconds
                "expect field GameController GameController.lives == 2\nexpect active life3 == false\n"
                "expect active life2 == true\nexpect text MainScore == \"0\"\n"
                // Presses and Submit between questions change nothing.
-               "tap once\ntap Submit\nexpect plays == \"\"\nexpect text Total == \"344\"\n"
+               "tap once\ntap Submit\nexpect plays == \"\"\nexpect text Total == \"345\"\n"
                "expect field GameController GameController.lives == 2\n"
                "rand 222\nframes 3\nexpect text Number == \"Wrong\"\nframes 1\nexpect text Number == \"222\"\n"
                "expect text Total == \"\"\nexpect text Scoretxt3 == \"0\"\nexpect active Hhoney1 == true\n"
@@ -174,7 +228,7 @@ TEST(PlaceValueQuestion, ResumingAfterAnAnswerShowsTheControlsThatDoNothingYet) 
     app.script(open(345) + "tap Submit\ntap PauseGame\nexpect active PauseScreen == true\nexpect timescale == 0\n"
                "expect active ButtonCanvas == false\nexpect active ui == false\nrun 5\nexpect text Number == \"Wrong\"\n"
                "tap PauseScreen/Resume\nexpect timescale == 1\nexpect active ButtonCanvas == true\nexpect active ui == true\n"
-               "plays\ntap once\nexpect plays == \"\"\nexpect text Scoretxt1 == \"0\"\n");
+               "plays\ntap once\nexpect plays == \"\"\nexpect text Scoretxt1 == \"5\"\n");  // 345's ones, shown
 }
 
 TEST(PlaceValueQuestion, TheBackKeyPausesAndResumesButNotOverTheGameOver) {
