@@ -1,5 +1,6 @@
 #include "scenes/number_kit_parts.h"
 
+#include "games/number_kit/game_over_summary.h"
 #include "platform/audio.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
@@ -59,10 +60,18 @@ LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const 
 
     // The game over grows its panel to `panelScale`; the veil and panel inside make up for it.
     Object& holder = kit::node(ui, panelName, {0, 0}, {kReferenceWidth, kReferenceHeight});
-    kit::ResultPanel over = kit::resultPanel(holder, {"Panel", "Game over", "", "", ""},
+    kit::ResultDef def{"Panel", "Game over"};
+    def.score = "GameOverScore";
+    def.reason = "GameOverReason";
+    kit::ResultPanel over = kit::resultPanel(holder, def,
                                              {{"Restart", "icon_restart", load(level.c_str())},
                                               {"MainMenu", "icon_home", load(kHome), kit::Style::Secondary}});
-    kit::text(*over.panel, "Hint", "Well played! Try again?", {0, 40}, {900, 120}, 60);
+    auto& summary = holder.add<GameOverSummary>();  // fills the panel as the game over opens it
+    summary.scoreText = *over.score;
+    summary.reasonText = *over.reason;
+    summary.reasonPicture = *over.reasonPicture;
+    summary.wrongPicture = "nk_thumbs_down";
+    summary.cometPicture = "nk_comet_reached";
     over.panel->localScale = {1 / panelScale, 1 / panelScale};
     over.panel->setActive(true);
     holder.localScale = {0, 0};  // the game over grows it in

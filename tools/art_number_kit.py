@@ -94,8 +94,8 @@ def pictures(m):
         parts.append(m.circle(210, 170, 18, m.darker(P["right"], 0.1)))
         return m.svg(1920, 1080, parts)
 
-    def ship():
-        """A friendly rocket pointing up; the round window holds the target number."""
+    def ship_parts():
+        """A friendly rocket pointing up in a 200 x 300 box; the round window holds the target number."""
         body = P["white"]
         red = P["wrong"]
         parts = [m.path("M60 230 C40 250 60 280 100 292 C140 280 160 250 140 230 Z", P["primary"]),
@@ -107,18 +107,31 @@ def pictures(m):
                  m.circle(100, 122, 54, P["panel"])]  # wide enough for a two-digit number
         parts += m.eye(78, 196, 9) + m.eye(122, 196, 9)
         parts.append(m.smile(100, 212, 20, P["text"], 4))
-        return m.svg(200, 300, parts)
+        return parts
 
-    def comet():
-        """A round smiling rock with its tail streaming down; the head sits at the
-        picture's centre, where the comet turns and its fact is written."""
+    def ship():
+        return m.svg(200, 300, ship_parts())
+
+    def comet_parts():
+        """A round rock with its tail streaming down in a 200 x 400 box; the head sits at the
+        box's centre, where the comet turns and its fact is written."""
         head = P["sun"]
         tail = [m.path("M40 220 C50 290 80 350 100 400 C120 350 150 290 160 220 Z", P["sun_ray"],
                        fill_opacity=0.55),
                 m.path("M66 230 C74 290 90 330 100 362 C110 330 126 290 134 230 Z", P["white"],
                        fill_opacity=0.5)]
-        return m.svg(200, 400, tail + [m.circle(100, 200, 92, head),
-                                       m.circle(100, 200, 78, m.lighter(head, 0.45))])
+        return tail + [m.circle(100, 200, 92, head), m.circle(100, 200, 78, m.lighter(head, 0.45))]
+
+    def comet():
+        return m.svg(200, 400, comet_parts())
+
+    def comet_reached():
+        """Why a level-two game ended: a comet, tail streaming behind it, at the rocket's nose."""
+        head_on = m.group(comet_parts(), "translate(-100 -200)")
+        parts = [m.circle(120, 120, 116, night),
+                 m.place(ship_parts(), 46, 96, scale=0.48),
+                 m.place([head_on], 116, 80, scale=0.35, rotate=-135)]
+        return m.svg(240, 240, parts)
 
     def bullet():
         return m.svg(60, 60, [m.circle(30, 30, 28, P["sun"], fill_opacity=0.45), m.circle(30, 30, 16, P["white"])])
@@ -157,6 +170,7 @@ def pictures(m):
         "nk_space_bg": space_bg,
         "nk_ship": ship,
         "nk_comet": comet,
+        "nk_comet_reached": comet_reached,
         "nk_bullet": bullet,
         "nk_burst": burst,
         "nk_wrong_hit": wrong_hit,

@@ -39,6 +39,10 @@ ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<Pane
         r.note = &text(p, def.note, "", {0, -40}, {900, 80}, 56);
         r.note->object().setActive(false);
     }
+    if (!def.reason.empty()) {
+        r.reasonPicture = &image(p, def.reason + "Picture", "", {-400, -10}, {130, 130});
+        r.reason = &text(p, def.reason, "", {70, -10}, {780, 100}, 56);
+    }
     std::vector<int> placeOf;  // each button's place, in the order the places first come
     std::map<int, int> placeOfSlot;
     int places = 0;

@@ -34,6 +34,7 @@ struct ResultDef {
     std::string best{}; // names of the high-score and score texts, or empty
     std::string score{};
     std::string note{}; // a line under the score, built hidden, or empty
+    std::string reason{}; // a game over's line of why it ended, a picture before it, in the note's place; or empty
 };
 struct ResultPanel {
     Object* panel = nullptr;
@@ -41,6 +42,8 @@ struct ResultPanel {
     Text* best = nullptr;
     Text* score = nullptr;
     Text* note = nullptr;
+    Text* reason = nullptr;
+    Image* reasonPicture = nullptr; // named after the reason line with "Picture"; the game gives it its sprite
     std::vector<Button*> buttons{}; // in the order given
 };
 // A result panel with up to three places for buttons, centred in a row along its bottom.

@@ -11,6 +11,7 @@
 #include "platform/physics.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
+#include "platform/ui.h"
 #include "tests/support/harness.h"
 
 namespace mm {
@@ -101,6 +102,9 @@ TEST(NumberKitLevel1, WrongLandingsShowTheThumbsDownAndEmptyTheBarAndTheThirdEnd
             // The game-over sound alone: no wrong sound, no thumbs-down, no next question.
             EXPECT_EQ(plays, "SoundManager2 game_over\n");
             EXPECT_EQ(app.script("active thumbsDownImg\nactive gameoverPanel\n"), "false\ntrue\n");
+            // The panel says how it ended.
+            EXPECT_EQ(app.script("text GameOverScore\ntext GameOverReason\n"), "\"Score: 0\"\n\"Three wrong answers\"\n");
+            EXPECT_EQ(find("GameOverReasonPicture")->get<Image>()->sprite, "nk_thumbs_down");
             app.script("expect scale gameoverPanel != \"1 1\"\nrun 0.6\nexpect scale gameoverPanel == \"1 1\"\n");
             EXPECT_EQ(app.script("run 4\nexists \"Board/5 (copy)\"\n"), "true\n");
             EXPECT_TRUE(ControllerScriptLvl2::cs2->isForceApplied);

@@ -10,6 +10,7 @@
 #include "platform/object.h"
 #include "platform/physics.h"
 #include "platform/time.h"
+#include "platform/ui.h"
 #include "tests/support/harness.h"
 
 namespace mm {
@@ -94,6 +95,8 @@ TEST(NumberKitLevel2, AWrongHitCostsALifeLeavesTheCometAndTheBulletAndTheThirdEn
               "SoundManager2 pew\nSoundManager2 game_over\nSoundManager2 wrong\ntrue\n0.5 0.5\n");
     app.script("expect fill lifeBarImage ~ 0 0.001\n");
     EXPECT_TRUE(cs.isGameOver);
+    EXPECT_EQ(app.script("text GameOverScore\ntext GameOverReason\n"), "\"Score: 0\"\n\"Three wrong answers\"\n");
+    EXPECT_EQ(find("GameOverReasonPicture")->get<Image>()->sprite, "nk_thumbs_down");
     EXPECT_EQ(cs.Spaceshooter->localScale, (Vec2{0, 0}));
     // No comet moves any more.
     Vec2 at = cs.spawnPositionsList[1]->children()[0]->position();
@@ -111,6 +114,9 @@ TEST(NumberKitLevel2, CometsReachingTheShipEndTheGameOnceWithLivesLeft) {
     EXPECT_TRUE(ControllerScriptLvl3::cs->isGameOver);
     EXPECT_EQ(keeper().wrongCount, 0);
     EXPECT_EQ(app.script("active GameOverPanel\nscale BattleShip\n"), "true\n0 0\n");
+    // The panel says why, though the life bar is full.
+    EXPECT_EQ(app.script("text GameOverScore\ntext GameOverReason\n"), "\"Score: 0\"\n\"A comet reached the rocket\"\n");
+    EXPECT_EQ(find("GameOverReasonPicture")->get<Image>()->sprite, "nk_comet_reached");
 }
 
 TEST(NumberKitLevel2, AHitCometIsJudgedOnceSoMoreShotsAtItCostNothing) {
