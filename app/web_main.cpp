@@ -40,6 +40,10 @@ EMSCRIPTEN_KEEPALIVE const char* mm_web_scene() {
     const int at = engine->activeBuildNumber();
     return at >= 0 && at < int(list.size()) ? list[std::size_t(at)].name.c_str() : "";
 }
+// Whether a press now reaches the screen, a new one's guard over (for the page's tests).
+EMSCRIPTEN_KEEPALIVE int mm_web_takes_presses() {
+    return engine && engine->input().takesPressAt(engine->clock().realNow) ? 1 : 0;
+}
 // Opens a scene by its build-list name (a test hook, for the benchmarks), as the driver's load does.
 EMSCRIPTEN_KEEPALIVE void mm_web_load(const char* name) {
     if (engine) engine->requestLoad(engine->buildNumberOf(name));

@@ -99,6 +99,7 @@ void Engine::completeLoad() {
     }
     scene_ = std::make_unique<Scene>(options_.buildList[number].name);
     activeBuild_ = number;
+    input_.sceneLoaded(clock_.realNow);
     options_.buildList[number].build(*scene_);
     auto roots = scene_->roots_;
     for (auto& root : roots) goLive(*root);
@@ -386,7 +387,7 @@ void Engine::frame(bool draw) {
 
     if (pendingLoad_) completeLoad();
     runStarts();
-    input_.deliver(input, clock_.frame);
+    input_.deliver(input, clock_);
     runUpdates();
     runScheduled();
     tweens_.run(clock_.delta);

@@ -12,6 +12,7 @@ namespace mm {
 
 namespace {
 constexpr float kDragThreshold = 10;  // reference pixels before a press becomes a drag
+constexpr double kTimeEpsilon = 1e-7;  // frame times summed in doubles drift by less
 
 // UI elements that take pointer events.
 bool takesPointer(const Object& o) {
@@ -104,7 +105,17 @@ void sendTouch(Object* o, void (Component::*handler)()) {
 }
 }  // namespace
 
-void InputState::deliver(const InputBatch& batch, long frame) {
+void InputState::sceneLoaded(double realNow) {
+    guardEnd_ = realNow + kNewScreenGuard;
+    if (pointer_.held) dropping_ = true;
+    pointer_.held = false;
+    gesture_ = {};
+}
+
+bool InputState::takesPressAt(double realNow) const { return realNow + kTimeEpsilon >= guardEnd_; }
+
+void InputState::deliver(const InputBatch& batch, const Clock& clock) {
+    const long frame = clock.frame;
     for (const auto& k : batch.keys) {
         auto& state = keys_[static_cast<int>(k.key)];
         if (k.down && !state.held) state.downFrame = frame;
@@ -115,6 +126,11 @@ void InputState::deliver(const InputBatch& batch, long frame) {
         Vec2 screen{e.position.x, kReferenceHeight - e.position.y};
         PointerData data{screen, screen - pointer_.position, gesture_.downAt, gesture_.dragging ? gesture_.dragTarget : nullptr};
         pointer_.position = screen;
+        if (e.type == PointerEvent::Type::Down && !takesPressAt(clock.realNow)) dropping_ = true;
+        if (dropping_) {
+            if (e.type == PointerEvent::Type::Up) dropping_ = false;
+            continue;
+        }
         switch (e.type) {
         case PointerEvent::Type::Down: {
             pointer_.held = true;

@@ -309,12 +309,19 @@ private:
         host_.push(PointerEvent{type, at});
         step();
     }
+    // A press first waits out a new screen's guard (input_state.h), as a child's
+    // next tap comes once the screen shows; the guard itself is met by raw events.
+    void awaitPresses() {
+        while (!engine_.input().takesPressAt(engine_.clock().realNow + 1.0 / host_.fps())) step();
+    }
     void tap(const Tokens& t) {
+        awaitPresses();
         Vec2 at = target(t, 1);
         pointer(PointerEvent::Type::Down, at);
         pointer(PointerEvent::Type::Up, at);
     }
     void down(const Tokens& t) {
+        awaitPresses();
         last_ = target(t, 1);
         pointer(PointerEvent::Type::Down, last_);
     }
@@ -328,6 +335,7 @@ private:
     }
     void drag(const Tokens& t) {
         if (t.size() < 3) fail("drag takes a path and a target");
+        awaitPresses();
         Vec2 from = centreOf(resolve(t[1].text));
         Vec2 to = target(t, 2);
         pointer(PointerEvent::Type::Down, from);

@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 #include "platform/ui.h"
 #include "tests/support/harness.h"
 
@@ -124,6 +125,7 @@ TEST_F(PointerTest, AWorldObjectHearsItsPressEveryHeldFrameAndTheRelease) {
 
 TEST_F(PointerTest, ThePrimaryPointersPressAndReleaseReadForOneFrame) {
     test::App app({{"Empty", [](Scene& s) { s.create("nothing"); }}});
+    app.script("run 0.4\n");  // past the new screen's guard
     app.host().push(PointerEvent{PointerEvent::Type::Down, {100, 80}});
     app.engine().frame(false);
     EXPECT_TRUE(input::pointerPressed());
@@ -134,6 +136,68 @@ TEST_F(PointerTest, ThePrimaryPointersPressAndReleaseReadForOneFrame) {
     app.host().push(PointerEvent{PointerEvent::Type::Up, {100, 80}});
     app.engine().frame(false);
     EXPECT_TRUE(input::pointerReleased());
+}
+
+// "First" has an element `go` that opens "Second" when pressed; "Second" has an
+// element `button` in the same place and, as a panel may, sets the time scale to 0.
+class GoOnPress : public Component {
+public:
+    MM_COMPONENT(GoOnPress)
+    bool handles(Pointer p) const override { return p == Pointer::Down; }
+    void onPointer(Pointer, const PointerData&) override { scene::load("Second"); }
+};
+
+std::vector<SceneEntry> twoScreens() {
+    auto screen = [](const char* name, bool opener) {
+        return [name, opener](Scene& s) {
+            Object& canvas = s.create("Canvas");
+            canvas.add<Canvas>();
+            Object& o = element(canvas, name, {0, 0});
+            if (opener) o.add<GoOnPress>();
+            if (!opener) time::setScale(0);
+        };
+    };
+    return {{"First", screen("go", true)}, {"Second", screen("button", false)}};
+}
+
+void rawPress(test::App& app, PointerEvent::Type type) {
+    app.host().push(PointerEvent{type, {960, 540}});  // the screen's centre, where both elements lie
+    app.engine().frame(false);
+}
+
+TEST_F(PointerTest, ANewScreenTakesNoPressInItsFirstFourTenthsOfASecondOfRealTime) {
+    struct Case {
+        int framesAfterLoad;  // at 60 frames a second; the press lands in the frame after them
+        bool reaches;
+    };
+    for (Case c : {Case{0, false}, Case{5, false}, Case{22, false}, Case{23, true}, Case{60, true}}) {
+        g_events.clear();
+        test::App app(twoScreens());
+        app.script("load Second\nframes " + std::to_string(c.framesAfterLoad) + "\n");
+        rawPress(app, PointerEvent::Type::Down);
+        EXPECT_EQ(input::pointerPressed(), c.reaches) << c.framesAfterLoad;
+        rawPress(app, PointerEvent::Type::Up);
+        EXPECT_EQ(input::pointerReleased(), c.reaches) << c.framesAfterLoad;
+        const std::vector<std::string> clicked{"button down", "button up", "button click"};
+        EXPECT_EQ(g_events, c.reaches ? clicked : std::vector<std::string>{}) << c.framesAfterLoad;
+    }
+}
+
+TEST_F(PointerTest, APressBegunOnTheScreenBeforeNeverReachesTheNewOne) {
+    test::App app(twoScreens());
+    app.script("run 0.4\n");
+    rawPress(app, PointerEvent::Type::Down);  // `go` opens "Second" with the press still held
+    app.script("frames 60\n");
+    EXPECT_EQ(scene::activeName(), "Second");
+    EXPECT_FALSE(input::pointerHeld());
+    g_events.clear();
+    app.host().push(PointerEvent{PointerEvent::Type::Move, {990, 540}});
+    rawPress(app, PointerEvent::Type::Up);
+    EXPECT_FALSE(input::pointerReleased());
+    EXPECT_EQ(g_events, std::vector<std::string>{});
+    rawPress(app, PointerEvent::Type::Down);  // the next press is the new screen's
+    rawPress(app, PointerEvent::Type::Up);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"button down", "button up", "button click"}));
 }
 
 TEST_F(PointerTest, TheHorizontalAxisFollowsTheHeldArrows) {

@@ -3,6 +3,7 @@
 
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/ui.h"
 #include "shell/navigation.h"
 #include "shell/website.h"
 #include "tests/support/harness.h"
@@ -41,6 +42,28 @@ TEST(Navigation, SkipCountingCodesPickTheirScenesAndOthersOnlyResetTheScale) {
         EXPECT_EQ(time::scale(), 1);
         app.engine().frame(false);
         EXPECT_EQ(scene::activeName(), c.scene) << "code " << c.code;
+    }
+}
+
+// A child's double tap on the title's Play: the second tap lands on the topics
+// screen, where a card lies under that spot, and opens it only from 0.4 s on.
+TEST(Navigation, ADoubleTapOnPlayOpensTheTopicsScreenOnly) {
+    for (double gap : {0.1, 0.25, 0.35, 0.45, 0.7}) {
+        test::App app;
+        Vec2 play = ui::screenRect(*find("Play")).center;
+        auto press = [&](PointerEvent::Type type) {
+            app.host().push(PointerEvent{type, {play.x, kReferenceHeight - play.y}});
+            app.engine().frame(false);
+        };
+        app.script("run 0.4\n");
+        press(PointerEvent::Type::Down);
+        press(PointerEvent::Type::Up);  // the topics screen loads at the next frame
+        app.script("frames 1\nrun " + std::to_string(gap) + "\n");
+        ASSERT_EQ(scene::activeName(), "TopicsScreen");
+        press(PointerEvent::Type::Down);
+        press(PointerEvent::Type::Up);
+        app.engine().frame(false);
+        EXPECT_EQ(scene::activeName() == "TopicsScreen", gap < 0.4) << gap;
     }
 }
 

@@ -62,11 +62,18 @@ export async function start(t, folder = site) {
   return {server, browser, url: `http://127.0.0.1:${server.address().port}/`};
 }
 
-// A new page that records its errors in page.errors.
+// Resolves once the screen takes presses: a new screen takes none in its first 0.4 s.
+export const pressable = (page) => page.waitForFunction(
+  () => self.MM && MM.running && Module._mm_web_takes_presses(), null, {timeout: 15000});
+
+// A new page that records its errors in page.errors; its taps first wait until the
+// screen takes presses, as a child's next tap comes once the screen shows.
 export async function openPage(context) {
   const page = await context.newPage();
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(String(e)));
+  const tap = page.touchscreen.tap.bind(page.touchscreen);
+  page.touchscreen.tap = async (x, y) => { await pressable(page); await tap(x, y); };
   return page;
 }
 
@@ -110,6 +117,7 @@ export async function tapAt(page, x, y) {
 // One finger on the screen, by the browser's own touch events (page pixels): down,
 // moves and up, with frames between them, so the engine sees a press held and dragged.
 export async function touchDown(page, at) {
+  await pressable(page);
   page.touches ??= await page.context().newCDPSession(page);
   await page.touches.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: at.x, y: at.y}]});
   page.finger = at;

@@ -2,7 +2,7 @@
 // while the first is down, presses nothing. Escape is the back key.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {start, openPage, waitForScene, texts, toTopics, frames, scene} from "./harness.mjs";
+import {start, openPage, waitForScene, texts, toTopics, frames, scene, pressable} from "./harness.mjs";
 
 test("a second finger presses nothing while the first is down", async (t) => {
   const {browser, url} = await start(t);
@@ -14,6 +14,7 @@ test("a second finger presses nothing while the first is down", async (t) => {
   const touch = await context.newCDPSession(page);
   const fingers = (...points) => points.map(([id, x, y]) => ({id, x, y}));
   const first = [1, 20, 700], second = [2, card.x, card.y];  // the first on the empty grass
+  await pressable(page);
   await touch.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: fingers(first)});
   await frames(page);
   await touch.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: fingers(first, second)});

@@ -3,11 +3,12 @@
 // close, or else goes back to the page before, and a module that cannot run says so.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {start, openPage, waitForScene, settled, tapText} from "./harness.mjs";
+import {start, openPage, waitForScene, settled, tapText, pressable} from "./harness.mjs";
 
 const quit = async (page) => {
   await waitForScene(page, "Launcher");
   await settled(page);
+  await pressable(page);  // a tab the script opened has no waiting taps of its own
   await page.touchscreen.tap(1187, 80);  // the close button, top right
   await page.waitForFunction(() => MM.painter.texts.some((x) => x.text === "Stop playing?"));
   // The tab may close before the touch's own end is reported.

@@ -285,6 +285,7 @@ TEST(ShapesTray, TheTrayDriftsReversesAtItsEndsAndAnArrowScrollsItUntilLetGo) {
     g.run("frames 1\n");
     EXPECT_NEAR(tray.horizontalNormalizedPosition(), 0.0126f, 1e-5);
 
+    g.run("run 0.4\n");  // past the new screen's guard, so the press comes at once
     tray.setHorizontalNormalizedPosition(0.3f);
     g.run("down RightArrow\nframes 9\n");  // ten frames with the arrow held
     EXPECT_NEAR(tray.horizontalNormalizedPosition(), 0.3f + 10 * 0.0051f, 1e-4);
