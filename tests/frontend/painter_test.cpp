@@ -1,6 +1,5 @@
 // The painter, seen through the screenshots it writes: a small canvas is painted
 // and read back pixel by pixel.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,6 +7,7 @@
 
 #include "frontend/sdl/screenshot.h"
 #include "tests/support/harness.h"
+#include "tests/support/picture.h"
 
 namespace mm::sdl {
 namespace {
@@ -15,52 +15,12 @@ namespace {
 constexpr int kWidth = 320, kHeight = 180;  // a sixth of the reference canvas
 constexpr unsigned kClear = 0x000000;
 
-struct Pixel {
-    int r, g, b;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Pixel& p) {
-        return out << "rgb(" << p.r << ", " << p.g << ", " << p.b << ")";
-    }
-};
-
-Pixel pixelOf(unsigned hex) { return {int(hex >> 16), int((hex >> 8) & 0xFF), int(hex & 0xFF)}; }
-
-bool alike(Pixel a, Pixel b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
+using test::alike;
+using test::Picture;
+using test::Pixel;
+using test::pixelOf;
 
 bool near(Pixel a, Pixel b) { return alike(a, b, 3); }
-
-// A painted canvas read back from its PNG.
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        SurfacePtr loaded(IMG_Load(path.c_str()));
-        if (loaded) surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    }
-    bool valid() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Pixel at(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-        const Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
-        return {int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)};
-    }
-    // The smallest box holding every pixel unlike the clear colour: {left, top, right, bottom}.
-    std::array<int, 4> ink() const {
-        std::array<int, 4> box{width(), height(), -1, -1};
-        for (int y = 0; y < height(); ++y) {
-            for (int x = 0; x < width(); ++x) {
-                if (alike(at(x, y), pixelOf(kClear), 40)) continue;
-                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
-            }
-        }
-        return box;
-    }
-
-private:
-    SurfacePtr surface_;
-};
 
 DrawItem sprite(const std::string& art, Rect rect, Color color, FillMethod fill = FillMethod::None, float amount = 1,
                 float rotation = 0, bool flipX = false) {
