@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/common/home_menu.h"
+#include "games/common/plate.h"
 #include "games/skip_counting/pause_key.h"
 #include "games/skip_counting/controller_script1.h"
 #include "games/skip_counting/rotation_script.h"
@@ -34,6 +35,9 @@ constexpr Vec2 kBoardAt{-270, 0};          // the board's centre; the pause butt
 constexpr Vec2 kPondAt{640, -200};         // the snake circles here
 constexpr float kSnakeRadius = 170;
 constexpr Vec2 kStartAt{310, -410};        // the frog's start place, on its stone
+// As large as a 98 px leaf holds with a gap to the next number: two digits at 72 px
+// (the least for numbers) are 82 px wide, "100" at 56 px 92 px.
+constexpr float kNumberSize = 72, kHundredSize = 56;
 
 // A button that clicks, then does what it is for.
 std::function<void()> withClick(SoundManagerfrog& sound, std::function<void()> action) {
@@ -64,7 +68,7 @@ void board(Object& ui, ControllerScript1& cs) {
         img.sprite = "lily_leaf";
         img.raycastTarget = false;
         leaf.add<TouchScript>();
-        kit::text(leaf, "Number", std::to_string(n), {0, -2}, {kPitch, kPitch}, 46);
+        kit::text(leaf, "Number", std::to_string(n), {0, -2}, {kPitch, kPitch}, n < 100 ? kNumberSize : kHundredSize);
         cs.pathArr.emplace_back(leaf);
     }
 }
@@ -113,12 +117,22 @@ void pond(Scene& scene, Object& ui, ControllerScript1& cs) {
     cs.snakedialogues = speech;
 }
 
+// A picture seen only while what it backs is: a text that says something, or an element shown.
+void backing(Image& picture, Text* words, Object* held) {
+    auto& plate = picture.object().add<Plate>();
+    plate.picture = picture;
+    if (words) plate.words = *words;
+    if (held) plate.held = *held;
+}
+
 // The timer along the top, the life bar and the score below it, the task in its bubble.
+// The timer's track and the task's plate go when the game over hides what they hold.
 void bars(Object& ui, ControllerScript1& cs, ScoreManagerfrogGame& score) {
-    kit::image(ui, "TimerBack", "bar_back", {576, 445}, {640, 52});
+    auto& track = kit::image(ui, "TimerBack", "bar_back", {576, 445}, {640, 52});
     auto& timer = kit::image(ui, "fillImage", "bar_fill", {576, 445}, {640, 52});
     timer.fillMethod = FillMethod::Horizontal;
     cs.fillImage = timer;
+    backing(track, nullptr, &timer.object());
 
     kit::image(ui, "Heart", "heart", {300, 350}, {90, 82});
     kit::image(ui, "LifeBack", "bar_back", {500, 350}, {300, 52});
@@ -128,8 +142,9 @@ void bars(Object& ui, ControllerScript1& cs, ScoreManagerfrogGame& score) {
     kit::image(ui, "ScorePlate", "plate", {790, 350}, {220, 110});
     score.Scoretext = kit::text(ui, "Scoretext", "0", {790, 350}, {200, 100}, 72);
 
-    kit::image(ui, "TaskPlate", "plate", {576, 190}, {680, 200});
+    auto& plate = kit::image(ui, "TaskPlate", "plate", {576, 190}, {680, 200});
     cs.snakeText = kit::text(ui, "snakeText", "Hop on the numbers!", {576, 190}, {630, 180}, 56);
+    backing(plate, cs.snakeText.get(), nullptr);
 }
 
 // A panel's own button, for a binding that needs the panel built first.
@@ -162,12 +177,16 @@ void panels(Object& ui, ControllerScript1& cs, LoadSceneScript1& nav, SoundManag
     pauseButton.onClick.push_back(showing(pause, true));
     pauseButton.onClick.push_back(timeScale(0));
 
-    kit::ResultPanel over = kit::resultPanel(ui, {"GameOverPanel", "Game over", "", "", ""},
+    // The game over's veil is there at once, under the panel that grows from the middle.
+    auto& veil = kit::image(ui, "GameOverVeil", "", {0, 0}, {kReferenceWidth, kReferenceHeight}, palette::veil);
+    kit::ResultPanel over = kit::resultPanel(ui, {"GameOverPanel", "Game over", "game_over", "", ""},
                                              {{"Restart", "icon_restart", go(1)},
                                               {"Home", "icon_home", go(0), Style::Secondary},
                                               {"Quit", "icon_close", click, Style::Secondary}});
+    over.panel->get<Image>()->enabled = false;  // its own veil would grow with it
     kit::text(*over.panel, "Subtitle", "The snake is full. Play again?", {0, 60}, {880, 120}, 52);
     cs.GameOverPanel = *over.panel;
+    backing(veil, nullptr, over.panel);
 
     Object& sure = kit::confirmPanel(ui, "QuitPanel", "Stop playing?",
                                      {"Yes", "", kit::bind(nav, &LoadSceneScript1::QuitApplication)}, {"No", "", click});
@@ -237,6 +256,7 @@ void gameSkipCounting(Scene& scene) {
     sound.snakeHiss = "hiss";
     sound.buttonSound = "click";
     sound.wellDonevoice = "well_done";
+    sound.timeUpSound = "timeup";
     sound.voiceSource = kit::audio(scene, "voiceSource", "well_done").get<AudioSource>();
 
     Object& ui = kit::canvas(scene, "parentCanvas");

@@ -3,7 +3,9 @@
 namespace mm {
 
 void Plate::update() {
-    if (picture && words) picture->enabled = !words->text.empty();
+    if (!picture) return;
+    bool says = words && words->enabled && words->object().activeInHierarchy() && !words->text.empty();
+    picture->enabled = says || (held && held->activeInHierarchy());
 }
 
 }  // namespace mm

@@ -1,5 +1,6 @@
-// A plate is only seen with words on it: its picture shows while the text on
-// it says something, and stays away while the text is empty.
+// A plate is only seen with something on it: its picture shows while the text
+// on it says something (an empty, switched-off or hidden text says nothing), or
+// while the element it backs is shown (a panel on its veil, a bar in its track).
 #pragma once
 
 #include "platform/object.h"
@@ -11,7 +12,8 @@ class Plate : public Component {
 public:
     MM_COMPONENT(Plate)
     Ref<Image> picture;  // the plate
-    Ref<Text> words;     // what it says
+    Ref<Text> words;     // what it says, or none
+    Ref<Object> held;    // the element it backs, or none
 
     void start() override { update(); }
     void update() override;
@@ -19,6 +21,7 @@ public:
     void fields(FieldVisitor& f) override {
         f("picture", picture);
         f("words", words);
+        f("held", held);
     }
 };
 

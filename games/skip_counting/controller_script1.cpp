@@ -102,6 +102,7 @@ void ControllerScript1::SpawnFrog() {
         copy.localScale = frogTemplate->localScale;
         frog = copy;
     }
+    frogLeaf = {};
     if (currentLeaf) tween::scale(*currentLeaf, {1, 1}, 0.2f);
     EnableDisableClick(true);
     ResetTimer();
@@ -143,6 +144,9 @@ void ControllerScript1::ChangeTextAccordingtotime() {
         score->addScore = 0;
         score->ReduceLife();
         invokeOnce = false;
+        // The game over sounds alone, on its panel.
+        if (SoundManagerfrog* sound = SoundManagerfrog::sm.get(); sound && !isGameOver)
+            sound->PlayClip(sound->timeUpSound);
         break;
     default: break;
     }
@@ -195,6 +199,7 @@ void ControllerScript1::fields(FieldVisitor& f) {
     f("vortexParticle", vortexParticle);
     f("prevLeaf", prevLeaf);
     f("currentLeaf", currentLeaf);
+    f("frogLeaf", frogLeaf);
     f("splashParticle", splashParticle);
     f("parentCanvas", parentCanvas);
     f("GameOverPanel", GameOverPanel);

@@ -23,6 +23,7 @@ public:
     Ref<Object> vortexParticle;
     Ref<Object> prevLeaf;       // where the frog jumps back to after the snake ate it
     Ref<Object> currentLeaf;    // the leaf touched last
+    Ref<Object> frogLeaf;       // the leaf the frog sits on or hops to; none while it waits at the start place
     Ref<Object> splashParticle;
     Ref<Object> parentCanvas;   // the frog and the effects are spawned under it
     Ref<Object> GameOverPanel;  // grown from scale 0 to 1 at game over

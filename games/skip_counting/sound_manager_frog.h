@@ -19,6 +19,7 @@ public:
     std::string snakeHiss;
     std::string buttonSound;
     std::string wellDonevoice;
+    std::string timeUpSound;       // a life lost to the leaf timer
     Ref<AudioSource> asc;          // the source on this object, taken when first active
     Ref<AudioSource> voiceSource;
 
@@ -33,6 +34,7 @@ public:
         f("snakeHiss", snakeHiss);
         f("buttonSound", buttonSound);
         f("wellDonevoice", wellDonevoice);
+        f("timeUpSound", timeUpSound);
         f("asc", asc);
         f("voiceSource", voiceSource);
     }

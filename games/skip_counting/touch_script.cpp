@@ -1,5 +1,6 @@
 #include "games/skip_counting/touch_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -28,6 +29,18 @@ int leafNumber(const Object& leaf) {
     return n;
 }
 
+// The usual hop, made lower where it would take the frog past the top of the screen.
+// The hop's highest point lies at ((sqrt(a) + sqrt(b)) / 2)^2 above the line between
+// its ends, for a and b the room above each end.
+float hopHeight(const Object& frog, Vec2 to) {
+    float turn = frog.rotation() * std::numbers::pi_v<float> / 180;
+    float halfHeight = (frog.size.x * std::fabs(std::sin(turn)) + frog.size.y * std::fabs(std::cos(turn))) / 2;
+    float top = kReferenceHeight / 2 - halfHeight;  // the highest the frog's centre may go
+    float a = std::max(top - frog.position().y, 0.0f), b = std::max(top - to.y, 0.0f);
+    float fits = (std::sqrt(a) + std::sqrt(b)) / 2;
+    return std::min(kJumpPower, fits * fits);
+}
+
 void playOnce(std::string SoundManagerfrog::*clip) {
     if (SoundManagerfrog* sound = SoundManagerfrog::sm.get(); sound && sound->asc)
         sound->asc->playOneShot(sound->*clip);
@@ -46,18 +59,24 @@ void TouchScript::turnToward(Object& o, Vec2 point) {
     o.setRotation(std::atan2(-dir.x, dir.y) * 180 / std::numbers::pi_v<float>);
 }
 
-void TouchScript::jumpFrog(Object& frog, Vec2 to) {
+void TouchScript::jumpFrog(Object& frog, Object& leaf) {
+    ControllerScript1* cs = ControllerScript1::cs.get();
+    if (cs) cs->frogLeaf = leaf;
+    Vec2 to = leaf.position();
     turnToward(frog, to);
-    tween::jump(frog, to, kJumpPower, 1, kJumpTime);
+    tween::jump(frog, to, hopHeight(frog, to), 1, kJumpTime);
     if (auto* clip = frog.get<Animation>()) clip->play();
 }
 
 void TouchScript::touched() {
     ControllerScript1* cs = ControllerScript1::cs.get();
     if (!cs) return;
+    // Neither a touch while the snake hunts nor a second tap where the frog is
+    // (or is hopping to) is a mistake: nothing happens.
+    if (!cs->changetimerflag || cs->frogLeaf.get() == &object()) return;
     i += 1;
     if (i == 1) cs->prevLeaf = cs->pathArr.empty() ? Ref<Object>{} : cs->pathArr.front();
-    if (Object* frog = cs->frog.get()) jumpFrog(*frog, object().position());
+    if (Object* frog = cs->frog.get()) jumpFrog(*frog, object());
     cs->currentLeaf = object();
     cs->EnableDisableClick(false);
     playOnce(&SoundManagerfrog::frogCroakSound);
@@ -74,10 +93,10 @@ void TouchScript::touched() {
         value = n;
         cs->prevLeaf = object();
     } else if (next) {
+        // The next task shows now, and its count with it: its start is the next right leaf.
         cs->RandomTargetPosition();
         startSequence(cs->LeafAnimation(object(), cs->frog));
         if (score) score->UpdateScore();
-        value = n;
         cs->prevLeaf = object();
         invoke("backtostart", [this] { backtostart(); }, 2);
         i = 0;
@@ -149,7 +168,7 @@ Sequence TouchScript::MoveSnaketoPosition() {
 void TouchScript::resetpos() {
     ControllerScript1* cs = ControllerScript1::cs.get();
     if (!cs) return;
-    if (Object* frog = cs->frog.get(); frog && cs->prevLeaf) jumpFrog(*frog, cs->prevLeaf->position());
+    if (Object* frog = cs->frog.get(); frog && cs->prevLeaf) jumpFrog(*frog, *cs->prevLeaf);
     playOnce(&SoundManagerfrog::frogCroakSound);
     // The splash comes at this leaf, the one that was missed, not where the frog lands.
     invoke("Splash", [this] { Splash(); }, kLanding);
@@ -157,12 +176,12 @@ void TouchScript::resetpos() {
     cs->changetimerflag = true;
 }
 
+// The task and its count were set with the target; a fresh frog comes only if
+// the child has not begun the new task (a frog hopping there, or a hunt, goes on).
 void TouchScript::backtostart() {
     ControllerScript1* cs = ControllerScript1::cs.get();
-    if (!cs) return;
+    if (!cs || i > 0) return;
     cs->SpawnFrog();
-    value = cs->currTargetPos - 5 * cs->jumpvalue;
-    if (cs->snakeText) cs->snakeText->text = cs->taskText();
 }
 
 }  // namespace mm

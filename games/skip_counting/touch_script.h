@@ -31,8 +31,8 @@ private:
     void touched();
     // Points the object's up axis at a world point.
     void turnToward(Object& o, Vec2 point);
-    // The frog turns to a world point and hops there, playing its clip.
-    void jumpFrog(Object& frog, Vec2 to);
+    // The frog turns to the leaf and hops onto it, playing its clip.
+    void jumpFrog(Object& frog, Object& leaf);
 };
 
 }  // namespace mm

@@ -5,35 +5,16 @@
 
 #include <cmath>
 
-#include "games/skip_counting/controller_script1.h"
-#include "games/skip_counting/score_manager_frog_game.h"
 #include "games/skip_counting/sound_manager_frog.h"
 #include "games/skip_counting/touch_script.h"
 #include "platform/random.h"
-#include "tests/support/harness.h"
+#include "tests/games/skip_counting/skip_counting_game.h"
 
 namespace mm {
 namespace {
 
-const std::string kFrog = "\"frogTemplate (copy)\"";
-const std::string kField = "field ControllerScript1 ControllerScript1.";
-
-// The game scene opened, with the next question's jump set to `jump`.
-struct Game {
-    test::App app;
-    ControllerScript1* cs = nullptr;
-
-    explicit Game(int jump = 2) {
-        app.script("load Game_SkipCounting\n");
-        cs = ControllerScript1::cs.get();
-        cs->jumpvalue = jump - 1;
-    }
-    // Presses Play with the target drawn as `target`.
-    void play(int target) { app.script("rand " + std::to_string(target) + "\ntap OnClickplay\n"); }
-    std::string run(const std::string& lines) { return app.script(lines); }
-    int score() const { return ScoreManagerfrogGame::sm->score; }
-    int lost() const { return ScoreManagerfrogGame::sm->wrongCount; }
-};
+using Game = test::SkipGame;
+using test::kFrog;
 
 TEST(SkipCountingQuestions, JumpsGrowFromTwoToNineThenAreDrawnAndTheTextNamesStartTargetAndJump) {
     Game g;
@@ -93,7 +74,7 @@ TEST(SkipCountingQuestions, FiveRightLeavesEarnTwentyFiveAndTheNextQuestionComes
               "\"Start from: 40 Reach 60 in jumps of 5\"\n\"25\"\n");
     g.run("run 1.9\n");
     EXPECT_NE(g.run("pos " + kFrog + "\n"), start) << "the frog still sits on the target";
-    EXPECT_EQ(TouchScript::value, 30) << "until the fresh frog comes, the count stays at the old target";
+    EXPECT_EQ(TouchScript::value, 35) << "the count is the new question's as soon as its task shows";
     g.run("run 0.2\n");
     EXPECT_EQ(g.run("pos " + kFrog + "\n"), start);
     EXPECT_EQ(TouchScript::value, 35);
@@ -149,12 +130,47 @@ TEST(SkipCountingLeaves, TouchesAreOffUntilTheLeafAnimationEnds) {
     EXPECT_EQ(TouchScript::value, 14);
 }
 
-TEST(SkipCountingLeaves, AStepThenTheSameLeafAgainIsAMiss) {
-    Game g;
-    g.play(20);
-    g.run("tap 12\nrun 1.6\ntap 12\n");
-    EXPECT_EQ(g.lost(), 1);
-    EXPECT_FALSE(g.cs->changetimerflag);
+// Once the next task shows, its start leaf is the right first touch: the frog
+// hops there from the old target, and no fresh frog comes to undo it.
+TEST(SkipCountingLeaves, RightAfterATargetTheNewStartLeafIsTheRightFirstTouch) {
+    Game g(4);
+    g.play(30);
+    for (int leaf : {14, 18, 22, 26}) g.run("tap " + std::to_string(leaf) + "\nrun 1.6\n");
+    g.run("rand 60\ntap 30\nrun 1.6\ntap 40\n");  // Start from: 40 Reach 60 in jumps of 5
+    EXPECT_EQ(g.lost(), 0);
+    EXPECT_EQ(g.score(), 30);
+    g.run("run 1.6\n");
+    EXPECT_EQ(g.run("pos " + kFrog + "\n"), g.run("pos 40\n"));
+    g.run("tap 45\n");
+    EXPECT_EQ(TouchScript::value, 45);
+    EXPECT_EQ(g.lost(), 0);
+}
+
+// A small child's double tap is one touch: a tap on the leaf the frog has just
+// reached, or is hopping back to, does nothing at all; a leaf the frog is not on
+// is judged as ever.
+TEST(SkipCountingLeaves, ATapOnTheLeafOfTheFrogDoesNothing) {
+    const std::string steps = "tap 12\nrun 1.6\ntap 14\nrun 1.6\ntap 16\nrun 1.6\ntap 18\nrun 1.6\nrand 30\ntap 20\n";
+    struct Case {
+        const char* name;
+        std::string before;  // after Play on "Start from: 12 Reach 20 in jumps of 2"
+        const char* leaf;
+        bool miss;
+    };
+    for (const Case& c : {Case{"just reached by a step", "tap 12\nrun 1.6\n", "12", false},
+                          Case{"just reached by the target", steps + "run 1.6\n", "20", false},
+                          Case{"hopped back to after a miss", "tap 12\nrun 1.6\ntap 14\nrun 1.6\ntap 77\nrun 6.7\n", "14", false},
+                          Case{"the old target once the fresh frog is back", steps + "run 2.1\n", "20", true}}) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.play(20);
+        g.run(c.before + "plays\n");
+        int lost = g.lost(), value = TouchScript::value;
+        EXPECT_EQ(g.run("tap " + std::string(c.leaf) + "\nplays\n").find("croak") == std::string::npos, !c.miss);
+        EXPECT_EQ(g.lost(), lost + (c.miss ? 1 : 0));
+        EXPECT_EQ(TouchScript::value, value);
+        EXPECT_EQ(g.cs->changetimerflag, !c.miss);
+    }
 }
 
 // The hunt after a miss, at its times after the touch.
@@ -182,6 +198,34 @@ TEST(SkipCountingSnake, AMissSinksTheLeafTheSnakeEatsTheFrogGrowsAndGoesHomeAndA
     g.run("run 2\n");
     EXPECT_EQ(g.run("pos " + kFrog + "\nscale 50\n"), start + "1 1\n") << "the sunk leaf is back";
     EXPECT_EQ(TouchScript::value, 10) << "a miss leaves the count alone";
+}
+
+// One mistake costs one heart: while the snake hunts, no other leaf counts, also
+// when the miss came just after a target, when the next task's fresh frog was due.
+TEST(SkipCountingSnake, WhileTheSnakeHuntsNoTouchCounts) {
+    struct Case {
+        const char* name;
+        std::string before;  // after Play on "Start from: 12 Reach 20 in jumps of 2"
+        const char* lastTap;  // seconds from the second tap to one just before the hunt ends
+    };
+    for (const Case& c : {Case{"after a step", "tap 12\nrun 1.6\n", "4.3"},
+                          Case{"just after a target",
+                               "tap 12\nrun 1.6\ntap 14\nrun 1.6\ntap 16\nrun 1.6\ntap 18\nrun 1.6\nrand 30\ntap 20\nrun 1.6\n",
+                               "3.3"}}) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.play(20);
+        g.run(c.before + "tap 77\n");
+        ASSERT_EQ(g.lost(), 1);
+        // 0.5 s after the miss, 2.1 s (the fresh frog's time after a target), and just before the hunt ends
+        g.run("run 0.5\ntap 60\nrun 1.6\ntap 60\nrun " + std::string(c.lastTap) + "\ntap 60\n");
+        EXPECT_EQ(g.lost(), 1);
+        g.run("run 3\n");
+        EXPECT_TRUE(g.cs->changetimerflag) << "the hunt is over";
+        EXPECT_EQ(g.run("scale snake\n"), "1.3 1.3\n") << "one frog eaten";
+        g.run("tap 60\n");
+        EXPECT_EQ(g.lost(), 2) << "after the hunt a miss counts again";
+    }
 }
 
 TEST(SkipCountingSnake, ComesHomeTurningTheShortWayToItsHomeHeading) {

@@ -1,0 +1,151 @@
+// What the skip-counting board shows, read from the frames the real drawing code
+// makes: the frog in view on every hop, leaf numbers a child can read, and a game
+// over with nothing empty left on the screen.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "frontend/sdl/screenshot.h"
+#include "tests/games/skip_counting/skip_counting_game.h"
+#include "tests/support/picture.h"
+
+namespace mm {
+namespace {
+
+using Game = test::SkipGame;
+
+// What the object draws this frame, or null.
+const DrawItem* drawnBy(const DrawList& list, const Object& o) {
+    for (const DrawItem& item : list.items)
+        if (item.owner == o.serial()) return &item;
+    return nullptr;
+}
+
+// The box a turned sprite covers: {left, top, right, bottom}, reference pixels from the top-left.
+std::array<float, 4> covers(const DrawSprite& s) {
+    float r = s.rotation * std::numbers::pi_v<float> / 180;
+    float c = std::fabs(std::cos(r)), n = std::fabs(std::sin(r));
+    float halfW = (s.rect.size.x * c + s.rect.size.y * n) / 2, halfH = (s.rect.size.x * n + s.rect.size.y * c) / 2;
+    return {s.rect.center.x - halfW, s.rect.center.y - halfH, s.rect.center.x + halfW, s.rect.center.y + halfH};
+}
+
+// Runs the game frame by frame, failing on any frame that shows the frog cut by an edge of the screen.
+void frogInViewWhile(Game& g, double seconds) {
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+        g.run("frames 1\n");
+        const Object* frog = g.cs->frog.get();
+        if (!frog) continue;
+        const DrawItem* item = drawnBy(g.app.engine().drawList(), *frog);
+        if (!item) continue;
+        auto [left, top, right, bottom] = covers(item->sprite);
+        constexpr float kPixel = 0.5f;  // touching an edge is still in view
+        ASSERT_TRUE(left > -kPixel && top > -kPixel && right < kReferenceWidth + kPixel &&
+                    bottom < kReferenceHeight + kPixel)
+            << "frame " << frame << ": " << left << " " << top << " " << right << " " << bottom;
+    }
+}
+
+TEST(SkipCountingView, TheFrogStaysWhollyOnTheScreenOnEveryRowAndOnItsWayBack) {
+    for (int row = 0; row < 10; ++row) {  // jumps of 2 along the row, from the stone
+        SCOPED_TRACE("row " + std::to_string(row + 1));
+        int start = row == 0 ? 2 : 10 * row + 1;
+        Game g;
+        g.play(start + 8);
+        for (int leaf = start; leaf <= start + 8; leaf += 2) {
+            g.run("tap " + std::to_string(leaf) + "\n");
+            frogInViewWhile(g, 1.6);
+        }
+    }
+    SCOPED_TRACE("back along the top row after a miss");
+    Game g;
+    g.play(10);
+    g.run("tap 2\nrun 1.6\ntap 4\nrun 1.6\ntap 50\nrun 5.5\n");
+    frogInViewWhile(g, 2.2);
+    EXPECT_EQ(g.run("pos " + test::kFrog + "\n"), g.run("pos 4\n"));
+}
+
+// Each leaf's number alone, painted by the real painter on white, read back.
+TEST(SkipCountingView, EveryLeafNumberIsAsLargeAsItsLeafHolds) {
+    Game g;
+    DrawList numbers;
+    numbers.clear = rgb(0xFFFFFF);
+    std::set<long> onLeaves;
+    test::forEachObject(*find("Board"), [&](Object& o) {
+        if (o.name == "Number") onLeaves.insert(o.serial());
+    });
+    for (const DrawItem& item : g.app.engine().drawList().items)
+        if (item.kind == DrawItem::Kind::Text && onLeaves.contains(item.owner)) numbers.items.push_back(item);
+    ASSERT_EQ(numbers.items.size(), 100u);
+    test::TempDir out;
+    std::string error;
+    const std::string shot = out.path() + "/numbers.png";
+    ASSERT_TRUE(sdl::writeScreenshot(numbers, shot, int(kReferenceWidth), int(kReferenceHeight), MM_ASSET_DIR,
+                                     error, [](const std::string&) {}))
+        << error;
+    const test::Picture picture(shot);
+    for (const DrawItem& item : numbers.items) {
+        const std::string& words = item.text.text;
+        SCOPED_TRACE(words);
+        Rect leaf = item.text.rect;
+        std::array<int, 4> cell{int(leaf.center.x - leaf.size.x / 2), int(leaf.center.y - leaf.size.y / 2),
+                                int(leaf.center.x + leaf.size.x / 2) - 1, int(leaf.center.y + leaf.size.y / 2) - 1};
+        auto [left, top, right, bottom] = picture.ink(test::pixelOf(0xFFFFFF), cell);
+        // Ink on a cell's rim is a number running over into the next leaf.
+        EXPECT_TRUE(left > cell[0] && top > cell[1] && right < cell[2] && bottom < cell[3]);
+        if (words.size() < 3)
+            EXPECT_GE(bottom - top, 50) << "digits as tall as a 72 px number's, the least for numbers";
+        else
+            EXPECT_GE(right - left, 0.85 * leaf.size.x) << "three digits fill the leaf's width";
+    }
+}
+
+// Game over by a time-out on the last life: played to the frame it comes.
+struct Ended {
+    Game g;
+    std::string sounds;  // what played from the first time-out to the end
+    Ended() {
+        g.play(20);
+        g.run("plays\nrun 9.2\n");  // a time-out
+        sounds = g.run("plays\n");
+        g.run("tap 50\nrun 5.6\nrun 8.9\n");  // a miss, then the last life runs out
+        while (!g.cs->isGameOver) g.run("frames 1\n");
+    }
+    // The sounds of the end, a frame after it came.
+    std::string allSounds() { return sounds + g.run("frames 1\nplays\n"); }
+};
+
+TEST(SkipCountingGameOver, ATimeOutAndTheEndEachSoundTheirOwnClip) {
+    Ended e;
+    e.sounds = e.allSounds();
+    EXPECT_NE(e.sounds.find("SoundManagerfrog timeup\n"), std::string::npos) << e.sounds;
+    EXPECT_NE(e.sounds.find("game_over\n"), std::string::npos) << e.sounds;
+    EXPECT_EQ(e.sounds.find("timeup"), e.sounds.rfind("timeup")) << "the end sounds alone: " << e.sounds;
+}
+
+TEST(SkipCountingGameOver, TheVeilIsThereAtOnceThePanelGrowsOverItAndNothingEmptyStays) {
+    Ended e;
+    Engine& engine = e.g.app.engine();
+    const DrawItem* veil = drawnBy(engine.drawList(), *find("GameOverVeil"));
+    ASSERT_NE(veil, nullptr);
+    EXPECT_EQ(veil->sprite.rect.size, (Vec2{kReferenceWidth, kReferenceHeight}));
+    EXPECT_LT(e.g.cs->GameOverPanel->localScale.x, 0.2f);
+    e.g.run("run 0.6\n");
+    EXPECT_EQ(e.g.run("scale GameOverPanel\n"), "1 1\n");
+    DrawList shown = engine.drawList();
+    for (const char* empty : {"TaskPlate", "TimerBack", "fillImage", "snakeText"}) {
+        Object* o = nullptr;
+        for (Object* root : engine.liveRoots())
+            test::forEachObject(*root, [&](Object& each) {
+                if (each.name == empty) o = &each;
+            });
+        ASSERT_NE(o, nullptr) << empty;
+        EXPECT_EQ(drawnBy(shown, *o), nullptr) << empty;
+    }
+    EXPECT_NE(drawnBy(shown, *find("Scoretext")), nullptr) << "the score stays";
+}
+
+}  // namespace
+}  // namespace mm
