@@ -59,7 +59,7 @@ const std::vector<PlayScene>& playScenes() {
         {"Subtraction", "rand 12 4 1 2 3\nload Subtraction\n"},
         {"Game_SkipCounting", "load Game_SkipCounting\nrand 20\ntap OnClickplay\n"},
         {"PlaceValue_Game", "rand 345\nload PlaceValue_Game\n"},
-        {"Tortoise_Game", "load Tortoise_Game\nrand 2 0 0 0 0 0 0 0\ntap Play\n"},  // the close-up zoom
+        {"Tortoise_Game", "load Tortoise_Game\nrand 2 0 0 0 0 0\ntap Play\n"},  // the close-up zoom
         {"Length2_Game", "rand 3 1 3 2\nload Length2_Game\n"},
         {"NumberKit_Level1", "load NumberKit_Level1\nrand 1 3 5 3 0 0 0\ntap Play\n"},
         {"NumberKit_Level2", "load NumberKit_Level2\nrand 3 4 1 1 9 9 2 5 7 3 1 9 6 6 4 8\ntap Play\nrun 1.5\n",

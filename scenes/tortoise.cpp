@@ -1,6 +1,7 @@
 // The tortoise game's scenes: the home screen "Tortoise_Home" and the game
 // "Tortoise_Game", where tortoises with spots on their shells crawl across the
 // meadow and the child touches the box with the count.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -34,7 +35,7 @@ using kit::Style;
 // The answers: a tortoise named n carries n spots. Five groups of five, from
 // dice patterns (1 to 5) to rows of five (up to 25).
 constexpr int kTortoises = 25;
-constexpr int kHighestName = kTortoises + 2;  // the wrong names reach two past the last answer
+constexpr int kNearby = 3;  // the wrong names lie this close to the answer, among the tortoises' counts
 
 constexpr Vec2 kTortoiseStart{11, 0.3f};  // off screen to the right, inside the zoomed view
 constexpr Vec2 kTortoiseSize{2.8f, 2.1f};
@@ -42,19 +43,19 @@ constexpr float kTortoiseSpeed = 1;
 constexpr float kBoxY = -390;  // 48 px and more clear of the bottom edge
 constexpr float kBoxX[] = {-570, -190, 190, 570};
 
-// Wrong names close to the answer: two below and two above, shifted up near 1.
+// Wrong names near the answer: every count of a tortoise up to three below and above it.
 std::vector<int> nearNumbers(int n) {
     std::vector<int> near;
-    for (int k = n - 2; near.size() < 4; ++k)
-        if (k >= 1 && k != n) near.push_back(k);
+    for (int k = std::max(1, n - kNearby); k <= std::min(kTortoises, n + kNearby); ++k)
+        if (k != n) near.push_back(k);
     return near;
 }
 
 // Objects named after every answer; the tortoises' wrong-option lists point at them.
 std::vector<Object*> answerNames(Scene& scene) {
     Object& names = scene.createTemplate("AnswerNames");
-    std::vector<Object*> byNumber(kHighestName + 1, nullptr);
-    for (int n = 1; n <= kHighestName; ++n) byNumber[n] = &names.addChild(std::to_string(n));
+    std::vector<Object*> byNumber(kTortoises + 1, nullptr);
+    for (int n = 1; n <= kTortoises; ++n) byNumber[n] = &names.addChild(std::to_string(n));
     return byNumber;
 }
 

@@ -1,6 +1,8 @@
 #include "games/tortoise/controller_script.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 
 #include "games/common/panels.h"
 #include "games/tortoise/character_script.h"
@@ -23,6 +25,13 @@ constexpr float kSizeIn = 0.8f, kMoveTime = 1.5f;
 constexpr double kZoomHold = 5;     // from the start of the zoom to the way back
 constexpr float kFollowLead = 2.5f;  // how far left of the view's centre the tortoise may crawl
 constexpr float kSpeedStep = 0.3f;
+
+// Answers are counts of spots; a name's count ranks the options.
+int countOf(const std::string& name) {
+    int count = 0;
+    std::from_chars(name.data(), name.data() + name.size(), count);
+    return count;
+}
 
 void enableCollider(Object* box, bool value) {
     if (!box) return;
@@ -75,15 +84,33 @@ void ControllerScript::SpawnRandomTortoise() {
     if (auto* sound = SoundManagerScript::sm.get(); sound && sound->crawlSource) sound->crawlSource->play();
 }
 
+// The answer's rank among the four is drawn first, evenly over the ranks its list
+// allows; the wrong names are then the nearest counts below and above it, so the
+// largest or smallest box says nothing of the answer.
 void ControllerScript::FindWrongOptions() {
     auto* tortoise = currCaterPillar ? currCaterPillar->get<CharacterScript>() : nullptr;
-    if (tortoise) {
+    if (tortoise && !fourRandom.empty()) {
         auto& options = tortoise->wrongOptions;
-        for (int i = 0; i < 3 && !options.empty(); ++i) {
-            int k = random::range(0, static_cast<int>(options.size()));
-            fourRandom.push_back(options[k] ? options[k]->name : std::string());
-            options.erase(options.begin() + k);
-        }
+        const int answer = countOf(fourRandom.front());
+        std::vector<Ref<Object>> below, above;
+        for (auto& option : options)
+            if (option) (countOf(option->name) < answer ? below : above).push_back(option);
+        auto nearer = [answer](const Ref<Object>& a, const Ref<Object>& b) {
+            return std::abs(countOf(a->name) - answer) < std::abs(countOf(b->name) - answer);
+        };
+        std::sort(below.begin(), below.end(), nearer);
+        std::sort(above.begin(), above.end(), nearer);
+        const int lowest = std::max(0, 3 - static_cast<int>(above.size()));
+        const int highest = std::min(3, static_cast<int>(below.size()));
+        const int rank = random::range(lowest, std::max(lowest, highest) + 1);  // wrong names below the answer
+        auto take = [&](const std::vector<Ref<Object>>& side, int n) {
+            for (int i = 0; i < n && i < static_cast<int>(side.size()); ++i) {
+                fourRandom.push_back(side[i]->name);
+                options.erase(std::find(options.begin(), options.end(), side[i]));
+            }
+        };
+        take(below, rank);
+        take(above, 3 - rank);
     }
     SwapPositions();
 }

@@ -75,7 +75,7 @@ async function tortoise(page) {
   await tapText(page, "Play");
   await waitForScene(page, "Tortoise_Game");
   await tapText(page, "Play");
-  const row = await onPage(page, 0, -400);
+  const row = await onPage(page, 0, -390);
   const spots = await until(page, (rowY) => {
     const shell = MM.painter.sprites.find((s) => /^tortoise_spots_\d+$/.test(s.name));
     const boxes = MM.painter.texts.filter((t) => /^\d+$/.test(t.text) && Math.abs(t.y - rowY) < 8);

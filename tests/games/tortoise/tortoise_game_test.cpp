@@ -17,10 +17,12 @@
 namespace mm {
 namespace {
 
-// Draws for one spawn: the template index, three picks from the wrong options
-// (lists of 4, 3, 2) and four for dealing (4, 3, 2, 1 left).
-std::string spawnDraws(int index, const char* rest = "0 0 0 0 0 0 0") {
-    return "rand " + std::to_string(index) + " " + rest + "\n";
+// Draws for one spawn: the template index, the answer's rank among the four (0:
+// the smallest; by default the lowest its count allows) and four for dealing (4, 3, 2, 1 left).
+std::string spawnDraws(int index, const std::string& rest = "") {
+    const int lowestRank = std::max(0, index + 1 - 22);
+    return "rand " + std::to_string(index) + " " + (rest.empty() ? std::to_string(lowestRank) + " 0 0 0 0" : rest) +
+           "\n";
 }
 
 // The game scene after Play, with its first tortoise spawned from template `index`.
@@ -85,20 +87,20 @@ TEST(TortoiseSpawn, AtFivePointsThePreviousTemplateComesAgainWithoutADraw) {
 TEST(TortoiseSpawn, TheBoxesHoldTheAnswerOnceAndThreeWrongNamesOfItsOwnList) {
     struct Case {
         int index;
-        const char* draws;  // wrong-option picks, then the deal
+        const char* draws;  // the rank, then the deal
         std::vector<std::string> boxes;
     };
     const Case cases[] = {
-        {2, "0 0 0 0 0 0 0", {"3", "1", "2", "4"}},  // 3's list: 1 2 4 5
-        {2, "3 2 1 3 2 1 0", {"2", "4", "5", "3"}},  // drawn 5 4 2, dealt from the back
-        {0, "1 1 0 0 0 0 0", {"1", "3", "4", "2"}},  // 1's list: 2 3 4 5
-        {22, "0 0 0 1 0 1 0", {"21", "23", "24", "22"}},
+        {2, "0 0 0 0 0", {"3", "4", "5", "6"}},  // 3's list: 1 2 4 5 6
+        {2, "2 3 2 1 0", {"4", "1", "2", "3"}},  // drawn 2 1 4, dealt from the back
+        {0, "0 1 1 0 0", {"2", "3", "1", "4"}},  // 1's list: 2 3 4
+        {22, "3 0 0 1 0", {"23", "22", "20", "21"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         Game game;
         game.score().score = c.index / 5;
-        game.app.script(spawnDraws(c.index % 5 + (c.index / 5) * 5, c.draws));
+        game.app.script(spawnDraws(c.index, c.draws));
         game.cs().SpawnRandomTortoise();
         std::vector<std::string> shown;
         for (Object* box : game.boxes()) {
@@ -107,12 +109,37 @@ TEST(TortoiseSpawn, TheBoxesHoldTheAnswerOnceAndThreeWrongNamesOfItsOwnList) {
             shown.push_back(text);
         }
         EXPECT_EQ(shown, c.boxes);
-        EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 4u);
         EXPECT_EQ(game.cs().fourRandom.front(), std::to_string(c.index + 1));
         EXPECT_TRUE(game.boxesTakeTouches());
         // The copy's list lost the three names drawn; the template's is whole.
-        EXPECT_EQ(game.tortoise().get<CharacterScript>()->wrongOptions.size(), 1u);
-        EXPECT_EQ(game.cs().tortoiseArr[c.index]->get<CharacterScript>()->wrongOptions.size(), 4u);
+        std::size_t listed = game.cs().tortoiseArr[c.index]->get<CharacterScript>()->wrongOptions.size();
+        EXPECT_EQ(game.tortoise().get<CharacterScript>()->wrongOptions.size(), listed - 3);
+    }
+}
+
+// The answer's rank among the four boxes is one even draw over every rank the
+// counts 1 to 25 allow, and the four are then neighbouring counts.
+TEST(TortoiseSpawn, TheAnswerIsAtEachRankItsCountAllowsAndTheOptionsAreNeighbouringCounts) {
+    Game game;
+    game.score().score = 6;  // any template can come
+    for (int n = 1; n <= 25; ++n) {
+        SCOPED_TRACE("count " + std::to_string(n));
+        const int lowest = std::max(0, n - 22), highest = std::min(3, n - 1);
+        for (int rank = lowest; rank <= highest; ++rank) {
+            game.app.script(spawnDraws(n - 1, std::to_string(rank) + " 0 0 0 0"));
+            game.cs().SpawnRandomTortoise();
+            std::vector<int> shown;
+            for (Object* box : game.boxes()) shown.push_back(std::stoi(box->name));
+            std::sort(shown.begin(), shown.end());
+            EXPECT_EQ(shown[rank], n);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(shown[i], n - rank + i);  // within 1 to 25
+        }
+        // A rank the counts do not allow is never drawn: queued, it fails the script.
+        for (int rank : {lowest - 1, highest + 1}) {
+            game.app.script(spawnDraws(n - 1, std::to_string(rank) + " 0 0 0 0"));
+            game.cs().SpawnRandomTortoise();
+            EXPECT_FALSE(game.app.engine().takeScriptErrors().empty()) << "rank " << rank;
+        }
     }
 }
 
@@ -143,7 +170,7 @@ TEST(TortoiseBoxes, KeepClearOfTheScreenEdgesOnceTheZoomIsOver) {
 constexpr const char* kAfterZoom = "run 7\n";
 
 TEST(TortoiseAnswer, ARightNameTurnsTheTortoiseToItsBoxScoresAndTheNextComesAtTheBorder) {
-    Game game;  // tortoise 3; the boxes show 3 1 2 4
+    Game game;  // tortoise 3; the boxes show 3 4 5 6
     Ref<Object> tortoise = game.tortoise();
     game.app.script(std::string(kAfterZoom) + "tap 3\n");
     EXPECT_TRUE(game.noBoxTakesTouches());
@@ -169,9 +196,9 @@ TEST(TortoiseAnswer, ARightNameTurnsTheTortoiseToItsBoxScoresAndTheNextComesAtTh
 }
 
 TEST(TortoiseAnswer, AWrongNameCostsAStarAndTheNextTortoiseComesTwoSecondsLater) {
-    Game game;  // tortoise 3; the boxes show 3 1 2 4
+    Game game;  // tortoise 3; the boxes show 3 4 5 6
     Ref<Object> first = game.tortoise();
-    game.app.script(std::string(kAfterZoom) + "plays\ntap 1\n");
+    game.app.script(std::string(kAfterZoom) + "plays\ntap 4\n");
     EXPECT_TRUE(game.noBoxTakesTouches());
     EXPECT_EQ(game.score().wrongCount, 1);
     EXPECT_NE(game.app.script("plays\n").find("SoundManagerScript wrong"), std::string::npos);
@@ -193,7 +220,7 @@ TEST(TortoiseAnswer, TheThirdLostStarEndsTheGameWithNoSoundAndNoNewTortoise) {
     Game game;
     game.score().wrongCount = 2;
     Ref<Object> last = game.tortoise();
-    game.app.script(std::string(kAfterZoom) + "plays\ntap 2\n");
+    game.app.script(std::string(kAfterZoom) + "plays\ntap 5\n");
     game.app.script("expect active pauseButton == false\nexpect active gameOverPanel == true\nrun 0.5\n");
     float half = game.cs().gameOverPanel->localScale.x;
     EXPECT_GT(half, 0.2);
@@ -246,7 +273,7 @@ TEST(TortoiseAnswer, ALateAnswerIsJudgedOnceAndBringsOneTortoise) {
     };
     // Tapped 0.15 s before the tortoise reaches the far end: the shrinking or turning
     // tortoise overlaps "BorderNotAnswered" there.
-    for (Case c : {Case{"3", 1, 0, 5}, Case{"1", 0, 1, 0}}) {
+    for (Case c : {Case{"3", 1, 0, 5}, Case{"4", 0, 1, 0}}) {
         SCOPED_TRACE(c.box);
         Game game;
         Ref<Object> first = game.tortoise();
