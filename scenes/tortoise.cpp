@@ -191,13 +191,18 @@ std::function<void()> loadScene(LoadSceneScript& nav, const std::string& name) {
 void panels(Object& ui, ControllerScript& cs, LoadSceneScript& nav) {
     cs.pauseScreen = kit::pausePanel(ui, kit::bind(cs, &ControllerScript::Resume), loadScene(nav, "Tortoise_Home"),
                                      "pausePanel");
+    kit::ResultDef def{"gameOverPanel", "Game over", "game_over"};
+    def.score = "GameOverScore";
+    def.reason = "GameOverReason";
     kit::ResultPanel over = kit::resultPanel(
-        ui, {"gameOverPanel", "Game over"},
+        ui, def,
         {{"Restart", "icon_restart", loadScene(nav, "Tortoise_Game")},
          {"Home", "icon_home", loadScene(nav, "Tortoise_Home"), Style::Secondary}});
-    kit::text(*over.panel, "Hint", "Well played! Try again?", {0, 40}, {900, 120}, 60);
     over.panel->localScale = {0, 0};  // grows to full size at game over
     cs.gameOverPanel = *over.panel;
+    cs.gameOverScore = *over.score;
+    cs.gameOverReason = *over.reason;
+    cs.gameOverPicture = *over.reasonPicture;
 }
 
 }  // namespace

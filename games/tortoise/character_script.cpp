@@ -66,7 +66,10 @@ void CharacterScript::onTriggerEnter2D(Collider2D& collider) {
     if (other.name == "BorderNotAnswered" && !judged) {
         destroy(object());
         auto* scores = ScoreManagerScript::sm.get();
-        if (scores) scores->WrongAnswerSelected();
+        if (scores) {
+            scores->gotAway += 1;
+            scores->WrongAnswerSelected();
+        }
         if (!scores || scores->wrongCount <= 2) cs->SpawnRandomTortoise();
     }
 }

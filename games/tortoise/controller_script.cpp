@@ -6,6 +6,7 @@
 
 #include "games/common/panels.h"
 #include "games/tortoise/character_script.h"
+#include "games/tortoise/ending.h"
 #include "games/tortoise/score_manager_script.h"
 #include "games/tortoise/sound_manager_script.h"
 #include "platform/camera.h"
@@ -191,6 +192,12 @@ void ControllerScript::Resume() {
 void ControllerScript::GameOver() {
     DisableBoxColliders(false);
     if (auto* tortoise = currCaterPillar ? currCaterPillar->get<CharacterScript>() : nullptr) tortoise->speed = 0;
+    if (auto* scores = ScoreManagerScript::sm.get()) {
+        Ending ending = endingFor(scores->gotAway);
+        if (gameOverScore) gameOverScore->text = "Score: " + std::to_string(scores->score);
+        if (gameOverReason) gameOverReason->text = ending.reason;
+        if (gameOverPicture) gameOverPicture->sprite = ending.picture;
+    }
     if (gameOverPanel) {
         gameOverPanel->setActive(true);
         tween::scale(*gameOverPanel, {1, 1}, 1);
@@ -218,6 +225,9 @@ void ControllerScript::fields(FieldVisitor& f) {
     f("rndmNo", rndmNo);
     f("cameraInitPos", cameraInitPos);
     f("pauseScreen", pauseScreen);
+    f("gameOverScore", gameOverScore);
+    f("gameOverReason", gameOverReason);
+    f("gameOverPicture", gameOverPicture);
 }
 
 }  // namespace mm

@@ -30,6 +30,9 @@ public:
     int rndmNo = 0;                        // index of the template spawned last
     Vec2 cameraInitPos;
     Ref<Object> pauseScreen;  // the pause panel, opened by the pause button and the back key
+    Ref<Text> gameOverScore;    // on the game-over panel: the score,
+    Ref<Text> gameOverReason;   // why the game ended,
+    Ref<Image> gameOverPicture; // and a picture of it
 
     void update() override;  // the back key pauses and resumes
     void Pause();            // shows pauseScreen and stops time

@@ -15,6 +15,7 @@ public:
 
     int score = 0;       // right answers so far
     int wrongCount = 0;  // stars lost so far
+    int gotAway = 0;     // of them, to tortoises that reached the far end unnamed
     std::vector<Ref<Object>> stars;  // in the order they are lost
     Ref<Text> ScoreText;
 
@@ -26,6 +27,7 @@ public:
     void fields(FieldVisitor& f) override {
         f("score", score);
         f("wrongCount", wrongCount);
+        f("gotAway", gotAway);
         f("stars", stars);
         f("ScoreText", ScoreText);
     }

@@ -337,6 +337,38 @@ TEST(TortoiseSpeed, EveryFifthPointUpToTwentySpeedsUpLaterTortoises) {
     EXPECT_NEAR(game.tortoise().get<CharacterScript>()->speed, base + 1.2f, 1e-4);
 }
 
+TEST(TortoiseGameOver, ThePanelSaysTheScoreAndWhyTheGameEndedAndPlaysItsSound) {
+    struct Case {
+        const char* turns;  // R a right answer, W a wrong one, A a tortoise left unnamed
+        const char* score;
+        const char* reason;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"WWW", "Score: 0", "Three wrong answers", "nk_thumbs_down"},
+        {"AAA", "Score: 0", "Three tortoises got away", "tortoise_walk0"},
+        {"RWAW", "Score: 1", "No stars left", "tortoise_star"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turns);
+        Game game;
+        for (const char* turn = c.turns; *turn; ++turn) {
+            int n = std::stoi(answerOf(game.tortoise()));  // the boxes show n to n + 3
+            std::string next = spawnDraws(game.score().score == 0 && *turn != 'R' ? 2 : 7);
+            if (*turn == 'R') game.app.script(std::string(kAfterZoom) + "tap " + std::to_string(n) + "\n" + next + "run 5\n");
+            if (*turn == 'W') game.app.script(std::string(kAfterZoom) + "tap " + std::to_string(n + 1) + "\n" + next + "run 2.1\n");
+            if (*turn == 'A') game.app.script(next + "run 21\n");
+        }
+        game.app.script("expect active gameOverPanel == true\n");
+        EXPECT_EQ(game.cs().gameOverScore->text, c.score);
+        EXPECT_EQ(game.cs().gameOverReason->text, c.reason);
+        EXPECT_EQ(game.cs().gameOverPicture->sprite, c.picture);
+        EXPECT_NE(game.app.script("plays\n").find("gameOverPanel game_over"), std::string::npos);
+        game.app.script("run 1\nexpect covered gameOverPanel/GameOverReason == 0\n"
+                        "expect covered gameOverPanel/GameOverScore == 0\n");
+    }
+}
+
 TEST(TortoiseStars, ExtraLostStarsCallNoSecondGameOver) {
     Game game;
     for (int i = 0; i < 3; ++i) game.score().WrongAnswerSelected();
