@@ -19,7 +19,7 @@ void Tess1ItemSlot::onPointer(Pointer, const PointerData& data) {
     if (!dropped || dropped->tag == tags::Panel) return;
     Image* picture = dropped->get<Image>();
     Image* shadow = object().get<Image>();
-    if (picture && shadow && picture->sprite == shadow->sprite) {
+    if (picture && shadow && picture->sprite == shadow->sprite && !filled()) {
         if (onShadow) dropped->setParent(onShadow.get());
         dropped->localPosition = object().localPosition;
         dropped->tag = tags::atPlace;
@@ -28,6 +28,13 @@ void Tess1ItemSlot::onPointer(Pointer, const PointerData& data) {
     } else if (auto* piece = dropped->get<Tess1DragDrop>()) {
         piece->goHome();
     }
+}
+
+bool Tess1ItemSlot::filled() const {
+    if (!onShadow) return false;
+    for (auto& piece : onShadow->children())
+        if (piece->tag == tags::atPlace && piece->localPosition == object().localPosition) return true;
+    return false;
 }
 
 }  // namespace mm

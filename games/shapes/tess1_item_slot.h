@@ -1,6 +1,6 @@
 // A shadow of a shape picture: a piece with the same picture dropped on it
-// locks there for good, with the shadows' frame's snap sound; any other piece
-// goes straight back to the tray.
+// while it is empty locks there for good, with the shadows' frame's snap sound;
+// any other piece goes straight back to the tray.
 #pragma once
 
 #include "platform/object.h"
@@ -20,6 +20,10 @@ public:
         f("onShadow", onShadow);
         f("onPanel", onPanel);
     }
+
+private:
+    // A locked piece already sits on this shadow.
+    bool filled() const;
 };
 
 }  // namespace mm

@@ -128,14 +128,23 @@ TEST(ShapesPieces, ALetGoNearTheSideEdgesOrBelowTheTrayLineGoesHomeAtOnce) {
     }
 }
 
-TEST(ShapesPieces, TwoShadowsWithOnePictureTakeEitherPieceAndASlotTakesASecondPieceOnTheSameSpot) {
+TEST(ShapesPieces, TwoShadowsWithOnePictureTakeEitherPieceButAFilledShadowTakesNoOther) {
     Level g(5);  // pieces 4, 5 and 6 are the three bubbles
     g.showInTray(4);
     g.run("drag piece4 slot5\n");
     EXPECT_EQ(g.piece(4).localPosition, g.slot(5).localPosition);
+    Object& second = g.piece(6);
+    Vec2 home = second.localPosition;
     g.showInTray(6);
     g.run("drag piece6 slot5\n");
-    EXPECT_EQ(g.piece(6).localPosition, g.slot(5).localPosition);
+    EXPECT_EQ(second.localPosition, home);
+    EXPECT_EQ(second.parent(), findWithTag("onPanel"));
+    EXPECT_EQ(second.tag, "Untagged");
+    EXPECT_TRUE(second.get<Image>()->raycastTarget);
+    EXPECT_EQ(g.placed(), 1);
+    g.showInTray(6);
+    g.run("drag piece6 slot4\n");  // its twin shadow is still free
+    EXPECT_EQ(second.localPosition, g.slot(4).localPosition);
     EXPECT_EQ(g.placed(), 2);
 }
 
