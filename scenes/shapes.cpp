@@ -49,7 +49,7 @@ constexpr Vec2 kShelfSize{1480, 250};
 constexpr float kPieceGap = 70;       // between pieces in the tray
 constexpr float kArrowX = 840;
 constexpr Vec2 kSubmitAt{780, 80};
-constexpr Color kShadow{0.17f, 0.17f, 0.23f, 0.32f};  // a piece's picture darkened into its soft shadow
+constexpr Color kShadow{0.8f, 0.8f, 0.8f, 1};  // a piece's picture darkened a little; its opacity is the piece's own
 const char* kMediaFile = "shapes.mp4";
 
 Vec2 pieceSize(const PieceDef& p) { return {p.width * kCell, p.height * kCell}; }
@@ -102,7 +102,9 @@ Object& levelTemplate(Scene& scene, const std::string& name, const LevelDef& def
     shadows.add<AudioSource>().clip = "drop";  // a piece snapping onto its shadow
     for (std::size_t i = 0; i < def.pieces.size(); ++i) {
         const PieceDef& p = def.pieces[i];
-        Image& slot = kit::image(shadows, "slot" + std::to_string(i + 1), p.sprite, slotAt(def, p), pieceSize(p), kShadow);
+        Color tint = kShadow;
+        tint.a = p.shadow;
+        Image& slot = kit::image(shadows, "slot" + std::to_string(i + 1), p.sprite, slotAt(def, p), pieceSize(p), tint);
         slot.raycastTarget = true;  // it takes the drop
         slot.object().add<Tess1ItemSlot>();
     }

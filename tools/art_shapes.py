@@ -3,7 +3,7 @@ picture of simple shapes on a grid of 120-pixel cells (a house, a boat, a
 rocket, a cat, a tree, a fish, a car, a train, a castle, a town). A piece is
 a shape in a colour, cells wide and high; its picture is drawn at that size,
 so two pieces share a picture only when they look the same. The slots show
-the same picture as a soft shadow. The level table is also written out for
+the same picture as a soft shadow in the piece's colour. The level table is also written out for
 the scenes as scenes/shapes_levels.h.
 
 make_art.py calls pictures(m) with itself as m, so these use its primitives
@@ -99,19 +99,30 @@ def sprite_name(shape, colour, w, h):
     return f"tess_{shape}_{colour}_{w}x{h}"
 
 
-def pieces_header(levels):
-    """The level table for the scenes: each piece's picture and its rect on the grid."""
+def shadow_opacity(colour):
+    """How much of a piece's colour its shadow keeps: more for a dark piece, whose
+    shadow would otherwise fade into a paler colour's look."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    luminance = (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255
+    return round(0.4 + 0.55 * (1 - luminance), 2)
+
+
+def pieces_header(levels, palette):
+    """The level table for the scenes: each piece's picture, its rect on the grid and its shadow's opacity."""
     rows = []
     for name, pieces in levels:
-        items = ",\n".join(f'        {{"{sprite_name(s, c, w, h)}", {x}, {y}, {w}, {h}}}'
+        items = ",\n".join(f'        {{"{sprite_name(s, c, w, h)}", {x}, {y}, {w}, {h}, '
+                           f'{shadow_opacity(palette[COLOURS[c]])}f}}'
                            for s, c, x, y, w, h in pieces)
         rows.append(f'    {{"{name}", {{\n{items},\n    }}}},')
-    return ("// The shape game's ten levels: each piece's picture and its cells on a 10 x 4 grid\n"
-            "// (column from the left, row from the bottom, width, height). Written by\n"
-            "// tools/art_shapes.py with the pictures: edit it there.\n"
+    return ("// The shape game's ten levels: each piece's picture, its cells on a 10 x 4 grid\n"
+            "// (column from the left, row from the bottom, width, height) and how much of\n"
+            "// its colour its shadow keeps. Written by tools/art_shapes.py with the pictures:\n"
+            "// edit it there.\n"
             "#pragma once\n\n#include <string>\n#include <vector>\n\nnamespace mm::scenes::shapes {\n\n"
             f"inline constexpr float kCell = {CELL};\n\n"
-            "struct PieceDef {\n    std::string sprite;\n    int column, row, width, height;\n};\n\n"
+            "struct PieceDef {\n    std::string sprite;\n    int column, row, width, height;\n"
+            "    float shadow;  // the shadow's opacity\n};\n\n"
             "struct LevelDef {\n    std::string name;\n    std::vector<PieceDef> pieces;\n};\n\n"
             "inline const std::vector<LevelDef> kLevels = {\n" + "\n".join(rows) + "\n};\n\n"
             "}  // namespace mm::scenes::shapes\n")
@@ -176,5 +187,5 @@ def pictures(m):
         for s, c, _, _, w, h in pieces:
             out[sprite_name(s, c, w, h)] = (lambda s=s, c=c, w=w, h=h: piece(s, c, w * CELL, h * CELL))
     header = m.ROOT / "scenes" / "shapes_levels.h"
-    header.write_text(pieces_header(LEVELS), encoding="utf-8")
+    header.write_text(pieces_header(LEVELS, P), encoding="utf-8")
     return out

@@ -1,0 +1,129 @@
+// The shape game's shadows seen in screenshots: each shadow shows its own
+// piece's colour, so pieces of one shape in different colours have shadows a
+// child can tell apart.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frontend/sdl/sdl_ptr.h"
+#include "platform/ui.h"
+#include "tests/support/harness.h"
+
+namespace mm {
+namespace {
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+double distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
+
+// A screenshot read back as pixels.
+class Shot {
+public:
+    Shot(test::App& app, const std::string& name) {
+        std::string path = app.dataDir() + "/" + name + ".png";
+        app.script("screenshot " + path + "\n");
+        sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
+        if (loaded) surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    bool valid() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Rgb at(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
+        return {double((v >> 16) & 0xFF), double((v >> 8) & 0xFF), double(v & 0xFF)};
+    }
+
+private:
+    sdl::SurfacePtr surface_;
+};
+
+// "tess_square_brown_1x1" is a brown piece of the shape "tess_square_1x1".
+std::string shapeOf(const std::string& sprite) {
+    std::size_t size = sprite.rfind('_'), colour = sprite.rfind('_', size - 1);
+    return sprite.substr(0, colour) + sprite.substr(size);
+}
+
+struct Shadow {
+    std::string sprite;
+    Rgb shadow, piece;  // mean colours over the pixels the shadow's picture paints
+};
+
+// Each slot's mean colour as a shadow and as its piece drawn on the same spot, over
+// the pixels where the picture differs from the bare board.
+std::vector<Shadow> shadowsOf(test::App& app, int level) {
+    app.script("set Tess1LevelExclusion -1\nset Tess1Life 3\nrand " + std::to_string(level) +
+               "\nload Tess1GameScene\nframes 1\n");
+    std::vector<Image*> slots;
+    for (auto& slot : findWithTag("onShadow")->children())
+        if (auto* image = slot->get<Image>()) slots.push_back(image);
+    Shot shadows(app, "shadows");
+    Color tint = slots.front()->color;
+    for (Image* slot : slots) slot->color = {1, 1, 1, 1};
+    Shot pieces(app, "pieces");
+    for (Image* slot : slots) slot->enabled = false;
+    Shot board(app, "board");
+    for (Image* slot : slots) {
+        slot->enabled = true;
+        slot->color = tint;
+    }
+    if (!shadows.valid() || !pieces.valid() || !board.valid()) {
+        ADD_FAILURE() << "no screenshot";
+        return {};
+    }
+
+    std::vector<Shadow> out;
+    float k = static_cast<float>(board.width()) / kReferenceWidth;
+    for (Image* slot : slots) {
+        Rect r = ui::screenRect(slot->object());
+        int left = static_cast<int>((r.center.x - r.size.x / 2) * k), right = static_cast<int>((r.center.x + r.size.x / 2) * k);
+        int top = static_cast<int>((kReferenceHeight - r.center.y - r.size.y / 2) * k);
+        int bottom = static_cast<int>((kReferenceHeight - r.center.y + r.size.y / 2) * k);
+        Shadow s{slot->sprite, {}, {}};
+        int n = 0;
+        for (int y = std::max(top, 0); y < std::min(bottom, board.height()); ++y) {
+            for (int x = std::max(left, 0); x < std::min(right, board.width()); ++x) {
+                Rgb piece = pieces.at(x, y), shadow = shadows.at(x, y);
+                if (distance(piece, board.at(x, y)) < 40) continue;
+                s.piece = {s.piece.r + piece.r, s.piece.g + piece.g, s.piece.b + piece.b};
+                s.shadow = {s.shadow.r + shadow.r, s.shadow.g + shadow.g, s.shadow.b + shadow.b};
+                ++n;
+            }
+        }
+        EXPECT_GT(n, 0) << slot->object().path();
+        if (n == 0) continue;
+        s.piece = {s.piece.r / n, s.piece.g / n, s.piece.b / n};
+        s.shadow = {s.shadow.r / n, s.shadow.g / n, s.shadow.b / n};
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST(ShapesShadows, EachShadowIsNearerItsOwnPiecesColourThanAnyOtherColourOfItsShape) {
+    test::App app;
+    int compared = 0;  // the pictures must hold pieces of one shape in several colours
+    for (int level = 0; level < 10; ++level) {
+        std::vector<Shadow> shadows = shadowsOf(app, level);
+        std::map<std::string, Rgb> colourOf;  // each piece picture's colour as drawn
+        for (const Shadow& s : shadows) colourOf[s.sprite] = s.piece;
+        for (const Shadow& s : shadows) {
+            double own = distance(s.shadow, s.piece);
+            for (const auto& [sprite, colour] : colourOf) {
+                if (sprite == s.sprite || shapeOf(sprite) != shapeOf(s.sprite)) continue;
+                EXPECT_LT(own, distance(s.shadow, colour))
+                    << "level " << level << ": the shadow of " << s.sprite << " looks like " << sprite;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+}  // namespace
+}  // namespace mm
