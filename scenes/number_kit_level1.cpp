@@ -26,6 +26,7 @@ constexpr Vec2 kBoxSize{3.7f, 2.7f};
 constexpr float kBoxY = -3.65f;
 constexpr std::array<float, 3> kBoxX{-0.7f, 3.1f, 6.9f};
 constexpr float kBounce = 0.6f;
+constexpr float kSlotY = 2.55f;  // the row of answer slots
 
 SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int order = 0) {
     o.size = size;
@@ -112,12 +113,13 @@ void board(Scene& scene, ControllerScriptLvl2& cs, const std::shared_ptr<Animati
     Object& slots = scene.create("AnswerSlots");
     for (int i = 0; i < 7; ++i) {
         Object& slot = slots.addChild("answerTargetpos" + std::to_string(i));
-        slot.localPosition = {-3.9f + 1.3f * i, 2.55f};
+        slot.localPosition = {-3.9f + 1.3f * i, kSlotY};
         sprite(slot, "nk_slot", {1.2f, 1.2f}, 15).enabled = false;
         cs.answerTargetpos.emplace_back(slot);
     }
+    // The copies gather in the middle of their row, below the question plate, not behind it.
     Object& gather = scene.create("Gather");
-    gather.localPosition = {0, 3.9f};
+    gather.localPosition = {0, kSlotY};
     cs.finalPos = gather.addChild("finalPos");
 
     for (int v : kValues) cs.characterTemplates.emplace_back(character(scene, v, clip));

@@ -19,6 +19,7 @@ constexpr Color kRight{0, 1, 0, 1};
 constexpr Color kWrong{1, 0, 0, 1};
 // The throw is the push of one nominal frame, so no frame rate or slow frame changes where it lands.
 constexpr float kThrowFrame = 1.0f / 60;
+constexpr float kLandingHop = 1.5f;  // world units: a hop into the box that stays well inside the screen
 
 // The object's local x axis in world space.
 Vec2 rightOf(const Object& o) {
@@ -88,7 +89,7 @@ void OnCollisionScript::onCollisionEnter2D(const Collision2D& hit) {
     if (auto* collider = object().get<Collider2D>()) collider->enabled = false;
     if (auto* body = object().get<Rigidbody2D>()) body->simulated = false;
     Object* entry = other.children().empty() ? nullptr : other.children()[0].get();
-    tween::jump(object(), entry ? entry->position() : other.position(), 10, 1, 0.4f);
+    tween::jump(object(), entry ? entry->position() : other.position(), kLandingHop, 1, 0.4f);
     tween::scale(object(), {0, 0}, 0.4f);
     hideChild(object(), 0);
     object().setRotation(90);
