@@ -21,8 +21,8 @@ namespace {
 
 using namespace number_kit;
 
-constexpr Vec2 kShipAt{0, 0.6f};
-constexpr float kCircle = 3.7f;  // world units from the ship to the comets' markers
+constexpr Vec2 kShipAt{0, 0};
+constexpr float kCircle = 3.6f;  // world units from the ship to the comets' markers: the top and bottom comets keep clear of the edges
 
 SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int order) {
     o.size = size;
@@ -37,13 +37,13 @@ SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int ord
 Object& comet(Scene& scene) {
     Object& root = scene.createTemplate("EnemyComet");
     Object& body = root.addChild("CometBody");
-    sprite(body, "nk_comet", {1.5f, 3.0f}, 10);
+    sprite(body, "nk_comet", {1.9f, 3.8f}, 10);  // its dark head, 1.6 units across, holds 11X11
     body.add<Rigidbody2D>().gravityScale = 0;
     auto& trigger = body.add<Collider2D>();
-    trigger.radius = 0.62f;
+    trigger.radius = 0.78f;
     trigger.isTrigger = true;
     auto& enemy = body.add<EnemyCometScript>();
-    enemy.multiText = worldLabel(root, "multiText", {0, 0}, {170, 90}, 58, palette::text);
+    enemy.multiText = worldLabel(root, "multiText", {0, 0}, {160, 70}, 48, palette::label);  // light on the dark rock
     enemy.multiText->wrap = false;  // 11X11 on one line
     return root;
 }

@@ -113,14 +113,15 @@ def pictures(m):
         return m.svg(200, 300, ship_parts())
 
     def comet_parts():
-        """A round rock with its tail streaming down in a 200 x 400 box; the head sits at the
-        box's centre, where the comet turns and its fact is written."""
-        head = P["sun"]
+        """A round dark rock in a glowing rim with its tail streaming down, in a 200 x 400 box;
+        the head sits at the box's centre, where the comet turns and its fact is written
+        in light letters."""
+        rock = m.darker(P["bird_violet"], 0.5)
         tail = [m.path("M40 220 C50 290 80 350 100 400 C120 350 150 290 160 220 Z", P["sun_ray"],
                        fill_opacity=0.55),
                 m.path("M66 230 C74 290 90 330 100 362 C110 330 126 290 134 230 Z", P["white"],
                        fill_opacity=0.5)]
-        return tail + [m.circle(100, 200, 92, head), m.circle(100, 200, 78, m.lighter(head, 0.45))]
+        return tail + [m.circle(100, 200, 92, P["sun"]), m.circle(100, 200, 84, rock)]
 
     def comet():
         return m.svg(200, 400, comet_parts())

@@ -1,12 +1,17 @@
 // The number kit keeps what a child follows in sight: the friend's hop into its
-// box stays inside the screen, and the answer copies gather where no plate hides them.
+// box stays inside the screen, the answer copies gather where no plate hides them,
+// and the widest fact reads light on its comet's dark head, inside it.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "games/number_kit/controller_lvl2.h"
 #include "games/number_kit/shooter.h"
+#include "frontend/sdl/screenshot.h"
 #include "platform/object.h"
 #include "platform/physics.h"
 #include "tests/support/harness.h"
@@ -59,6 +64,79 @@ TEST(NumberKitLayout, TheAnswerCopiesNeverPassBehindTheQuestionPlate) {
         }
         app.engine().frame(false);
     }
+}
+
+// One item of a frame painted alone on black at half the reference size, read back.
+class Painted {
+public:
+    static constexpr float kScale = 0.5f;
+    explicit Painted(const DrawItem& item) {
+        test::TempDir dir;
+        DrawList list;
+        list.clear = rgb(0x000000);
+        list.items = {item};
+        std::string path = dir.path() + "/item.png", error;
+        EXPECT_TRUE(sdl::writeScreenshot(list, path, 960, 540, MM_ASSET_DIR, error)) << error;
+        sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
+        if (loaded) surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    // The colour at a reference point, 0 to 1 a channel.
+    std::array<float, 3> at(Vec2 p) const {
+        int x = static_cast<int>(p.x * kScale), y = static_cast<int>(p.y * kScale);
+        Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
+        return {((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
+    }
+    // Every pixel brighter than the black around it, as reference points.
+    std::vector<Vec2> ink() const {
+        std::vector<Vec2> points;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x)
+                if (auto c = at({x / kScale, y / kScale}); c[0] + c[1] + c[2] > 0.3f) points.push_back({x / kScale, y / kScale});
+        return points;
+    }
+    bool valid() const { return surface_ != nullptr; }
+
+private:
+    sdl::SurfacePtr surface_;
+};
+
+// Relative luminance, for the contrast ratio of two colours.
+float luminance(std::array<float, 3> c) {
+    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c[0]) + 0.7152f * lin(c[1]) + 0.0722f * lin(c[2]);
+}
+
+TEST(NumberKitLayout, TheWidestFactFitsInsideItsCometsDarkHeadInLightLetters) {
+    test::App app;
+    // The top comet, hit, comes back as 11X11.
+    app.script("load NumberKit_Level2\nrand 3 4 1 1 9 9 2 5 7 3 1 9 6 6 4 8 0\ntap Play\nrun 1\nrand 0 11 11\n"
+               "key space\nrun 5\n");
+    DrawList frame = app.engine().drawList();
+    const DrawItem* fact = nullptr;
+    for (const DrawItem& item : frame.items)
+        if (item.kind == DrawItem::Kind::Text && item.text.text == "11X11") fact = &item;
+    ASSERT_TRUE(fact);
+    const DrawItem* comet = nullptr;
+    auto distance = [&](const DrawItem& item) { return (item.sprite.rect.center - fact->text.rect.center).length(); };
+    for (const DrawItem& item : frame.items)
+        if (item.kind == DrawItem::Kind::Sprite && item.sprite.sprite == "nk_comet" && (!comet || distance(item) < distance(*comet)))
+            comet = &item;
+    ASSERT_TRUE(comet);
+    Painted letters(*fact), head(*comet);
+    ASSERT_TRUE(letters.valid() && head.valid());
+    // The head's dark rock is a disc of 0.42 of the picture's width about its centre.
+    Vec2 centre = comet->sprite.rect.center;
+    float rock = 0.42f * std::fabs(comet->sprite.rect.size.x);
+    std::vector<Vec2> ink = letters.ink();
+    ASSERT_FALSE(ink.empty());
+    float farthest = 0;
+    for (Vec2 p : ink) farthest = std::max(farthest, (p - centre).length());
+    EXPECT_LT(farthest, rock - 4);
+    // Light letters on the dark rock: a contrast of at least 4.5 to 1.
+    std::array<float, 3> text{fact->text.color.r, fact->text.color.g, fact->text.color.b};
+    float lit = luminance(text), dark = luminance(head.at(centre));
+    EXPECT_GT(lit, dark);
+    EXPECT_GE((lit + 0.05f) / (dark + 0.05f), 4.5f);
 }
 
 }  // namespace
