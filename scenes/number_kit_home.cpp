@@ -37,7 +37,6 @@ void numberKitHome(Scene& scene) {
     def.title = "Number kit";
     def.subtitle = "How many make the number?";
     def.columnX = kColumnX;
-    def.backTo = "TopicsScreen";
     def.website = {"RedirecttoWebsite", kit::bind<WebsiteButton>(web, &WebsiteButton::RedirecttoWebsite)};
     def.howToPlay = {"HowTP", kit::bind(home, &HomeMenu::HowTP)};
     def.soundOn = {"volOn", kit::bind(home, &HomeMenu::VolumeOn)};

@@ -7,7 +7,8 @@
 namespace mm::kit::layout {
 
 inline constexpr Vec2 kPanel{1100, 700};         // pause, result and how-to-play panels
-inline constexpr Vec2 kConfirmPanel{1000, 600};  // the quit question
+inline constexpr Vec2 kConfirmPanel{1200, 600};  // the quit question
+inline constexpr float kConfirmButtonX = 420;     // its Yes left and No right, clear of the title's Play
 inline constexpr Vec2 kPanelButton{260, 170};    // the big buttons on a panel
 inline constexpr float kPanelButtonStep = 330;   // between their centres
 inline constexpr float kPanelButtonsY = -190;

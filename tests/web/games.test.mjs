@@ -188,7 +188,7 @@ const games = [
     await numberKit(page);
     await tapAt(page, -842, 422);  // pause, and home to the other level
     await waitForTextAt(page, 0, 240, "^Paused$");
-    await tapAt(page, 180, -140);
+    await tapAt(page, -180, -140);
     await waitForScene(page, "NumberKit_Home");
     await numberKitLevel2(page);
   }],
