@@ -28,6 +28,7 @@
 #include "scenes/ui_kit.h"
 #include "shell/back_key.h"
 #include "shell/slider_control.h"
+#include "shell/stream_video.h"
 
 namespace mm::scenes {
 
@@ -50,7 +51,6 @@ constexpr float kPieceGap = 70;       // between pieces in the tray
 constexpr float kArrowX = 840;
 constexpr Vec2 kSubmitAt{780, 80};
 constexpr Color kShadow{0.8f, 0.8f, 0.8f, 1};  // a piece's picture darkened a little; its opacity is the piece's own
-const char* kMediaFile = "shapes.mp4";
 
 Vec2 pieceSize(const PieceDef& p) { return {p.width * kCell, p.height * kCell}; }
 
@@ -213,16 +213,11 @@ void tess1Menu(Scene& scene) {
     picture.localScale = {0.8f, 0.8f};
     for (const PieceDef& p : house.pieces) kit::image(picture, p.sprite, p.sprite, slotAt(house, p), pieceSize(p));
 
-    // The how-to-play panel plays the game's video; its sound follows the sound switch.
-    kit::VideoPanel v = kit::videoPanel(*home.ui, "HTPScreen", kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
-    v.player->playOnAwake = true;
-    v.player->source = video::mediaPath(kMediaFile);
-    v.picture->texture = video::textureOf(*v.player);
-    v.slider->add<SliderControl>().video = *v.player;
-    menu.vid = *v.player;
-    help.HTPScreen = *v.panel;
+    // The how-to-play panel plays the game's video and closes at its end; its sound follows the sound switch.
+    help.HTPScreen = kit::howToPlayPanel<StreamVideo3, SliderControl>(*home.ui, kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
+    menu.vid = *help.HTPScreen->get<VideoPlayer>();
     // The back key closes the video, else goes back as the back button does.
-    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(*v.panel, "close"),
+    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(*help.HTPScreen, "close"),
                                                                      kit::childNamed(*home.ui, "LoadScene")};
 }
 

@@ -11,7 +11,7 @@
 
 namespace mm {
 
-// What the three players share; each copy names its file and its extra log line.
+// What the players share; each copy names its file and its extra log line.
 class TutorialVideo : public Component {
 public:
     Ref<RawImage> image;       // where the video is shown
@@ -54,6 +54,13 @@ class StreamVideo2 : public TutorialVideo {
 public:
     MM_COMPONENT(StreamVideo2)
     StreamVideo2() : TutorialVideo("SingleDigit.mp4", nullptr) {}
+};
+
+// The shape game's video.
+class StreamVideo3 : public TutorialVideo {
+public:
+    MM_COMPONENT(StreamVideo3)
+    StreamVideo3() : TutorialVideo("shapes.mp4", nullptr) {}
 };
 
 }  // namespace mm
