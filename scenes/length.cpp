@@ -42,6 +42,7 @@ constexpr Unit kFinger{"Fingers", "length_finger", "length_tape_fingers", 10, 0.
 constexpr float kStripStart = -7.84f;  // world x of both strips' left end
 constexpr float kStripTop = -3.0f;     // the objects lie just above it
 constexpr float kLieGap = 0.05f;
+constexpr float kPixelsPerUnit = kReferenceHeight / 10;  // the canvas over the world camera's ten units
 
 // A measured object: its length in its unit, how thick it is across, and
 // whether it stands upright and must turn to lie along the strip.
@@ -142,19 +143,38 @@ Object& stage(Scene& scene) {
 constexpr float kOptionsX = 660;
 constexpr Vec2 kOptionButton{420, 160};
 
-void options(Object& ui, Length2_GameController& gc) {
-    Object& panel = kit::node(ui, "OptionPanel", {kOptionsX, -20}, {kOptionButton.x, 3 * kOptionButton.y + 80});
-    gc.OptionPanel = panel;
-    Ref<Text> Length2_GameController::*labels[] = {&Length2_GameController::button1text,
-                                                  &Length2_GameController::button2text,
-                                                  &Length2_GameController::button3text};
+// The answer column: three buttons, each with its label, and the feedback line in their place.
+struct Options {
+    Object* panel = nullptr;
+    std::array<Button*, 3> buttons{};
+    std::array<Text*, 3> labels{};
+    Text* result = nullptr;
+};
+Options options(Object& ui, const std::function<std::function<void()>(int)>& onAnswer) {
+    Options o;
+    o.result = &kit::text(ui, "Result", "", {kOptionsX, -20}, {kOptionButton.x + 40, 140}, 96);
+    o.panel = &kit::node(ui, "OptionPanel", {kOptionsX, -20}, {kOptionButton.x, 3 * kOptionButton.y + 80});
     for (int i = 0; i < 3; ++i) {
-        auto& b = kit::button(panel, {"Button" + std::to_string(i + 1), {0, 200.0f - 200.0f * i}, kOptionButton,
-                                      Style::Secondary, "", ""},
-                              kit::bind<Length2_GameController, int>(gc, &Length2_GameController::checkButton, i + 1));
-        gc.*labels[i] = kit::text(b.object(), "button" + std::to_string(i + 1) + "text", "", {0, 0},
-                                  {kOptionButton.x - 30, kOptionButton.y}, 60, palette::label);
+        o.buttons[i] = &kit::button(*o.panel, {"Button" + std::to_string(i + 1), {0, 200.0f - 200.0f * i},
+                                               kOptionButton, Style::Secondary, "", ""},
+                                    onAnswer(i + 1));
+        o.labels[i] = &kit::text(o.buttons[i]->object(), "button" + std::to_string(i + 1) + "text", "", {0, 0},
+                                 {kOptionButton.x - 30, kOptionButton.y}, 60, palette::label);
     }
+    return o;
+}
+
+// Numbers on a strip's units, 1 from its left end, hidden until a wrong answer shows the right count.
+std::vector<Ref<Object>> unitNumbers(Object& ui, const Unit& unit, const std::string& name) {
+    std::vector<Ref<Object>> numbers;
+    for (int i = 0; i < unit.count; ++i) {
+        Vec2 at = Vec2{kStripStart + (static_cast<float>(i) + 0.5f) * unit.width, kStripTop - unit.height / 2} *
+                  kPixelsPerUnit;
+        Text& t = kit::text(ui, name + std::to_string(i), std::to_string(i + 1), at, {unit.width * kPixelsPerUnit, 90}, 72);
+        t.object().setActive(false);
+        numbers.emplace_back(t.object());
+    }
+    return numbers;
 }
 
 void panels(Object& ui, Length2_GameController& gc) {
@@ -192,8 +212,16 @@ void length2Game(Scene& scene) {
     gc.life = top.hearts;
     gc.Score = *top.score;
     kit::text(ui, "Question", "How long is it?", {-250, 440}, {760, 110}, 72);
-    gc.Result = kit::text(ui, "Result", "", {kOptionsX, -20}, {kOptionButton.x + 40, 140}, 96);
-    options(ui, gc);
+    gc.handCount = unitNumbers(ui, kHandSpan, "handCount");
+    gc.fingerCount = unitNumbers(ui, kFinger, "fingerCount");
+    Options answers = options(ui, [&gc](int x) {
+        return kit::bind<Length2_GameController, int>(gc, &Length2_GameController::checkButton, x);
+    });
+    gc.OptionPanel = *answers.panel;
+    gc.button1text = *answers.labels[0];
+    gc.button2text = *answers.labels[1];
+    gc.button3text = *answers.labels[2];
+    gc.Result = *answers.result;
     panels(ui, gc);
 }
 
@@ -235,6 +263,16 @@ void length2HowToPlay(Scene& scene) {
     kit::text(ui, "Count", "Count the hands under it!", {-120, 260}, {1150, 100}, 64);
     kit::button(ui, {"SkipButton", {740, 420}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},
                 kit::bind(pc, &Length2_PlayController::SkipButton));
+    // The answers, as the question shows them; the hand presses the right one, 2 hand spans.
+    Options answers = options(ui, [](int) { return [] {}; });
+    for (int i = 0; i < 3; ++i) {
+        answers.buttons[i]->interactable = false;
+        answers.labels[i]->text = std::to_string(i + 1) + " Handspan";
+    }
+    pc.OptionPanel = *answers.panel;
+    pc.Result = *answers.result;
+    pc.answer = answers.buttons[shoe.value - 1]->object();
+    pc.hand = kit::pointingHand(ui, {760, -640});  // from below the screen
 }
 
 }  // namespace mm::scenes

@@ -143,10 +143,16 @@ std::array<Ref<Object>, 9> stock(Object& parent, const Place& place) {
     return pictures;
 }
 
-void placeButton(Object& parent, const Place& place, std::function<void()> onClick) {
+Button& placeButton(Object& parent, const Place& place, std::function<void()> onClick) {
     auto& b = kit::button(parent, {place.button, {kButtonX, place.rowY}, kPlaceButton, Style::Secondary, "", ""},
                           std::move(onClick));
     kit::image(b.object(), "Icon", place.sprite, {0, 6}, place.icon);
+    return b;
+}
+
+Button& submitButton(Object& parent, std::function<void()> onClick) {
+    return kit::button(parent, {"Submit", {630, -330}, {440, 170}, Style::Primary, "Submit", "icon_check", 72},
+                       std::move(onClick));
 }
 
 void minusButton(Object& parent, const Place& place, std::function<void()> onClick) {
@@ -214,8 +220,7 @@ void placeValueGame(Scene& scene) {
     minusButton(controls, kPlaces[kHundreds], kit::bind(gc, &GameController::hundredsBack));
     minusButton(controls, kPlaces[kTens], kit::bind(gc, &GameController::tensBack));
     minusButton(controls, kPlaces[kOnes], kit::bind(gc, &GameController::onceBack));
-    kit::button(controls, {"Submit", {630, -330}, {440, 170}, Style::Primary, "Submit", "icon_check", 72},
-                kit::bind(gc, &GameController::Submit));
+    submitButton(controls, kit::bind(gc, &GameController::Submit));
 
     gc.PauseScreen = kit::pausePanel(*s.ui, kit::bind(gc, &GameController::Resume),
                                      kit::bind(gc, &GameController::HomeButton), "PauseScreen");
@@ -288,8 +293,20 @@ void placeValueHowToPlay(Scene& scene) {
         panel.setActive(false);
         pc.*intro.field = panel;
     }
-    kit::button(ui, {"SkipBut", {740, 410}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},
+    kit::button(ui, {"SkipBut", {380, 410}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},  // clear of the buttons
                 kit::bind(pc, &PlayController::SkipBut));
+
+    // The question's buttons, for the hand to press: they only show the presses.
+    Ref<Object> PlayController::*pressed[] = {&PlayController::hundreds, &PlayController::tens, &PlayController::once};
+    for (int i = 0; i < 3; ++i) {
+        Button& b = placeButton(ui, kPlaces[i], [] {});
+        b.interactable = false;
+        pc.*pressed[i] = b.object();
+    }
+    Button& submit = submitButton(ui, [] {});
+    submit.interactable = false;
+    pc.Submit = submit.object();
+    pc.hand = kit::pointingHand(ui, {700, -640});  // from below the screen
 }
 
 }  // namespace mm::scenes

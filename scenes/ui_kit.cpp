@@ -1,5 +1,7 @@
 #include "scenes/ui_kit.h"
 
+#include "games/common/pointing_hand.h"
+
 #include "games/common/music.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -115,6 +117,12 @@ Button& button(Object& parent, const ButtonDef& def, std::function<void()> onCli
         text(o, "Label", def.label, {shift, 0}, {def.size.x - 2 * shift - 24, def.size.y}, def.fontSize, palette::label);
     }
     return b;
+}
+
+PointingHand& pointingHand(Object& parent, Vec2 from) {
+    auto& hand = image(parent, "hand", "hand_point", from, {120, 160}).object().add<PointingHand>();
+    hand.tip = {-23, 80};  // the finger's tip in the picture
+    return hand;
 }
 
 Object& panel(Object& parent, const std::string& name, const std::string& title, Vec2 size) {

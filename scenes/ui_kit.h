@@ -10,6 +10,10 @@
 #include "platform/ui.h"
 #include "scenes/palette.h"
 
+namespace mm {
+class PointingHand;
+}
+
 namespace mm::kit {
 
 // A binding for a button: calls the method on the component while it lives.
@@ -55,6 +59,8 @@ struct ButtonDef {
 // The child of `parent` with this name, or null.
 Object* childNamed(const Object& parent, const std::string& name);
 Button& button(Object& parent, const ButtonDef& def, std::function<void()> onClick);
+// A tutorial's pointing hand, named "hand", hidden until it first points; it sets off from `from`.
+PointingHand& pointingHand(Object& parent, Vec2 from);
 // A centred panel over a dark veil that blocks the screen below; built hidden.
 Object& panel(Object& parent, const std::string& name, const std::string& title, Vec2 size = {1100, 700});
 

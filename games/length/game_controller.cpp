@@ -82,6 +82,7 @@ void Length2_GameController::Incorrect() {
     showLives();
     if (lives > 0) {
         common::show(OptionPanel, false);
+        showAnswer(true);
         if (Result) Result->text = "Try Again";
         invoke("TryAgain", [this] { TryAgain(); }, kAnswerShown);
         return;
@@ -94,6 +95,7 @@ void Length2_GameController::Incorrect() {
 void Length2_GameController::TryAgain() {
     if (Object* measured = findWithTag("Player")) destroy(*measured);
     spawnObject();
+    showAnswer(false);
     common::show(OptionPanel, true);
     if (Result) Result->text = "";
 }
@@ -118,6 +120,16 @@ void Length2_GameController::spawnObject() const {
 }
 
 void Length2_GameController::showLives() const { common::showLives(life, lives); }
+
+// The right count under the object, until the next try: it lies still on the
+// strip and the units under it are numbered.
+void Length2_GameController::showAnswer(bool on) const {
+    if (on)
+        if (Object* measured = findWithTag("Player"))
+            if (auto* move = measured->get<Length2_ObjectMove>()) move->lieStill();
+    const auto& numbers = hand ? handCount : fingerCount;
+    for (std::size_t i = 0; i < numbers.size(); ++i) common::show(numbers[i], on && static_cast<int>(i) < c);
+}
 
 // Every way out of a game starts the next one afresh.
 void Length2_GameController::leaveTo(const char* sceneName) const {
@@ -151,6 +163,8 @@ void Length2_GameController::fields(FieldVisitor& f) {
     f("GO_Score", GO_Score);
     f("GO_Highscore", GO_Highscore);
     f("life", life);
+    f("handCount", handCount);
+    f("fingerCount", fingerCount);
 }
 
 }  // namespace mm

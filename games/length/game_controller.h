@@ -37,6 +37,9 @@ public:
     Ref<Text> Score;
     Ref<Text> GO_Score, GO_Highscore;
     std::vector<Ref<Object>> life;  // the life icons
+    // The numbers on the hand spans and on the fingers, from the strips' left end:
+    // after a wrong answer those under the object show its right count.
+    std::vector<Ref<Object>> handCount, fingerCount;
 
     static constexpr int kHandObjects = 12;
     static constexpr int kObjects = 18;
@@ -67,6 +70,7 @@ public:
 private:
     void spawnObject() const;
     void showLives() const;
+    void showAnswer(bool on) const;
     void leaveTo(const char* sceneName) const;
 };
 

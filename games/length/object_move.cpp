@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/input.h"
+#include "platform/physics.h"
 #include "platform/time.h"
 
 namespace mm {
@@ -37,6 +38,13 @@ void Length2_ObjectMove::resetPos() {
     if (selected) return;
     object().setPosition(originPos);
     turn(false);
+}
+
+void Length2_ObjectMove::lieStill() {
+    selected = false;
+    object().setPosition(endPos);
+    turn(true);
+    if (auto* grip = object().get<Collider2D>()) grip->enabled = false;
 }
 
 // A quarter turn clockwise to lie along the strip, and back to stand upright;

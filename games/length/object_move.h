@@ -29,6 +29,8 @@ public:
     void onTouchReleased() override;
     // Back to originPos, upright, unless it is held.
     void resetPos();
+    // Lies on the strip at endPos, turned if it must be, and takes no more touches.
+    void lieStill();
 
     void fields(FieldVisitor& f) override {
         f("originPos", originPos);

@@ -16,6 +16,18 @@ void Length2_PlayController::Instruction() {
         scene::load("Length2_Game");
     else if (v == 1)
         objMove = true;
+    else if (v == 2 && hand && answer)
+        hand->pressAt(*answer, 1);  // the press lands at the next step
+    else if (v == 4)
+        answered();
+}
+
+// A second after the press, as the question answers a right one: the options
+// and the hand go and "Correct" shows.
+void Length2_PlayController::answered() {
+    if (OptionPanel) OptionPanel->setActive(false);
+    if (hand) hand->object().setActive(false);
+    if (Result) Result->text = "Correct";
 }
 
 void Length2_PlayController::update() {

@@ -20,6 +20,10 @@ void setText(const Ref<Text>& t, const std::string& s) {
 void drop(const Ref<Object>& honey, Vec2 spot) {
     if (honey) spawn(*honey, spot, 0);
 }
+constexpr float kReach = 1;  // seconds: the hand sets off a step early and presses at the step
+void point(const Ref<PointingHand>& hand, const Ref<Object>& button) {
+    if (hand && button) hand->pressAt(*button, kReach);
+}
 }  // namespace
 
 void PlayController::awake() { os::keepScreenOn(true); }
@@ -63,21 +67,25 @@ void PlayController::Instruction() {
         setText(txt, "");
         break;
     case 19: setText(txt, "111"); break;
+    case 24: point(hand, once); break;
     case 25:
         drop(Honey, place_value::kOnesSpot);
         setText(Scoretxt1, "1");
         setText(Total, "1");
         break;
+    case 26: point(hand, tens); break;
     case 27:
         drop(Honey1, place_value::kTensSpot);
         setText(Scoretxt2, "10");
         setText(Total, "11");
         break;
+    case 29: point(hand, hundreds); break;
     case 30:
         drop(Honey2, place_value::kHundredsSpot);
         setText(Scoretxt3, "100");
         setText(Total, "111");
         break;
+    case 33: point(hand, Submit); break;
     case 34:
         setText(txt, "Correct");
         show(PotEmpty, false);
@@ -112,6 +120,11 @@ void PlayController::fields(FieldVisitor& f) {
     f("PotEmpty", PotEmpty);
     f("PotFull", PotFull);
     f("Timer", Timer);
+    f("hand", hand);
+    f("once", once);
+    f("tens", tens);
+    f("hundreds", hundreds);
+    f("Submit", Submit);
 }
 
 }  // namespace mm

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "games/common/pointing_hand.h"
 #include "tests/support/harness.h"
 
 namespace mm {
@@ -70,6 +71,23 @@ TEST(LengthHowToPlay, TheObjectWaitsASecondGlidesAtSevenUnitsASecondAndTheQuesti
     EXPECT_NEAR((after - before).x * toEnd.y - (after - before).y * toEnd.x, 0, 1e-4f);  // straight at the end point
     app.script("run 1\nexpect pos obj == \"-6.34 -2.57\"\nrun 2.5\nexpect scene == Length2_HowToPlay\n"
                "run 0.3\nexpect scene == Length2_Game\n");
+}
+
+// Once the object lies on the strip a hand presses the right answer, 2 hand
+// spans, at 3 s; at 4 s "Correct" shows in place of the answers. The answers
+// take no touch of their own.
+TEST(LengthHowToPlay, AHandPressesTheRightAnswerAndCorrectShows) {
+    test::App app;
+    app.script("fps 20\nload Length2_HowToPlay\nexpect text button2text == \"2 Handspan\"\n"
+               "run 1.95\nexpect active hand == false\ntap Button1\nexpect text Result == \"\"\nrun 1.05\n"
+               "expect active hand == true\n");
+    Object* hand = find("hand");
+    Vec2 pointsAt = hand->position() + hand->get<PointingHand>()->tip, centre = find("Button2")->position();
+    EXPECT_NEAR(pointsAt.x, centre.x, 1);
+    EXPECT_NEAR(pointsAt.y, centre.y, 1);
+    EXPECT_LT(hand->localScale.x, 1.0f);  // pressing
+    app.script("expect active OptionPanel == true\nrun 1\nexpect active OptionPanel == false\n"
+               "expect text Result == \"Correct\"\nexpect active hand == false\nexpect scene == Length2_HowToPlay\n");
 }
 
 TEST(LengthHowToPlay, SkipOpensTheQuestionAtOnceAndItRunsEvenWhenEnteredPaused) {

@@ -189,6 +189,37 @@ TEST(LengthQuestion, AWrongAnswerCostsALifeAndAFreshUprightObjectComesBackForAno
     EXPECT_NE(out.find("Length2_SoundManager wrong"), std::string::npos) << out;
 }
 
+// Until the next try the object lies still on the strip with its right count
+// numbered on the units under it; then all is as before.
+TEST(LengthQuestion, AWrongAnswerShowsTheRightCountUnderTheObject) {
+    struct Case {
+        int object;
+        const char* name;
+        const char* numbers;  // the numbers of its strip, and of the other one
+        const char* others;
+        int count, units;
+    };
+    const Case cases[] = {{7, "guitar", "handCount", "fingerCount", 3, 7}, {16, "crayon", "fingerCount", "handCount", 6, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::App app;
+        const std::string name = std::string("\"") + c.name + " (copy)\"", numbers = c.numbers;
+        app.script(question(c.object, 1, 2, 1) + "expect active " + numbers + "0 == false\ntap Button2\n");
+        auto* move = findWithTag("Player")->get<Length2_ObjectMove>();
+        const std::string lying = std::to_string(move->endPos.x) + " " + std::to_string(move->endPos.y);
+        std::string s = "expect text Result == \"Try Again\"\nexpect pos " + name + " ~ " + lying + " 0.001\n";
+        for (int i = 0; i < c.units; ++i)
+            s += "expect active " + numbers + std::to_string(i) + " == " + (i < c.count ? "true" : "false") + "\n";
+        s += "expect text " + numbers + std::to_string(c.count - 1) + " == \"" + std::to_string(c.count) + "\"\n" +
+             "expect active " + c.others + "0 == false\n"
+             "drag " + name + " world -2 1\nexpect pos " + name + " ~ " + lying + " 0.001\n"
+             "run 1.3\nexpect active " + numbers + "0 == true\nrun 0.3\nexpect active " + numbers + "0 == false\n"
+             "expect pos " + name + " ~ -3.3 0 0.001\nexpect rot " + name + " == 0\n"
+             "drag " + name + " world -3 -4\nexpect pos " + name + " ~ " + lying + " 0.001\n";
+        app.script(s);
+    }
+}
+
 TEST(LengthQuestion, AWrongAnswerWithTheLowestStoredLivesEndsTheGameWithoutWrapping) {
     test::App app;
     app.script("set Length2_lives -2147483648\n" + question(0, 4, 6, 1) +

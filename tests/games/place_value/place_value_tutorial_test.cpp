@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "games/common/pointing_hand.h"
 #include "tests/support/harness.h"
 
 namespace mm {
@@ -83,6 +84,34 @@ TEST(PlaceValueTutorial, PlaysItsScriptAndOpensTheQuestionOnItsOwn) {
     }
     test::App app;
     app.script(s);
+}
+
+// The hand shows how to answer: it comes in a second before each drop, presses
+// that place's button as the drop shows, and presses Submit as the pot fills.
+// The buttons it presses take no touch of their own.
+TEST(PlaceValueTutorial, AHandPressesTheButtonOfEachDropAndThenSubmit) {
+    struct Press {
+        double at;  // seconds after the tutorial starts, just after the step
+        const char* button;
+    };
+    const Press presses[] = {{24.25, "once"}, {26.25, "tens"}, {29.25, "hundreds"}, {33.25, "Submit"}};
+    test::App app;
+    app.script("fps 20\nload PlaceValue_HowToPlay\nrun 23.1\nexpect active hand == false\n"
+               "tap once\ntap Submit\nexpect text Total == \"\"\n");
+    Object* hand = find("hand");
+    ASSERT_NE(hand, nullptr);
+    const Vec2 tip = hand->get<PointingHand>()->tip;
+    double now = 23.2;
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button);
+        app.script("run " + std::to_string(p.at - now) + "\nexpect active hand == true\n");
+        now = p.at;
+        Vec2 pointsAt = hand->position() + tip, centre = find(p.button)->position();
+        EXPECT_NEAR(pointsAt.x, centre.x, 1);
+        EXPECT_NEAR(pointsAt.y, centre.y, 1);
+        EXPECT_LT(hand->localScale.x, 1.0f);  // pressing
+        EXPECT_LT(find(p.button)->localScale.x, 1.0f);
+    }
 }
 
 TEST(PlaceValueTutorial, SkipOpensTheQuestionAtAnyMoment) {
