@@ -29,9 +29,9 @@ int leafNumber(const Object& leaf) {
     return n;
 }
 
-// The usual hop, made lower where it would take the frog past the top of the screen.
-// The hop's highest point lies at ((sqrt(a) + sqrt(b)) / 2)^2 above the line between
-// its ends, for a and b the room above each end.
+// The usual hop, made lower where it would take the frog past the top of the screen:
+// a hop between ends with room a and b above them stays below the top for heights up
+// to ((sqrt(a) + sqrt(b)) / 2)^2. The frog is never drawn larger than its size.
 float hopHeight(const Object& frog, Vec2 to) {
     float turn = frog.rotation() * std::numbers::pi_v<float> / 180;
     float halfHeight = (frog.size.x * std::fabs(std::sin(turn)) + frog.size.y * std::fabs(std::cos(turn))) / 2;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "frontend/sdl/screenshot.h"
+#include "platform/ui.h"
 #include "tests/games/skip_counting/skip_counting_game.h"
 #include "tests/support/picture.h"
 
@@ -24,12 +25,13 @@ const DrawItem* drawnBy(const DrawList& list, const Object& o) {
     return nullptr;
 }
 
-// The box a turned sprite covers: {left, top, right, bottom}, reference pixels from the top-left.
-std::array<float, 4> covers(const DrawSprite& s) {
-    float r = s.rotation * std::numbers::pi_v<float> / 180;
+// The box a turned element covers on the screen: {left, bottom, right, top}, reference pixels.
+std::array<float, 4> covers(const Object& o) {
+    Rect rect = ui::screenRect(o);
+    float r = o.rotation() * std::numbers::pi_v<float> / 180;
     float c = std::fabs(std::cos(r)), n = std::fabs(std::sin(r));
-    float halfW = (s.rect.size.x * c + s.rect.size.y * n) / 2, halfH = (s.rect.size.x * n + s.rect.size.y * c) / 2;
-    return {s.rect.center.x - halfW, s.rect.center.y - halfH, s.rect.center.x + halfW, s.rect.center.y + halfH};
+    float halfW = (rect.size.x * c + rect.size.y * n) / 2, halfH = (rect.size.x * n + rect.size.y * c) / 2;
+    return {rect.center.x - halfW, rect.center.y - halfH, rect.center.x + halfW, rect.center.y + halfH};
 }
 
 // Runs the game frame by frame, failing on any frame that shows the frog cut by an edge of the screen.
@@ -37,14 +39,12 @@ void frogInViewWhile(Game& g, double seconds) {
     for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
         g.run("frames 1\n");
         const Object* frog = g.cs->frog.get();
-        if (!frog) continue;
-        const DrawItem* item = drawnBy(g.app.engine().drawList(), *frog);
-        if (!item) continue;
-        auto [left, top, right, bottom] = covers(item->sprite);
+        if (!frog || !frog->activeInHierarchy()) continue;
+        auto [left, bottom, right, top] = covers(*frog);
         constexpr float kPixel = 0.5f;  // touching an edge is still in view
-        ASSERT_TRUE(left > -kPixel && top > -kPixel && right < kReferenceWidth + kPixel &&
-                    bottom < kReferenceHeight + kPixel)
-            << "frame " << frame << ": " << left << " " << top << " " << right << " " << bottom;
+        ASSERT_TRUE(left > -kPixel && bottom > -kPixel && right < kReferenceWidth + kPixel &&
+                    top < kReferenceHeight + kPixel)
+            << "frame " << frame << ": " << left << " " << bottom << " " << right << " " << top;
     }
 }
 
@@ -128,7 +128,8 @@ TEST(SkipCountingGameOver, ATimeOutAndTheEndEachSoundTheirOwnClip) {
 TEST(SkipCountingGameOver, TheVeilIsThereAtOnceThePanelGrowsOverItAndNothingEmptyStays) {
     Ended e;
     Engine& engine = e.g.app.engine();
-    const DrawItem* veil = drawnBy(engine.drawList(), *find("GameOverVeil"));
+    const DrawList atOnce = engine.drawList();
+    const DrawItem* veil = drawnBy(atOnce, *find("GameOverVeil"));
     ASSERT_NE(veil, nullptr);
     EXPECT_EQ(veil->sprite.rect.size, (Vec2{kReferenceWidth, kReferenceHeight}));
     EXPECT_LT(e.g.cs->GameOverPanel->localScale.x, 0.2f);
