@@ -105,28 +105,28 @@ TEST(SkipCountingView, EveryLeafNumberIsAsLargeAsItsLeafHolds) {
 // Game over by a time-out on the last life: played to the frame it comes.
 struct Ended {
     Game g;
-    std::string sounds;  // what played from the first time-out to the end
+    std::string firstTimeOut;  // what played at the first time-out
     Ended() {
         g.play(20);
-        g.run("plays\nrun 9.2\n");  // a time-out
-        sounds = g.run("plays\n");
+        g.run("plays\nrun 9.2\n");
+        firstTimeOut = g.run("plays\n");
         g.run("tap 50\nrun 5.6\nrun 8.9\n");  // a miss, then the last life runs out
-        while (!g.cs->isGameOver) g.run("frames 1\n");
+        for (int frame = 0; frame < 60 && !g.cs->isGameOver; ++frame) g.run("frames 1\n");
     }
-    // The sounds of the end, a frame after it came.
-    std::string allSounds() { return sounds + g.run("frames 1\nplays\n"); }
 };
 
 TEST(SkipCountingGameOver, ATimeOutAndTheEndEachSoundTheirOwnClip) {
     Ended e;
-    e.sounds = e.allSounds();
-    EXPECT_NE(e.sounds.find("SoundManagerfrog timeup\n"), std::string::npos) << e.sounds;
-    EXPECT_NE(e.sounds.find("game_over\n"), std::string::npos) << e.sounds;
-    EXPECT_EQ(e.sounds.find("timeup"), e.sounds.rfind("timeup")) << "the end sounds alone: " << e.sounds;
+    ASSERT_TRUE(e.g.cs->isGameOver);
+    const std::string end = e.g.run("frames 1\nplays\n");
+    EXPECT_NE(e.firstTimeOut.find("SoundManagerfrog timeup\n"), std::string::npos) << e.firstTimeOut;
+    EXPECT_NE(end.find("game_over\n"), std::string::npos) << end;
+    EXPECT_EQ(end.find("timeup"), std::string::npos) << "the end sounds alone: " << end;
 }
 
 TEST(SkipCountingGameOver, TheVeilIsThereAtOnceThePanelGrowsOverItAndNothingEmptyStays) {
     Ended e;
+    ASSERT_TRUE(e.g.cs->isGameOver);
     Engine& engine = e.g.app.engine();
     const DrawList atOnce = engine.drawList();
     const DrawItem* veil = drawnBy(atOnce, *find("GameOverVeil"));
