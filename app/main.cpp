@@ -222,7 +222,9 @@ int main(int argc, char** argv) {
     if (o.headless) return mm::app::runDemo(o.demoDir, assetDir);
 
     std::string whyNot;
-    auto host = mm::sdl::makeSdlHost({assetDir, mm::app::videoModulePath(), o.quitAfterFirstFrame, o.fullscreen, {}}, whyNot);
+    const std::string dataDir = o.dataDir.empty() ? mm::defaultDataDir() : o.dataDir;
+    auto host = mm::sdl::makeSdlHost(
+        {assetDir, mm::app::videoModulePath(), o.quitAfterFirstFrame, o.fullscreen, dataDir, {}}, whyNot);
     if (!host) {
         std::cout << "No display could be opened (" << whyNot << "); running a short headless demo instead.\n";
         return mm::app::runDemo(o.demoDir, assetDir);

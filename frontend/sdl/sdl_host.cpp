@@ -9,6 +9,7 @@
 #include "frontend/sdl/sdl_audio.h"
 #include "frontend/sdl/video_module.h"
 #include "frontend/sdl/window_setup.h"
+#include "platform/store_file.h"
 
 namespace mm::sdl {
 namespace {
@@ -18,6 +19,7 @@ constexpr double kLongestFrame = 0.1;  // seconds; a stall must not fling the ga
 constexpr int kStillBeforeIdle = 30;
 constexpr int kIdleFramesPerSecond = 10;
 constexpr int kFallbackRefreshRate = 60;
+constexpr const char* kFullscreenKey = "Window_Fullscreen";  // 1 when F11 last chose full screen
 
 // Ends SDL's video once everything made with it is gone (declared first, destroyed last).
 struct VideoSubsystem {
@@ -29,7 +31,7 @@ struct VideoSubsystem {
 class SdlHost final : public Host {
 public:
     SdlHost(const SdlHostOptions& options, std::unique_ptr<VideoSubsystem> video, WindowPtr window,
-            RendererPtr renderer, Log log)
+            RendererPtr renderer, Log log, std::unique_ptr<StoreFile> settings)
         : video_(std::move(video)),
           window_(std::move(window)),
           renderer_(std::move(renderer)),
@@ -37,7 +39,8 @@ public:
           painter_(renderer_.get(), options.assetDir, log_, ArtCache::Sharpness::Background, userCacheDir()),
           audio_(options.assetDir + "/sounds", log_),
           videoModule_(options.videoModule),
-          quitAfterFirstFrame_(options.quitAfterFirstFrame) {
+          quitAfterFirstFrame_(options.quitAfterFirstFrame),
+          settings_(std::move(settings)) {
         SDL_RendererInfo info;
         vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         // SDL keeps the screen awake by default; the app asks for that only when it wants it.
@@ -167,6 +170,8 @@ private:
         const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
         if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
             log_(std::string("window: cannot change full screen: ") + SDL_GetError());
+        } else if (settings_) {
+            settings_->set(kFullscreenKey, full ? 0 : 1);
         }
         updateGeometry();  // some window systems send no size event for the switch
         dirty_ = true;
@@ -197,6 +202,7 @@ private:
     InputTranslator input_;
     const std::string videoModule_;
     const bool quitAfterFirstFrame_;
+    std::unique_ptr<StoreFile> settings_;  // F11's choice, in a store of its own beside the scores
     bool vsync_ = false;
 
     DrawList last_;
@@ -251,11 +257,14 @@ std::unique_ptr<Host> makeSdlHost(const SdlHostOptions& options, std::string& wh
         return nullptr;
     }
     Log log = options.log ? options.log : Log(toStandardError);
+    auto settings = options.dataDir.empty() ? nullptr : std::make_unique<StoreFile>(options.dataDir + "/window", log);
+    const bool full = options.fullscreen || (settings && settings->get(kFullscreenKey, 0) == 1);
     // A window that cannot go full screen still plays, as one.
-    if (options.fullscreen && SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    if (full && SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         log(std::string("window: cannot start full screen: ") + SDL_GetError());
     }
-    return std::make_unique<SdlHost>(options, std::move(video), std::move(window), std::move(renderer), std::move(log));
+    return std::make_unique<SdlHost>(options, std::move(video), std::move(window), std::move(renderer), std::move(log),
+                                     std::move(settings));
 }
 
 }  // namespace mm::sdl

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace mm::sdl {
@@ -20,14 +21,33 @@ inline constexpr const char* kFontBold = "Andika-Bold.ttf";
 // Reference sizes from this up use the bold face (numbers and questions).
 inline constexpr float kBoldFromSize = 72;
 
-// A resizable window drawn at the real pixel size on high-density screens.
+// Height the window system's title bar and frame may add around the window.
+inline constexpr int kFrameAllowance = 48;
+
+struct WindowSize {
+    int width = kWindowWidth, height = kWindowHeight;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The largest 16:9 window, at most kWindowWidth x kWindowHeight, that fits with its frame
+// in a screen's work area (the screen less its panels); the full size when none is known.
+inline WindowSize windowSizeFor(int areaWidth, int areaHeight) {
+    if (areaWidth <= 0 || areaHeight <= kFrameAllowance) return {};
+    const int width = std::min({kWindowWidth, areaWidth, (areaHeight - kFrameAllowance) * 16 / 9});
+    return {width, width * 9 / 16};
+}
+
+// A resizable window drawn at the real pixel size on high-density screens, sized to fit
+// the first screen's work area.
 inline SDL_Window* createAppWindow() {
     // The software renderer paints the window's own pixels, without a GL context behind them.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority("SDL_VIDEO_X11_WMCLASS", kWindowClass, SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, SDL_HINT_DEFAULT);
-    return SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                            kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect area{};
+    const WindowSize size = SDL_GetDisplayUsableBounds(0, &area) == 0 ? windowSizeFor(area.w, area.h) : WindowSize{};
+    return SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 // True when the renderer draws with OpenGL on a software rasteriser (its GL renderer
