@@ -27,6 +27,7 @@
 #include "scenes/shapes_levels.h"
 #include "scenes/ui_kit.h"
 #include "shell/back_key.h"
+#include "shell/menu.h"
 #include "shell/slider_control.h"
 #include "shell/stream_video.h"
 
@@ -201,8 +202,12 @@ void tess1Menu(Scene& scene) {
     def.howToPlay = {"HowTP", kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::HowTP)};
     def.soundOn = {"volOn", kit::bind(menu, &Tess1MainMenu::VolumeOn)};
     def.soundOff = {"volOff", kit::bind(menu, &Tess1MainMenu::VolumeOff)};
-    def.quit = {"Exit", kit::bind(menu, &Tess1MainMenu::Exit)};
+    auto& quit = scene.create("Menu").add<Menu>();  // quitting asks first, as on every home
+    def.quit = {"Exit", kit::bind(quit, &Menu::Close)};
     kit::Home home = kit::homeScreen(scene, def);
+    quit.closePanel = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?",
+                                        {"Yes", "", kit::bind(menu, &Tess1MainMenu::Exit)},
+                                        {"No", "", kit::bind(quit, &Menu::no)});
     menu.Tess1HS = *home.scores[0];
     menu.volOn = home.soundOn;
     menu.volOff = home.soundOff;
@@ -216,9 +221,10 @@ void tess1Menu(Scene& scene) {
     // The how-to-play panel plays the game's video and closes at its end; its sound follows the sound switch.
     help.HTPScreen = kit::howToPlayPanel<StreamVideo3, SliderControl>(*home.ui, kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
     menu.vid = *help.HTPScreen->get<VideoPlayer>();
-    // The back key closes the video, else goes back as the back button does.
+    // The back key closes the video, else takes the quit question back, else asks it.
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(*help.HTPScreen, "close"),
-                                                                     kit::childNamed(*home.ui, "LoadScene")};
+                                                                     kit::childNamed(*quit.closePanel, "No"),
+                                                                     kit::childNamed(*home.ui, "Exit")};
 }
 
 }  // namespace mm::scenes
