@@ -22,9 +22,10 @@ using namespace number_kit;
 
 constexpr std::array<int, 4> kValues{2, 3, 4, 5};
 constexpr Vec2 kLaunchAt{-6.8f, -1.5f};
-constexpr Vec2 kBoxSize{3.7f, 2.7f};
-constexpr float kBoxY = -3.65f;
-constexpr std::array<float, 3> kBoxX{-0.7f, 3.1f, 6.9f};
+// The boxes along the bottom keep 48 px (0.44 units) clear of the screen's bottom and right edges.
+constexpr Vec2 kBoxSize{3.6f, 2.6f};
+constexpr float kBoxY = -3.25f;
+constexpr std::array<float, 3> kBoxX{-0.9f, 2.85f, 6.6f};
 constexpr float kBounce = 0.6f;
 constexpr float kSlotY = 2.55f;  // the row of answer slots
 

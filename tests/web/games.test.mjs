@@ -95,7 +95,7 @@ async function numberKit(page) {
   await tapText(page, "Play");
   const result = Number(await waitForTextAt(page, -292, 440, "^\\d+$"));
   const times = Number(await waitForTextAt(page, 138, 440, "^\\d+$"));
-  const boxRow = await onPage(page, 0, -3.8 * 108);
+  const boxRow = await onPage(page, 0, -3.4 * 108);  // the box labels
   const labels = await until(page, (y) => {
     const labels = MM.painter.texts.filter((t) => /^\d+$/.test(t.text) && Math.abs(t.y - y) < 40);
     return labels.length === 3 && labels.sort((a, b) => a.x - b.x).map((t) => t.text);

@@ -1,5 +1,5 @@
-// The number kit keeps what a child follows in sight: the friend's hop into its
-// box stays inside the screen, the answer copies gather where no plate hides them,
+// The number kit keeps what a child follows in sight: the boxes and the friend's
+// hop into them stay inside the screen, the answer copies gather where no plate hides them,
 // and the widest fact reads light on its comet's dark head, inside it.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ Object& landInFirstBox(test::App& app, int n) {
     Object& c = *ControllerScriptLvl2::cs2->currChar;
     c.get<ShooterScript>()->Forcevalue = 0;
     c.get<ShooterScript>()->TorqueValue = 0;
-    c.setPosition({-0.7f, 0});
+    c.setPosition({-0.9f, 0});
     app.script("key space\n");
     for (int frame = 0; frame < 180 && c.get<Collider2D>()->enabled; ++frame) app.engine().frame(false);
     EXPECT_FALSE(c.get<Collider2D>()->enabled) << "no landing";
@@ -48,6 +48,18 @@ TEST(NumberKitLayout, TheFriendsHopIntoItsBoxStaysInsideTheScreen) {
         Rect r = app.engine().frameRect(c);
         EXPECT_GE(r.center.y - std::fabs(r.size.y) / 2, kMargin);
         app.engine().frame(false);
+    }
+}
+
+TEST(NumberKitLayout, TheBoxesKeepClearOfTheScreensEdges) {
+    test::App app;
+    app.script("load NumberKit_Level1\ntap Play\n");
+    for (const auto& box : ControllerScriptLvl2::cs2->currentOptions) {
+        SCOPED_TRACE(box->name);
+        Rect r = app.engine().frameRect(*box);
+        EXPECT_GE(r.center.x - r.size.x / 2, kMargin);
+        EXPECT_LE(r.center.x + r.size.x / 2, 1920 - kMargin);
+        EXPECT_LE(r.center.y + r.size.y / 2, 1080 - kMargin);
     }
 }
 

@@ -17,7 +17,7 @@
 namespace mm {
 namespace {
 
-constexpr float kBoxX[] = {-0.7f, 3.1f, 6.9f};  // the three spawn positions
+constexpr float kBoxX[] = {-0.9f, 2.85f, 6.6f};  // the three spawn positions
 
 // Level one with the character "5" and N drawn from the pool; the boxes stay in
 // template order, so Box0 (N) stands first.

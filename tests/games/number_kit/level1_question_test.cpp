@@ -20,9 +20,9 @@ TEST(NumberKitLevel1, DrawsTheCharacterTheTargetAndThreeDifferentBoxesOnlyTheOne
         const char* places[3];   // their x
     };
     const Case cases[] = {
-        {"0 0 0 0 0 0 0", "2 (copy)", "2", "0", {"0", "1", "2"}, {"-0.7", "3.1", "6.9"}},  // N = 0: R is 0
-        {"3 7 0 0 2 1 0", "5 (copy)", "5", "35", {"7", "0", "1"}, {"6.9", "3.1", "-0.7"}},  // N = 7, the largest
-        {"1 3 5 3 1 1 0", "3 (copy)", "3", "9", {"3", "6", "4"}, {"6.9", "-0.7", "3.1"}},
+        {"0 0 0 0 0 0 0", "2 (copy)", "2", "0", {"0", "1", "2"}, {"-0.9", "2.85", "6.6"}},  // N = 0: R is 0
+        {"3 7 0 0 2 1 0", "5 (copy)", "5", "35", {"7", "0", "1"}, {"6.6", "2.85", "-0.9"}},  // N = 7, the largest
+        {"1 3 5 3 1 1 0", "3 (copy)", "3", "9", {"3", "6", "4"}, {"6.6", "-0.9", "2.85"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.draws);
@@ -32,7 +32,7 @@ TEST(NumberKitLevel1, DrawsTheCharacterTheTargetAndThreeDifferentBoxesOnlyTheOne
         for (int i = 0; i < 3; ++i) {
             std::string box = "\"Box" + std::to_string(i) + " (copy)";
             queries += "text " + box + "/Label\"\npos " + box + "\"\n";
-            expected += "\"" + std::string(c.labels[i]) + "\"\n" + c.places[i] + " -3.65\n";
+            expected += "\"" + std::string(c.labels[i]) + "\"\n" + c.places[i] + " -3.25\n";
         }
         queries += "count correct\ncount wrong\nfield ControllerScriptLvl2 ControllerScriptLvl2.isForceApplied\n";
         expected += "1\n2\nfalse\n";

@@ -14,7 +14,7 @@
 namespace mm {
 namespace {
 
-constexpr float kBoxX[] = {-0.7f, 3.1f, 6.9f};  // the three spawn positions, left to right
+constexpr float kBoxX[] = {-0.9f, 2.85f, 6.6f};  // the three spawn positions, left to right
 
 // Throws the friend "5" held at `degrees` of its swing, the tap's frame lasting
 // `tapFps` of a second and the rest `fps`; returns the box it lands in (0 to 2), or -1.
