@@ -270,6 +270,17 @@ void placeValueHowToPlay(Scene& scene) {
     for (const Place& place : kPlaces) kit::image(ui, std::string(place.stock) + "Piece", place.sprite,
                                                   {kStockX, place.rowY}, place.icon);
 
+    // The question's buttons, under the panels, for the hand to press: they only show the presses.
+    Ref<Object> PlayController::*pressed[] = {&PlayController::hundreds, &PlayController::tens, &PlayController::once};
+    for (int i = 0; i < 3; ++i) {
+        Button& b = placeButton(ui, kPlaces[i], [] {});
+        b.interactable = false;
+        pc.*pressed[i] = b.object();
+    }
+    Button& submit = submitButton(ui, [] {});
+    submit.interactable = false;
+    pc.Submit = submit.object();
+
     // Each panel shows its piece, its value and what it is made of.
     struct Intro {
         const char* name;
@@ -296,16 +307,6 @@ void placeValueHowToPlay(Scene& scene) {
     kit::button(ui, {"SkipBut", {380, 410}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},  // clear of the buttons
                 kit::bind(pc, &PlayController::SkipBut));
 
-    // The question's buttons, for the hand to press: they only show the presses.
-    Ref<Object> PlayController::*pressed[] = {&PlayController::hundreds, &PlayController::tens, &PlayController::once};
-    for (int i = 0; i < 3; ++i) {
-        Button& b = placeButton(ui, kPlaces[i], [] {});
-        b.interactable = false;
-        pc.*pressed[i] = b.object();
-    }
-    Button& submit = submitButton(ui, [] {});
-    submit.interactable = false;
-    pc.Submit = submit.object();
     pc.hand = kit::pointingHand(ui, {700, -640});  // from below the screen
 }
 

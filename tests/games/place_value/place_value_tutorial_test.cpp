@@ -114,6 +114,20 @@ TEST(PlaceValueTutorial, AHandPressesTheButtonOfEachDropAndThenSubmit) {
     }
 }
 
+// The buttons the hand presses later stand under the three panels, never over them.
+TEST(PlaceValueTutorial, NothingCoversAPanelWhileItShows) {
+    test::App app;
+    std::string s = "load PlaceValue_HowToPlay\n";
+    double now = 0;
+    for (const auto& [at, panel] : {std::pair{6.0, "Panel1"}, std::pair{9.0, "Panel2"}, std::pair{12.0, "Panel3"}}) {
+        s += "run " + std::to_string(at - now) + "\nexpect active " + panel + " == true\n";
+        for (const char* part : {"Picture", "Value", "Words"})
+            s += std::string("expect covered ") + panel + "/" + part + " == 0\n";
+        now = at;
+    }
+    app.script(s);
+}
+
 TEST(PlaceValueTutorial, SkipOpensTheQuestionAtAnyMoment) {
     for (const char* wait : {"0", "10", "33.2"}) {
         SCOPED_TRACE(wait);
