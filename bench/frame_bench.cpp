@@ -161,7 +161,8 @@ Result measure(const PlayScene& scene, const Options& options, int width, int he
         std::fprintf(stderr, "frame_bench: %s\n", SDL_GetError());
         return result;
     }
-    mm::sdl::Painter painter(output.renderer(), MM_ASSET_DIR, {});
+    // As the app paints: new large art shows soft first while its sharp raster is made aside.
+    mm::sdl::Painter painter(output.renderer(), MM_ASSET_DIR, {}, mm::sdl::ArtCache::Sharpness::Background);
     const auto viewport = mm::sdl::letterbox(width, height);
     auto start = [&] {
         std::istringstream script(scene.start);

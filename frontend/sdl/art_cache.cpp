@@ -20,6 +20,8 @@ namespace {
 // rasterised every frame.
 constexpr float kMaxUpscale = 1.02f;
 constexpr float kMaxDownscale = 1.15f;
+// While large art zooms, a raster serves sizes down to half its own.
+constexpr float kMaxZoomDownscale = 2;
 constexpr int kMaxRasterSide = 4096;
 // Art larger than this many pixels is first shown from a raster of half the
 // scale (a quarter of the work) while the sharp one is made on another thread.
@@ -144,7 +146,10 @@ ArtCache::Art& ArtCache::art(const std::string& name) {
 
 RasterTexture ArtCache::toTexture(SurfacePtr raster) const {
     if (!raster) return {};
-    return smooth({TexturePtr(SDL_CreateTextureFromSurface(renderer_, raster.get())), isOpaque(*raster)});
+    const bool opaque = isOpaque(*raster);
+    TexturePtr texture(SDL_CreateTexture(renderer_, textureFormat(opaque), SDL_TEXTUREACCESS_STATIC, raster->w, raster->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, raster->pixels, raster->pitch) != 0) texture.reset();
+    return smooth({std::move(texture), opaque});
 }
 
 RasterTexture ArtCache::smooth(RasterTexture made) {
@@ -168,6 +173,24 @@ ArtCache::Raster* ArtCache::closest(Art& art, float scale) {
     return best;
 }
 
+bool ArtCache::zooming(const Art& art, float scale, int width, int height) const {
+    const bool large = art.width * art.height * scale * scale > kQuickRasterArea;
+    return sharpness_ == Sharpness::Background && large && art.askedFrame != 0 && art.askedFrame == frame_ && (art.askedWidth != width || art.askedHeight != height);
+}
+
+float ArtCache::fixedScale(const Art& art, float scale) {
+    return std::min(std::exp2(std::ceil(std::log2(scale))), kMaxRasterSide / std::max(art.width, art.height));
+}
+
+ArtCache::Raster* ArtCache::larger(Art& art, float scale) {
+    Raster* best = nullptr;
+    for (Raster& r : art.rasters) {
+        if (r.scale * kMaxUpscale < scale || r.scale > scale * kMaxZoomDownscale) continue;
+        if (!best || r.scale < best->scale) best = &r;
+    }
+    return best;
+}
+
 bool ArtCache::quick(const Art& art, float scale) const {
     return sharpness_ == Sharpness::Background && frame_ > 0 && art.width * art.height * scale * scale > kQuickRasterArea;
 }
@@ -176,8 +199,13 @@ void ArtCache::prepare(const std::vector<Box>& boxes) {
     for (const Box& box : boxes) {
         Art& a = art(box.name);
         if (a.missing || a.stamp.empty() || box.width <= 0 || box.height <= 0) continue;
-        const float scale = scaleFor(a, box.width, box.height);
-        if (closest(a, scale) || quick(a, scale)) continue;
+        float scale = scaleFor(a, box.width, box.height);
+        if (closest(a, scale)) continue;
+        if (zooming(a, scale, box.width, box.height)) {
+            if (larger(a, scale)) continue;
+            scale = fixedScale(a, scale);
+        }
+        if (quick(a, scale)) continue;
         const int width = pixels(a.width, scale), height = pixels(a.height, scale);
         const std::string key = storeKey(box.name, a.stamp, width, height);
         if (prepared_.contains(key) || store_.holds(key)) continue;
@@ -190,8 +218,15 @@ ArtCache::Drawable ArtCache::texture(const std::string& name, int width, int hei
     Art& a = art(name);
     if (a.missing || width <= 0 || height <= 0) return {};
 
-    const float scale = scaleFor(a, width, height);
+    float scale = scaleFor(a, width, height);
     Raster* best = closest(a, scale);
+    if (!best && zooming(a, scale, width, height)) {
+        best = larger(a, scale);
+        scale = fixedScale(a, scale);
+    }
+    a.askedWidth = width;
+    a.askedHeight = height;
+    a.askedFrame = frame_ + 1;
     if (!best) {
         RasterTexture made = makeTexture(name, a, scale, quick(a, scale));
         if (!made.texture) {
@@ -200,10 +235,10 @@ ArtCache::Drawable ArtCache::texture(const std::string& name, int width, int hei
             log_("art: cannot draw " + artDir_ + "/" + name + ".svg: " + SDL_GetError());
             return {};
         }
-        best = &a.rasters.emplace_back(Raster{std::move(made), scale, frame_});
+        best = &a.rasters.emplace_back(Raster{std::move(made), scale, ++serials_, frame_});
     }
     best->lastUsed = frame_;
-    return {best->made.texture.get(), best->made.opaque};
+    return {best->made.texture.get(), best->made.opaque, best->serial};
 }
 
 RasterTexture ArtCache::makeTexture(const std::string& name, const Art& art, float scale, bool quick) {
@@ -240,6 +275,7 @@ bool ArtCache::sharpen() {
         auto soft = std::find_if(rasters.begin(), rasters.end(), [&](const Raster& r) { return r.scale == job->scale; });
         if (sharp.texture && soft != rasters.end()) {
             soft->made = std::move(sharp);
+            soft->serial = ++serials_;
             swapped = true;
         }
         job = sharpening_.erase(job);

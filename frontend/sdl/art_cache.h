@@ -30,6 +30,7 @@ public:
     struct Drawable {
         SDL_Texture* texture = nullptr;  // null when the art is missing
         bool opaque = false;             // every pixel is: a copy at full alpha needs no blending
+        std::uint64_t serial = 0;        // names these pixels: a new raster (a sharper one too) takes a new one
     };
     // A texture of the art for a box of width x height output pixels: at least that
     // sharp in both directions, the art's own proportions.
@@ -59,6 +60,7 @@ private:
     struct Raster {
         RasterTexture made;
         float scale = 0;  // raster pixels per art unit
+        std::uint64_t serial = 0;
         std::uint64_t lastUsed = 0;
     };
     struct Sharpening {  // a sharp raster being made on another thread
@@ -72,12 +74,20 @@ private:
         std::string stamp;            // the file's, for the store's keys
         float width = 0, height = 0;  // art units (the SVG's own size)
         std::vector<Raster> rasters;
+        int askedWidth = 0, askedHeight = 0;  // the box of the last frame it was asked for
+        std::uint64_t askedFrame = 0;         // that frame, plus one (0: never)
     };
 
     Art& art(const std::string& name);
     // The raster scale for a box, and a raster close enough to it (null: none yet).
     static float scaleFor(const Art& art, int width, int height);
     static Raster* closest(Art& art, float scale);
+    // With Sharpness::Background, large art whose box changes from frame to frame (a zoom) is drawn
+    // from a few fixed raster scales, the powers of two, shrunk by up to half, rather than rasterised
+    // anew at each size; once the box holds still, its own raster is made.
+    bool zooming(const Art& art, float scale, int width, int height) const;
+    static float fixedScale(const Art& art, float scale);
+    static Raster* larger(Art& art, float scale);
     // Whether a new raster at this scale is made soft first (its sharp one aside).
     bool quick(const Art& art, float scale) const;
     RasterTexture toTexture(SurfacePtr raster) const;
@@ -94,6 +104,7 @@ private:
     std::vector<Sharpening> sharpening_;
     std::map<std::string, std::future<SurfacePtr>> prepared_;  // by store key
     std::uint64_t frame_ = 0;
+    std::uint64_t serials_ = 0;
 };
 
 }  // namespace mm::sdl

@@ -38,6 +38,11 @@ void modulate(SDL_Texture* texture, SDL_Color c) {
 
 bool isTurned(float degrees) { return std::fmod(degrees, 360.0f) != 0; }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // The part of a box a radial fill shows, clockwise from 12 o'clock, as a fan of
 // triangles over the texture. Angles are taken in the box's own unit square, so
 // a stretched box fills like its art.
@@ -81,7 +86,10 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log, A
       art_(renderer, assetDir + "/art", [this](const std::string& line) { if (log_) log_(line); }, sharpness,
            cacheDir.empty() ? std::string() : cacheDir + "/art"),
       text_(renderer, assetDir + "/fonts", [this](const std::string& line) { if (log_) log_(line); },
-            cacheDir.empty() ? std::string() : cacheDir + "/text") {}
+            cacheDir.empty() ? std::string() : cacheDir + "/text"),
+      software_(isSoftware(renderer)),
+      exact_(sharpness == ArtCache::Sharpness::Now),
+      turned_(renderer, exact_) {}
 
 void Painter::setLog(Log log) { log_ = std::move(log); }
 
@@ -90,6 +98,7 @@ bool Painter::sharpen() { return art_.sharpen(); }
 void Painter::dropTextures() {
     art_.dropTextures();
     text_.dropTextures();
+    turned_.dropTextures();
     images_.clear();
     white_.reset();
 }
@@ -119,7 +128,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     prepare(list, viewport);
     // A clipped item (a scroll view's content) shows only inside its clip, and never outside the viewport.
     bool clipping = false;
-    SDL_Rect clip = area;
+    clip_ = area;
     for (const DrawItem& item : list.items) {
         if (item.clipped || clipping) {
             SDL_Rect wanted = area;
@@ -128,8 +137,8 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
                 const SDL_Rect own{int(box.x), int(box.y), int(box.w), int(box.h)};
                 if (!SDL_IntersectRect(&own, &area, &wanted)) continue;
             }
-            if (!SDL_RectEquals(&wanted, &clip)) SDL_RenderSetClipRect(renderer_, &wanted);
-            clip = wanted;
+            if (!SDL_RectEquals(&wanted, &clip_)) SDL_RenderSetClipRect(renderer_, &wanted);
+            clip_ = wanted;
             clipping = item.clipped;
         }
         switch (item.kind) {
@@ -231,15 +240,43 @@ void Painter::paintSprite(const DrawSprite& sprite, const Viewport& viewport) {
         dst.h = float(texH);
     }
 
-    modulate(texture, color);
     if (!turned && !sprite.flipX) {
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        modulate(texture, color);
+        copy(texture, src, dst);
         return;
     }
+    if (software_ && sprite.fill == FillMethod::None) {
+        const SDL_Rect whole{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+        if (turned_.paint({texture, art.serial, src, whole, sprite.rotation, sprite.flipX}, color, clip_)) return;
+    }
+    modulate(texture, color);
     // Turn about the whole box's centre, also when only part of it is shown.
     const SDL_FPoint centre{box.w / 2, box.h / 2 - box.h * hiddenV};
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, -sprite.rotation, &centre,
                       sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Painter::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& box) {
+    const float left = std::max(box.x, float(clip_.x)), right = std::min(box.x + box.w, float(clip_.x + clip_.w));
+    const float top = std::max(box.y, float(clip_.y)), bottom = std::min(box.y + box.h, float(clip_.y + clip_.h));
+    const bool stretched = int(box.w) != source.w || int(box.h) != source.h;
+    const bool overhangs = left > box.x || right < box.x + box.w || top > box.y || bottom < box.y + box.h;
+    // Stretched over the output's edge, SDL's software renderer stretches the whole copy into new
+    // memory first. Where that is more than the clip's area (big art, zoomed in), only the shown part
+    // is copied, its source rounded to whole texels.
+    if (!software_ || exact_ || !stretched || !overhangs || box.w * box.h <= float(clip_.w) * float(clip_.h)) {
+        SDL_RenderCopyF(renderer_, texture, &source, &box);
+        return;
+    }
+    if (right <= left || bottom <= top) return;
+    const float perX = float(source.w) / box.w, perY = float(source.h) / box.h;
+    const int x0 = int(std::lround(float(source.x) + (left - box.x) * perX));
+    const int x1 = std::max(x0 + 1, int(std::lround(float(source.x) + (right - box.x) * perX)));
+    const int y0 = int(std::lround(float(source.y) + (top - box.y) * perY));
+    const int y1 = std::max(y0 + 1, int(std::lround(float(source.y) + (bottom - box.y) * perY)));
+    const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect shown{left, top, right - left, bottom - top};
+    SDL_RenderCopyF(renderer_, texture, &part, &shown);
 }
 
 void Painter::paintText(const DrawText& text, const Viewport& viewport) {
@@ -297,12 +334,14 @@ void Painter::paintImage(const DrawImage& image, const Viewport& viewport) {
 void Painter::dropUnused() {
     art_.dropUnused();
     text_.dropUnused();
+    turned_.dropUnused();
     std::erase_if(images_, [&](const auto& item) { return item.second.lastUsed + 1 < frame_; });
 }
 
 void Painter::endFrame() {
     art_.endFrame();
     text_.endFrame();
+    turned_.endFrame();
     ++frame_;
     std::erase_if(images_, [&](const auto& item) { return frame_ - item.second.lastUsed > kImageFramesKept; });
 }

@@ -9,6 +9,7 @@
 #include "frontend/sdl/art_cache.h"
 #include "frontend/sdl/sdl_ptr.h"
 #include "frontend/sdl/text_cache.h"
+#include "frontend/sdl/turned_rasters.h"
 #include "frontend/sdl/viewport.h"
 #include "platform/draw.h"
 
@@ -19,7 +20,10 @@ public:
     // Art is read from assetDir/art on first use, the faces from assetDir/fonts; diagnostics (one per missing
     // art name, font trouble) go to log. Sharpness::Background shows large art new
     // after the first frame soft at first and sharpens it aside, so that frame comes
-    // sooner. Finished art and text rasters are kept in cacheDir across runs, so a
+    // sooner, draws zooming large art from a few fixed raster scales, and on the software
+    // renderer lets a turned raster serve angles within half a pixel and copies only the
+    // shown part of big stretched art (a pixel off at most); Sharpness::Now paints every
+    // copy exactly. Finished art and text rasters are kept in cacheDir across runs, so a
     // later start draws without rasterising (empty: kept in memory only).
     Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log,
             ArtCache::Sharpness sharpness = ArtCache::Sharpness::Now, const std::string& cacheDir = {});
@@ -53,12 +57,18 @@ private:
     TextCache::Layout layout(const DrawText& text, const Viewport& viewport);
     void paintText(const DrawText& text, const Viewport& viewport);
     void paintImage(const DrawImage& image, const Viewport& viewport);
+    // A straight copy; on the software renderer, unless exact, a stretched one copies only what the clip shows.
+    void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& box);
     void endFrame();
 
     SDL_Renderer* renderer_;
     Log log_;
     ArtCache art_;
     TextCache text_;
+    const bool software_;  // the renderer is SDL's software one
+    const bool exact_;     // every copy as SDL makes it (screenshots), never an approximation a pixel off
+    TurnedRasters turned_;
+    SDL_Rect clip_{};   // where the item being painted may show, in output pixels
     TexturePtr white_;  // a flat sprite that must rotate
     std::unordered_map<const void*, ImageTexture> images_;
     std::uint64_t frame_ = 0;

@@ -137,7 +137,8 @@ RasterTexture RasterStore::load(const std::string& key, SDL_Renderer& renderer) 
         const std::uint64_t pixelBytes = std::uint64_t(width) * std::uint64_t(height) * 4;
         if (std::uint64_t(info.st_size) != sizeof header + key.size() + pixelBytes) return false;
         if (!readAll(fd, storedKey.data(), key.size()) || storedKey != key) return false;
-        texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+        texture.reset(SDL_CreateTexture(&renderer, textureFormat((header.flags & kOpaque) != 0),
+                                        SDL_TEXTUREACCESS_STATIC, width, height));
         if (!texture) return false;
         std::vector<unsigned char> strip(std::size_t(width) * 4 * std::size_t(std::min(height, kStripRows)));
         StripSum sum(header);

@@ -22,6 +22,10 @@ std::string fileStamp(const std::string& path);
 // True when every pixel of the raster is fully opaque: a copy at full alpha then needs no blending.
 bool isOpaque(SDL_Surface& raster);
 
+// The pixel layout of a raster's texture: an opaque one's alpha bytes are ignored, so a copy onto
+// an output without alpha, stretched or not, takes SDL's direct path (same bytes as ARGB8888).
+inline Uint32 textureFormat(bool opaque) { return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
+
 // A texture made from a raster, and whether that raster is opaque.
 struct RasterTexture {
     TexturePtr texture;

@@ -1,0 +1,171 @@
+// What the software painter keeps from frame to frame (turned rasters) and the part it
+// copies of big stretched art never change the picture: a painter that painted other
+// frames first paints each frame as a fresh one does.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "frontend/sdl/painter.h"
+#include "tests/support/harness.h"
+
+namespace mm::sdl {
+namespace {
+
+constexpr int kWidth = 480, kHeight = 270;  // a quarter of the reference canvas
+
+DrawItem sprite(const std::string& art, Rect rect, float rotation = 0, bool flipX = false, Color color = rgb(0xFFFFFF)) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Sprite;
+    item.sprite = {art, rect, rotation, color, FillMethod::None, 1, flipX};
+    return item;
+}
+
+// Where two pictures differ: how many pixels, the box round them and the largest step of a channel.
+std::string differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int count = 0, worst = 0, left = kWidth, top = kHeight, right = -1, bottom = -1;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        if ((a[i] & 0xFFFFFF) == (b[i] & 0xFFFFFF)) continue;
+        ++count;
+        left = std::min(left, i % kWidth), right = std::max(right, i % kWidth);
+        top = std::min(top, i / kWidth), bottom = std::max(bottom, i / kWidth);
+        for (int shift = 0; shift < 24; shift += 8) {
+            worst = std::max(worst, std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)));
+        }
+    }
+    if (count == 0) return "";
+    return std::to_string(count) + " pixels in " + std::to_string(left) + ".." + std::to_string(right) + " x " +
+           std::to_string(top) + ".." + std::to_string(bottom) + ", by up to " + std::to_string(worst);
+}
+
+// A software canvas and a painter over it that lives as long as the canvas (the window's paints
+// in the background, which allows approximations of a pixel; a screenshot's paints exactly).
+class Canvas {
+public:
+    explicit Canvas(const std::string& assetDir, ArtCache::Sharpness sharpness = ArtCache::Sharpness::Now)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
+          painter_(renderer_.get(), assetDir, {}, sharpness) {}
+
+    std::vector<Uint32> paint(const std::vector<DrawItem>& items) {
+        DrawList list;
+        list.clear = rgb(0x203040);
+        list.items = items;
+        painter_.paint(list, letterbox(kWidth, kHeight));
+        SDL_RenderFlush(renderer_.get());
+        const auto* pixels = static_cast<const Uint32*>(surface_->pixels);
+        return {pixels, pixels + kWidth * kHeight};
+    }
+
+private:
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    Painter painter_;
+};
+
+class PainterReuseTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        assets_ = new test::TempDir;
+        std::filesystem::create_directories(assets_->path() + "/art");
+        std::filesystem::create_directory_symlink(MM_ASSET_DIR "/fonts", assets_->path() + "/fonts");
+        // A small comet with see-through corners, and a wide meadow with detail across it.
+        std::ofstream(assets_->path() + "/art/comet.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60">)"
+            << R"(<ellipse cx="60" cy="30" rx="58" ry="20" fill="#F0C040"/><rect x="10" y="25" width="40" height="10" fill="#C03020"/></svg>)";
+        std::ofstream meadow(assets_->path() + "/art/meadow.svg");
+        meadow << R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1000"><rect width="2400" height="1000" fill="#8BCB5B"/>)";
+        for (int x = 0; x < 2400; x += 150) meadow << R"(<rect x=")" << x << R"(" y="300" width="60" height="400" fill="#3A6B2A"/>)";
+        meadow << "</svg>";
+    }
+    static void TearDownTestSuite() { delete assets_; }
+
+    // The comet at the middle of its box as SDL's own software renderer turns it, straight
+    // from its raster (its box is output pixels 115..235 x 70..130).
+    static std::vector<Uint32> turnedBySdl(float degrees) {
+        std::ifstream file(assets_->path() + "/art/comet.svg");
+        const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+        SurfacePtr loaded(IMG_LoadSizedSVG_RW(source, 120, 60));
+        SDL_RWclose(source);
+        SurfacePtr raster(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+        RendererPtr renderer(SDL_CreateSoftwareRenderer(canvas.get()));
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), raster.get()));
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer.get(), 0x20, 0x30, 0x40, 255);
+        SDL_RenderClear(renderer.get());
+        const SDL_Rect box{115, 70, 120, 60};
+        SDL_RenderCopyEx(renderer.get(), texture.get(), nullptr, &box, -degrees, nullptr, SDL_FLIP_NONE);
+        SDL_RenderFlush(renderer.get());
+        const auto* pixels = static_cast<const Uint32*>(canvas->pixels);
+        return {pixels, pixels + kWidth * kHeight};
+    }
+
+    static test::TempDir* assets_;
+};
+
+test::TempDir* PainterReuseTest::assets_ = nullptr;
+
+TEST_F(PainterReuseTest, AKeptPainterPaintsEveryFrameAsAFreshOne) {
+    const Rect comet{{700, 400}, {480, 240}};
+    const Rect moved{{731, 457}, {480, 240}};
+    // Frames in turn: turned, moved, turned further, mirrored, tinted; a meadow zooming
+    // in over the output's edges.
+    const std::vector<std::vector<DrawItem>> frames{
+        {sprite("comet", comet, 30)},
+        {sprite("comet", moved, 30)},
+        {sprite("comet", moved, 75)},
+        {sprite("comet", comet, 0, true)},
+        {sprite("comet", comet, 200, true)},
+        {sprite("comet", comet, 30, false, rgb(0x80FF80, 0.5f))},
+        {sprite("", comet, 45, false, rgb(0xFF0000))},
+        {sprite("comet", comet, 30), sprite("comet", moved, 75)},
+        {sprite("meadow", {{1200, 540}, {2880, 1200}})},
+        {sprite("meadow", {{1300, 540}, {3360, 1400}})},
+        {sprite("meadow", {{1400, 540}, {3840, 1600}})},
+        {sprite("meadow", {{1400, 540}, {3840, 1600}})},
+    };
+    Canvas kept(assets_->path());
+    EXPECT_EQ(differing(kept.paint(frames[0]), turnedBySdl(30)), "") << "the first turn";
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto seen = kept.paint(frames[i]);
+        Canvas fresh(assets_->path());
+        EXPECT_EQ(differing(seen, fresh.paint(frames[i])), "") << "frame " << i;
+    }
+}
+
+TEST_F(PainterReuseTest, AnAngleWithinHalfAPixelAtTheCornersReusesTheTurnedRasterCloseToTheTruth) {
+    const Rect comet{{700, 400}, {480, 240}};
+    Canvas kept(assets_->path(), ArtCache::Sharpness::Background);
+    kept.paint({sprite("comet", comet, 30)});
+    const auto reused = kept.paint({sprite("comet", comet, 30.05f)});
+    const auto truth = Canvas(assets_->path()).paint({sprite("comet", comet, 30.05f)});
+    Canvas exact(assets_->path());
+    exact.paint({sprite("comet", comet, 30)});
+    EXPECT_EQ(differing(exact.paint({sprite("comet", comet, 30.05f)}), truth), "") << "painting exactly, turned anew";
+    const std::string difference = differing(reused, truth);
+    EXPECT_NE(difference, "") << "the raster turned at 30 degrees is the one shown";
+    EXPECT_NE(difference.find("by up to "), std::string::npos);
+    EXPECT_LE(std::stoi(difference.substr(difference.find("by up to ") + 9)), 32) << difference;
+}
+
+TEST_F(PainterReuseTest, AStretchedMeadowOverTheEdgesShowsItsDetailWhereTheWholeOneWouldBe) {
+    // A box twice the output and more, off its edges on every side, stretched a little from the
+    // raster made for the frame before; its stripes stay in place.
+    Canvas canvas(assets_->path(), ArtCache::Sharpness::Background);
+    canvas.paint({sprite("meadow", {{960, 540}, {3840, 1600}})});
+    const auto stretched = canvas.paint({sprite("meadow", {{960, 540}, {3900, 1625}})});
+    // 3900 reference px over 2400 art units: the stripe at art x 1200..1260 is at reference
+    // 960..1057, output 240..264 at a quarter scale, its middle row at output y 135.
+    const auto at = [&](int x) { return stretched[std::size_t(135 * kWidth + x)] & 0xFFFFFF; };
+    EXPECT_EQ(at(246), 0x3A6B2Au);
+    EXPECT_EQ(at(258), 0x3A6B2Au);
+    EXPECT_EQ(at(234), 0x8BCB5Bu);
+    EXPECT_EQ(at(271), 0x8BCB5Bu);
+}
+
+}  // namespace
+}  // namespace mm::sdl
