@@ -1,7 +1,6 @@
 // The number kit keeps what a child follows in sight: the boxes and the friend's
 // hop into them stay inside the screen, the answer copies gather where no plate hides them,
 // and the widest fact reads light on its comet's dark head, inside it.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "platform/object.h"
 #include "platform/physics.h"
 #include "tests/support/harness.h"
+#include "tests/support/picture.h"
 
 namespace mm {
 namespace {
@@ -79,43 +79,20 @@ TEST(NumberKitLayout, TheAnswerCopiesNeverPassBehindTheQuestionPlate) {
 }
 
 // One item of a frame painted alone on black at half the reference size, read back.
-class Painted {
-public:
-    static constexpr float kScale = 0.5f;
-    explicit Painted(const DrawItem& item) {
-        test::TempDir dir;
-        DrawList list;
-        list.clear = rgb(0x000000);
-        list.items = {item};
-        std::string path = dir.path() + "/item.png", error;
-        EXPECT_TRUE(sdl::writeScreenshot(list, path, 960, 540, MM_ASSET_DIR, error)) << error;
-        sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
-        if (loaded) surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    }
-    // The colour at a reference point, 0 to 1 a channel.
-    std::array<float, 3> at(Vec2 p) const {
-        int x = static_cast<int>(p.x * kScale), y = static_cast<int>(p.y * kScale);
-        Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
-        return {((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
-    }
-    // Every pixel brighter than the black around it, as reference points.
-    std::vector<Vec2> ink() const {
-        std::vector<Vec2> points;
-        for (int y = 0; y < surface_->h; ++y)
-            for (int x = 0; x < surface_->w; ++x)
-                if (auto c = at({x / kScale, y / kScale}); c[0] + c[1] + c[2] > 0.3f) points.push_back({x / kScale, y / kScale});
-        return points;
-    }
-    bool valid() const { return surface_ != nullptr; }
-
-private:
-    sdl::SurfacePtr surface_;
-};
+constexpr float kHalf = 0.5f;
+test::Picture paintAlone(const DrawItem& item, const test::TempDir& dir) {
+    DrawList list;
+    list.clear = rgb(0x000000);
+    list.items = {item};
+    std::string path = dir.path() + "/item.png", error;
+    EXPECT_TRUE(sdl::writeScreenshot(list, path, 960, 540, MM_ASSET_DIR, error)) << error;
+    return test::Picture(path);
+}
 
 // Relative luminance, for the contrast ratio of two colours.
-float luminance(std::array<float, 3> c) {
+float luminance(float r, float g, float b) {
     auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * lin(c[0]) + 0.7152f * lin(c[1]) + 0.0722f * lin(c[2]);
+    return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
 }
 
 TEST(NumberKitLayout, TheWidestFactFitsInsideItsCometsDarkHeadInLightLetters) {
@@ -134,19 +111,23 @@ TEST(NumberKitLayout, TheWidestFactFitsInsideItsCometsDarkHeadInLightLetters) {
         if (item.kind == DrawItem::Kind::Sprite && item.sprite.sprite == "nk_comet" && (!comet || distance(item) < distance(*comet)))
             comet = &item;
     ASSERT_TRUE(comet);
-    Painted letters(*fact), head(*comet);
-    ASSERT_TRUE(letters.valid() && head.valid());
+    test::TempDir dir;
+    test::Picture letters = paintAlone(*fact, dir);
+    ASSERT_TRUE(letters.valid());
     // The head's dark rock is a disc of 0.42 of the picture's width about its centre.
-    Vec2 centre = comet->sprite.rect.center;
-    float rock = 0.42f * std::fabs(comet->sprite.rect.size.x);
-    std::vector<Vec2> ink = letters.ink();
-    ASSERT_FALSE(ink.empty());
-    float farthest = 0;
-    for (Vec2 p : ink) farthest = std::max(farthest, (p - centre).length());
-    EXPECT_LT(farthest, rock - 4);
+    Vec2 centre = comet->sprite.rect.center * kHalf;
+    float rock = 0.42f * std::fabs(comet->sprite.rect.size.x) * kHalf;
+    auto [left, top, right, bottom] = letters.ink();
+    ASSERT_LE(left, right) << "no letters painted";
+    for (Vec2 corner : {Vec2{float(left), float(top)}, Vec2{float(right), float(top)}, Vec2{float(left), float(bottom)},
+                        Vec2{float(right), float(bottom)}})
+        EXPECT_LT((corner - centre).length(), rock - 2) << corner.x << " " << corner.y;
     // Light letters on the dark rock: a contrast of at least 4.5 to 1.
-    std::array<float, 3> text{fact->text.color.r, fact->text.color.g, fact->text.color.b};
-    float lit = luminance(text), dark = luminance(head.at(centre));
+    test::Picture head = paintAlone(*comet, dir);
+    ASSERT_TRUE(head.valid());
+    test::Pixel rockColour = head.at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    float lit = luminance(fact->text.color.r, fact->text.color.g, fact->text.color.b);
+    float dark = luminance(rockColour.r / 255.0f, rockColour.g / 255.0f, rockColour.b / 255.0f);
     EXPECT_GT(lit, dark);
     EXPECT_GE((lit + 0.05f) / (dark + 0.05f), 4.5f);
 }
