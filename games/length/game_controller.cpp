@@ -80,13 +80,18 @@ void Length2_GameController::Incorrect() {
     lives = common::addPoints(lives, -1);  // a stored value at the 32-bit edge stays there
     store::set(k::lives, lives);
     showLives();
+    common::show(OptionPanel, false);
+    showAnswer(true);
     if (lives > 0) {
-        common::show(OptionPanel, false);
-        showAnswer(true);
         if (Result) Result->text = "Try Again";
         invoke("TryAgain", [this] { TryAgain(); }, kAnswerShown);
         return;
     }
+    invoke("GameOver", [this] { GameOver(); }, kAnswerShown);
+}
+
+// After the last wrong answer's moment: the panel stays until one of its buttons is used.
+void Length2_GameController::GameOver() {
     common::openPanel(GameOverPanel);
     if (GO_Score) GO_Score->text = "Score: " + std::to_string(score);
     if (GO_Highscore) GO_Highscore->text = "HighScore: " + std::to_string(hscore);

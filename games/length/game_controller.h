@@ -44,7 +44,7 @@ public:
     static constexpr int kHandObjects = 12;
     static constexpr int kObjects = 18;
     static constexpr Vec2 kSpawnPoint{-3.3f, 0};
-    static constexpr double kAnswerShown = 1.5;  // seconds before the next question or try
+    static constexpr double kAnswerShown = 1.5;  // seconds before the next question, try or game over
 
     void start() override;
     void update() override;  // the back key pauses and goes on
@@ -60,6 +60,7 @@ public:
     void Correct();
     void Incorrect();
     void TryAgain();  // delayed call
+    void GameOver();  // delayed call after the last wrong answer
     void Reload();    // delayed call
 
     // A random integer in [i, j) other than k.

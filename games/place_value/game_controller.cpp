@@ -53,6 +53,11 @@ void GameController::stopanim() {
 }
 
 void GameController::StartGame() {
+    if (lives == 0) {  // the last answer has had its moment: the game is over
+        over_ = true;
+        GameOver();
+        return;
+    }
     show(ButtonCanvas, true);
     GameStarted = true;
     TimeLeft = MaxTime;
@@ -159,7 +164,7 @@ void GameController::update() {
     case common::BackKey::None: break;
     }
     common::showLives({life1, life2, life3}, lives);
-    if (lives == 0) GameOver();
+    if (lives == 0 && over_) GameOver();
     // Between questions the bar and the points stay as they were.
     if (!timer_.runDown(TimeLeft, GameStarted)) return;
     GameStarted = false;

@@ -89,6 +89,7 @@ private:
     // The question's timer over TimeLeft, set up when the scene starts: a right
     // answer earns 3 points above 25 s left, 2 above 15 s, then 1.
     common::Countdown timer_;
+    bool over_ = false;  // the last life is gone and its answer has been shown
 };
 
 }  // namespace mm

@@ -15,10 +15,11 @@ TEST(GameOverPanels, ShowThisGamesScoreAboveTheBest) {
         const char* best;
     };
     const Case cases[] = {
-        {"rand 345\nload PlaceValue_Game\nrun 2.2\ntap Submit\nrun 2.2\ntap Submit\nrun 2.2\ntap Submit\nframes 2\n"
+        {"rand 345\nload PlaceValue_Game\nrun 2.2\ntap Submit\nrun 2.2\ntap Submit\nrun 2.2\ntap Submit\nrun 2.1\n"
          "expect active gameoverscreen == true\n",
          "GameOverScore", "HighScore"},
-        {"set Length2_lives 1\nrand 0 4 6 1\nload Length2_Game\ntap Button2\nexpect active GameOverPanel == true\n",
+        {"set Length2_lives 1\nrand 0 4 6 1\nload Length2_Game\ntap Button2\nrun 1.6\n"
+         "expect active GameOverPanel == true\n",
          "GO_Score", "GO_Highscore"},
     };
     for (const Case& c : cases) {

@@ -223,13 +223,16 @@ TEST(LengthQuestion, AWrongAnswerShowsTheRightCountUnderTheObject) {
 TEST(LengthQuestion, AWrongAnswerWithTheLowestStoredLivesEndsTheGameWithoutWrapping) {
     test::App app;
     app.script("set Length2_lives -2147483648\n" + question(0, 4, 6, 1) +
-               "tap Button2\nexpect active GameOverPanel == true\nexpect store Length2_lives == -2147483648\n");
+               "tap Button2\nrun 1.6\nexpect active GameOverPanel == true\nexpect store Length2_lives == -2147483648\n");
 }
 
 TEST(LengthQuestion, TheLastLifeEndsTheGameAndFreezesIt) {
     test::App app;
     app.script("set Length2_lives 1\nset Length2_score 6\nset Length2_highscore 8\n" + question(0, 4, 6, 1) +
-               "tap Button2\nexpect active GameOverPanel == true\nexpect timescale == 0\n"
+               "tap Button2\nexpect store Length2_lives == 0\nexpect active life0 == false\n"
+               // The right count shows for its moment, then the game is over.
+               "expect active handCount0 == true\nrun 1.4\nexpect active GameOverPanel == false\n"
+               "run 0.2\nexpect active GameOverPanel == true\nexpect timescale == 0\n"
                "expect text GO_Score == \"Score: 6\"\nexpect text GO_Highscore == \"HighScore: 8\"\n"
                "expect store Length2_lives == 0\nexpect active life0 == false\n"
                "key escape\nexpect active PausePanel == false\n"
@@ -247,7 +250,7 @@ TEST(LengthQuestion, EveryWayOutStartsTheNextGameAfresh) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         test::App app;
-        app.script("set Length2_lives 1\nset Length2_score 6\n" + question(0, 4, 6, 1) + "tap Button2\ntap " +
+        app.script("set Length2_lives 1\nset Length2_score 6\n" + question(0, 4, 6, 1) + "tap Button2\nrun 1.6\ntap " +
                    c.path + "\nrun 0.1\nexpect scene == " + c.scene + "\nexpect timescale == 1\n" +
                    "expect store Length2_score == 0\nexpect store Length2_lives == 3\n");
     }

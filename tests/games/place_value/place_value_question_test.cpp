@@ -208,6 +208,8 @@ TEST(PlaceValueQuestion, TheLastLifeEndsTheGameWithTheScoreAndTheHighScore) {
     app.script("set PlaceValue_HighScore 7\n" + open(100) + "tap hundreds\ntap Submit\n" +  // +3
                "rand 100\nframes 8\ntap Submit\nrand 100\nframes 8\ntap Submit\nrand 100\nframes 8\n" + "expect active gameoverscreen == false\ntap Submit\n"
                "expect field GameController GameController.lives == 0\n"
+               // The last answer is shown for its moment too, then the game is over.
+               "frames 7\nexpect active gameoverscreen == false\nexpect text Total == \"100\"\n"
                "frames 1\nexpect active gameoverscreen == true\nexpect timescale == 0\n"
                "expect text GameOverScore == \"Score:3\"\nexpect text HighScore == \"HighScore:7\"\n"
                "expect active ui == false\nexpect active ButtonCanvas == false\nexpect active life1 == false\n"
@@ -235,7 +237,7 @@ TEST(PlaceValueQuestion, TheBackKeyPausesAndResumesButNotOverTheGameOver) {
     test::App app;
     app.script(open(345) + "key escape\nexpect active PauseScreen == true\nexpect timescale == 0\nkey escape\n"
                "expect active PauseScreen == false\nexpect timescale == 1\nexpect active ButtonCanvas == true\n"
-               "tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 1\nkey escape\n"
+               "tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 8\nkey escape\n"
                "expect active PauseScreen == false\nexpect active gameoverscreen == true\n");
 }
 
@@ -246,9 +248,9 @@ TEST(PlaceValueQuestion, ItsButtonsLeadHomeAndToTheTutorialFromAnyState) {
     };
     const Case cases[] = {
         {"tap PauseGame\ntap PauseScreen/MainMenu\n", "PlaceValue_Home"},
-        {"tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 1\ntap gameoverscreen/HomeButton\n",
+        {"tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 8\ntap gameoverscreen/HomeButton\n",
          "PlaceValue_Home"},
-        {"tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 1\ntap gameoverscreen/HowToPlayBut\n",
+        {"tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 8\ntap gameoverscreen/HowToPlayBut\n",
          "PlaceValue_HowToPlay"},
     };
     for (const Case& c : cases) {

@@ -138,7 +138,7 @@ TEST(PlaceValueTutorial, SkipOpensTheQuestionAtAnyMoment) {
 
 TEST(PlaceValueTutorial, RunsAtNormalSpeedWhenEnteredFromTheEndedGame) {
     test::App app;
-    app.script("load PlaceValue_Game\nrun 2.1\ntap Submit\nrun 2\ntap Submit\nrun 2\ntap Submit\nrun 0.1\n"
+    app.script("load PlaceValue_Game\nrun 2.1\ntap Submit\nrun 2\ntap Submit\nrun 2\ntap Submit\nrun 2.1\n"
                "expect timescale == 0\ntap gameoverscreen/HowToPlayBut\nexpect scene == PlaceValue_HowToPlay\n"
                "expect timescale == 1\nrun 2.2\nexpect text txt == \"Hello!\"\n");
 }
