@@ -1,6 +1,6 @@
 // Turns the live scene into the frame's draw list: the world layer (sprites,
 // and the canvases drawn through the camera) in sorting order, then the overlay
-// canvases in theirs.
+// canvases in theirs, then the elements on top, unclipped.
 #include <algorithm>
 #include <cmath>
 
@@ -55,12 +55,24 @@ void addSprite(DrawList& list, SpriteRenderer& sr, const Camera* cam) {
     list.items.push_back(std::move(item));
 }
 
+// An element on top (CanvasGroup::onTop), met on the way and drawn after everything else.
+struct Lifted {
+    Object* element;
+    float alpha;          // of the groups above it
+    float pixelsPerUnit;  // of its canvas
+};
+
 struct ElementPass {
     DrawList& list;
     float pixelsPerUnit;  // 1 on a screen canvas; the camera's pixels per unit on a World canvas
+    std::vector<Lifted>* lifted;  // where elements on top are set aside; null draws them in place
 
     void add(Object& o, float alpha, const Rect* clip) {
         if (!o.activeSelf() || o.destroyed()) return;
+        if (lifted && ui::onTop(o)) {
+            lifted->push_back({&o, alpha, pixelsPerUnit});
+            return;
+        }
         if (auto* g = o.get<CanvasGroup>()) alpha *= g->alpha;
         Rect screen = ui::screenRect(o);
         Rect rect = toDrawRect(screen);
@@ -121,10 +133,10 @@ struct ElementPass {
     }
 };
 
-void addCanvas(DrawList& list, Canvas& canvas) {
+void addCanvas(DrawList& list, Canvas& canvas, std::vector<Lifted>& lifted) {
     float ppu = 1;
     if (canvas.renderMode == RenderMode::World) ppu = unitsToPixels(canvas.camera());
-    ElementPass{list, ppu}.add(canvas.object(), 1, nullptr);
+    ElementPass{list, ppu, &lifted}.add(canvas.object(), 1, nullptr);
 }
 
 // One entry of the world layer: a sprite or a canvas seen through the camera.
@@ -158,15 +170,17 @@ DrawList Engine::drawList() const {
         if (a.rank != b.rank) return a.rank < b.rank;
         return a.serial < b.serial;
     });
+    std::vector<Lifted> lifted;
     for (auto& w : world) {
         if (w.sprite)
             addSprite(list, *w.sprite, cam);
         else
-            addCanvas(list, *w.canvas);
+            addCanvas(list, *w.canvas, lifted);
     }
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (auto* c : overlays) addCanvas(list, *c);
+    for (auto* c : overlays) addCanvas(list, *c, lifted);
+    for (const Lifted& l : lifted) ElementPass{list, l.pixelsPerUnit, nullptr}.add(*l.element, l.alpha, nullptr);
     return list;
 }
 

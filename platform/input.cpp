@@ -25,23 +25,42 @@ bool takesPointer(const Object& o) {
 
 // The topmost element under the point: later in depth-first order is on top.
 // `skip` and its subtree are passed over; a scroll view's content is hit only inside it.
-void collectTopmost(Object& o, Vec2 screen, const Object* skip, Object*& hit) {
-    if (!o.activeSelf() || o.destroyed() || &o == skip) return;
+// Elements on top are passed over too, except the one the search starts at (`lifted`).
+void collectTopmost(Object& o, Vec2 screen, const Object* skip, Object*& hit, const Object* lifted = nullptr) {
+    if (!o.activeSelf() || o.destroyed() || &o == skip || (!lifted && ui::onTop(o))) return;
     bool inside = ui::screenRect(o).contains(screen);
     if (inside && takesPointer(o)) hit = &o;
     if (auto* view = o.get<ScrollRect>(); view && view->enabled && !inside) return;
-    for (auto& child : o.children()) collectTopmost(*child, screen, skip, hit);
+    for (auto& child : o.children()) collectTopmost(*child, screen, skip, hit, lifted);
+}
+
+// The elements on top below o, in tree order (one inside another counts with it).
+void collectOnTop(Object& o, std::vector<Object*>& out) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    if (ui::onTop(o)) {
+        out.push_back(&o);
+        return;
+    }
+    for (auto& child : o.children()) collectOnTop(*child, out);
 }
 
 Object* raycastUI(Vec2 screen, const Object* skip = nullptr) {
     auto canvases = ui::canvases();
     // In drawing order: the world's canvases, then the overlays; higher orders
-    // and, among equal orders, later canvases on top. The topmost is hit first.
+    // and, among equal orders, later canvases on top, and the elements on top last.
+    // The topmost is hit first.
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         bool overA = a->renderMode == RenderMode::Overlay, overB = b->renderMode == RenderMode::Overlay;
         if (overA != overB) return overB;
         return a->sortingOrder < b->sortingOrder;
     });
+    std::vector<Object*> onTop;
+    for (Canvas* c : canvases) collectOnTop(c->object(), onTop);
+    for (auto it = onTop.rbegin(); it != onTop.rend(); ++it) {
+        Object* hit = nullptr;
+        collectTopmost(**it, screen, skip, hit, *it);
+        if (hit) return hit;
+    }
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Object* hit = nullptr;
         collectTopmost((*it)->object(), screen, skip, hit);

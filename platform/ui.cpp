@@ -162,9 +162,14 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {{(left + right) / 2, (bottom + top) / 2}, {right - left, top - bottom}};
 }
 
+bool onTop(const Object& object) {
+    auto* group = object.get<CanvasGroup>();
+    return group && group->onTop;
+}
+
 bool clipRect(const Object& element, Rect& clip) {
     bool clipped = false;
-    for (const Object* o = element.parent(); o; o = o->parent()) {
+    for (const Object *below = &element, *o = element.parent(); o && !onTop(*below); below = o, o = o->parent()) {
         auto* view = o->get<ScrollRect>();
         if (!view || !view->enabled) continue;
         Rect r = screenRect(*o);

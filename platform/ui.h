@@ -66,15 +66,19 @@ private:
 };
 
 // Multiplies the alpha of everything below it; with blocksRaycasts false the
-// pointer passes through its elements to what lies beneath.
+// pointer passes through its elements to what lies beneath. With onTop its
+// object and all below it are drawn after everything else of the frame, and
+// hit first, outside the clip of any scroll view above it (a held element).
 class CanvasGroup : public Component {
 public:
     MM_COMPONENT(CanvasGroup)
     float alpha = 1;
     bool blocksRaycasts = true;
+    bool onTop = false;
     void fields(FieldVisitor& f) override {
         f("alpha", alpha);
         f("blocksRaycasts", blocksRaycasts);
+        f("onTop", onTop);
     }
 };
 
@@ -206,8 +210,11 @@ bool onCanvas(const Object& object);
 std::vector<Canvas*> canvases();
 // The nearest canvas at or above the object, or null.
 Canvas* canvasOf(const Object& object);
+// Whether the object's CanvasGroup lifts it above everything (CanvasGroup::onTop).
+bool onTop(const Object& object);
 // The part of the screen the element may show in: where the viewports of the
-// scroll views above it overlap (screen pixels); false when none clips it.
+// scroll views above it overlap (screen pixels), up to the nearest element on
+// top; false when none clips it.
 bool clipRect(const Object& element, Rect& clip);
 // The overlap of two rectangles (an empty rect at a's centre when they do not meet).
 Rect intersect(const Rect& a, const Rect& b);

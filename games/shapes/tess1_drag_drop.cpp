@@ -20,6 +20,7 @@ void Tess1DragDrop::onPointer(Pointer p, const PointerData& data) {
         if (canvasGroup) {
             canvasGroup->alpha = 0.6f;
             canvasGroup->blocksRaycasts = false;  // so the slot under the pointer gets the drop
+            canvasGroup->onTop = true;            // held above everything, not clipped by the tray
         }
         object().tag = tags::Untagged;
         break;
@@ -40,6 +41,7 @@ void Tess1DragDrop::endDrag(const PointerData& data) {
     if (canvasGroup) {
         canvasGroup->alpha = 1;
         canvasGroup->blocksRaycasts = true;
+        canvasGroup->onTop = false;
     }
     Object& self = object();
     if (self.localPosition.y < kTrayLine) {

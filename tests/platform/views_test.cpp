@@ -1,5 +1,5 @@
-// What the frame shows: scroll views clip and scroll their content, canvases
-// drawn in the world follow it, the world layer's order, and sprite animations.
+// What the frame shows: scroll views clip and scroll their content (but not an
+// element on top), canvases drawn in the world follow it, the world layer's order, and sprite animations.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -85,6 +85,44 @@ TEST(ScrollViewTest, ThePointerDoesNotReachContentOutsideTheViewport) {
     EXPECT_EQ(input::selected(), find("third0"));
     app.script("tap third2\n");  // its centre lies beyond the viewport's right edge
     EXPECT_NE(input::selected(), find("third2"));
+}
+
+TEST(ScrollViewTest, AnElementOnTopIsDrawnAboveEverythingOutsideTheViewportAndHitFirst) {
+    test::App app({{"Tray", [](Scene& s) {
+                        trayScene(s);
+                        Object& cover = s.create("cover");  // a later canvas over the right of the screen
+                        cover.add<Canvas>().sortingOrder = 5;
+                        Object& patch = cover.addChild("patch");
+                        patch.localPosition = {700, 0};
+                        patch.size = {520, 1080};
+                        patch.add<Image>().color = rgb(0xFFFFFF);
+                    }}});
+    tray().setHorizontalNormalizedPosition(0.5f);  // the blue third lies right of the viewport, under the cover
+    Object& blue = *find("third2");
+    blue.add<Button>();
+    auto& group = blue.add<CanvasGroup>();
+    auto itemsOf = [&](const Object& o) {
+        std::vector<std::size_t> at;
+        auto items = app.engine().drawList().items;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].owner == o.serial()) at.push_back(i);
+        return std::pair{at, items};
+    };
+    auto [under, items] = itemsOf(blue);
+    ASSERT_EQ(under.size(), 1u);
+    EXPECT_TRUE(items[under[0]].clipped);
+    app.script("tap third2\n");
+    EXPECT_NE(input::selected(), &blue);
+
+    group.onTop = true;
+    auto [over, all] = itemsOf(blue);
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_EQ(over[0], all.size() - 1);  // after the cover
+    EXPECT_FALSE(all[over[0]].clipped);
+    app.script("tap third2\n");
+    EXPECT_EQ(input::selected(), &blue);
+    Rect clip;
+    EXPECT_FALSE(ui::clipRect(blue, clip));
 }
 
 // A label on a world object, on a canvas drawn in the world.

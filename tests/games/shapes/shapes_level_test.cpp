@@ -1,8 +1,9 @@
 // The shape game's level scene played for real: the levels and their shadows,
 // a level never drawn twice running, pieces let go over their own shadow, a
-// wrong one, empty space and the edges, Submit with some and with all pieces
-// in place, the clock's points and time-outs, the hearts, the high score,
-// pausing, and the drifting tray with its arrows.
+// wrong one, empty space and the edges, a held piece drawn above all, Submit
+// with some and with all pieces in place, the clock's points and time-outs,
+// the hearts, game over, the high score, pausing, and the drifting tray with
+// its arrows.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -146,6 +147,23 @@ TEST(ShapesPieces, TwoShadowsWithOnePictureTakeEitherPieceButAFilledShadowTakesN
     g.run("drag piece6 slot4\n");  // its twin shadow is still free
     EXPECT_EQ(second.localPosition, g.slot(4).localPosition);
     EXPECT_EQ(g.placed(), 2);
+}
+
+TEST(ShapesPieces, AHeldPieceIsDrawnAboveEverythingUnclippedByTheTray) {
+    for (const char* over : {"submit", "RightArrow", "LeftArrow"}) {
+        Level g(5);
+        Object& piece = g.piece(2);
+        g.showInTray(2);
+        g.run(std::string("down piece2\nmove world 0 0\nmove ") + over + "\n");
+        DrawList list = g.app.engine().drawList();
+        ASSERT_FALSE(list.items.empty());
+        const DrawItem& last = list.items.back();
+        EXPECT_EQ(last.owner, piece.serial()) << over;
+        EXPECT_FALSE(last.clipped) << over;
+        g.run("up\nframes 1\n");
+        EXPECT_FALSE(piece.get<CanvasGroup>()->onTop) << over;
+        EXPECT_NE(g.app.engine().drawList().items.back().owner, piece.serial()) << over;
+    }
 }
 
 TEST(ShapesSubmit, AllPiecesInPlaceWinTheLevelAndOneShortCostsALife) {
