@@ -1,7 +1,6 @@
 // The shape game's shadows seen in screenshots: each shadow shows its own
 // piece's colour, so pieces of one shape in different colours have shadows a
 // child can tell apart.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/sdl/sdl_ptr.h"
 #include "platform/ui.h"
 #include "tests/support/harness.h"
+#include "tests/support/picture.h"
 
 namespace mm {
 namespace {
@@ -22,27 +21,17 @@ struct Rgb {
 
 double distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
 
-// A screenshot read back as pixels.
-class Shot {
-public:
-    Shot(test::App& app, const std::string& name) {
-        std::string path = app.dataDir() + "/" + name + ".png";
-        app.script("screenshot " + path + "\n");
-        sdl::SurfacePtr loaded(IMG_Load(path.c_str()));
-        if (loaded) surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    }
-    bool valid() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgb at(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-        Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
-        return {double((v >> 16) & 0xFF), double((v >> 8) & 0xFF), double(v & 0xFF)};
-    }
+// The frame as it shows now, read back from a screenshot.
+test::Picture screenshot(test::App& app, const std::string& name) {
+    std::string path = app.dataDir() + "/" + name + ".png";
+    app.script("screenshot " + path + "\n");
+    return test::Picture(path);
+}
 
-private:
-    sdl::SurfacePtr surface_;
-};
+Rgb rgbAt(const test::Picture& picture, int x, int y) {
+    test::Pixel p = picture.at(x, y);
+    return {double(p.r), double(p.g), double(p.b)};
+}
 
 // "tess_square_brown_1x1" is a brown piece of the shape "tess_square_1x1".
 std::string shapeOf(const std::string& sprite) {
@@ -63,12 +52,12 @@ std::vector<Shadow> shadowsOf(test::App& app, int level) {
     std::vector<Image*> slots;
     for (auto& slot : findWithTag("onShadow")->children())
         if (auto* image = slot->get<Image>()) slots.push_back(image);
-    Shot shadows(app, "shadows");
+    test::Picture shadows = screenshot(app, "shadows");
     Color tint = slots.front()->color;
     for (Image* slot : slots) slot->color = {1, 1, 1, 1};
-    Shot pieces(app, "pieces");
+    test::Picture pieces = screenshot(app, "pieces");
     for (Image* slot : slots) slot->enabled = false;
-    Shot board(app, "board");
+    test::Picture board = screenshot(app, "board");
     for (Image* slot : slots) {
         slot->enabled = true;
         slot->color = tint;
@@ -89,8 +78,8 @@ std::vector<Shadow> shadowsOf(test::App& app, int level) {
         int n = 0;
         for (int y = std::max(top, 0); y < std::min(bottom, board.height()); ++y) {
             for (int x = std::max(left, 0); x < std::min(right, board.width()); ++x) {
-                Rgb piece = pieces.at(x, y), shadow = shadows.at(x, y);
-                if (distance(piece, board.at(x, y)) < 40) continue;
+                Rgb piece = rgbAt(pieces, x, y), shadow = rgbAt(shadows, x, y);
+                if (distance(piece, rgbAt(board, x, y)) < 40) continue;
                 s.piece = {s.piece.r + piece.r, s.piece.g + piece.g, s.piece.b + piece.b};
                 s.shadow = {s.shadow.r + shadow.r, s.shadow.g + shadow.g, s.shadow.b + shadow.b};
                 ++n;
