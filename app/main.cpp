@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     std::string whyNot;
     const std::string dataDir = o.dataDir.empty() ? mm::defaultDataDir() : o.dataDir;
     auto host = mm::sdl::makeSdlHost(
-        {assetDir, mm::app::videoModulePath(), o.quitAfterFirstFrame, o.fullscreen, dataDir, {}}, whyNot);
+        {assetDir, mm::app::videoModulePath(), o.quitAfterFirstFrame, o.fullscreen, dataDir, {}, false}, whyNot);
     if (!host) {
         std::cout << "No display could be opened (" << whyNot << "); running a short headless demo instead.\n";
         return mm::app::runDemo(o.demoDir, assetDir);

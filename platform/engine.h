@@ -60,9 +60,11 @@ public:
     // Problems a test script must fail on (a queued random value out of range).
     void scriptError(const std::string& message) { scriptErrors_.push_back(message); }
     std::vector<std::string> takeScriptErrors() { return std::exchange(scriptErrors_, {}); }
-    // Sounds started since the last call: "source-path clip".
+    // Sounds started since the last call: "source-path clip" (none unless the host records plays).
     std::vector<std::string> takePlays() { return std::exchange(plays_, {}); }
-    void recordPlay(const Object& source, const std::string& clip) { plays_.push_back(source.path() + " " + clip); }
+    void recordPlay(const Object& source, const std::string& clip) {
+        if (host_.recordsPlays()) plays_.push_back(source.path() + " " + clip);
+    }
 
     // --- for the facility implementations ---
     // Live roots: the active scene's, then the survivors'.

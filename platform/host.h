@@ -80,6 +80,9 @@ public:
     virtual void keepScreenOn(bool on) = 0;
     // One line of the developer's diagnostic log.
     virtual void log(const std::string& line) = 0;
+    // True when a driver reads the sounds the app starts: only then does the engine
+    // keep that record, which would otherwise grow for as long as the app runs.
+    virtual bool recordsPlays() const { return false; }
 };
 
 }  // namespace mm

@@ -94,6 +94,7 @@ public:
     bool closing() override { return false; }  // a script goes on after a quit
     void keepScreenOn(bool on) override { screenOn_ = on; }
     void log(const std::string& line) override { log_.push_back(line); }
+    bool recordsPlays() const override { return true; }  // the driver's `plays` query reads them
 
     // Input for the next frame.
     void push(PointerEvent e) { pending_.pointer.push_back(e); }

@@ -40,6 +40,7 @@ public:
           audio_(options.assetDir + "/sounds", log_),
           videoModule_(options.videoModule),
           quitAfterFirstFrame_(options.quitAfterFirstFrame),
+          simulatedClock_(options.simulatedClock),
           settings_(std::move(settings)) {
         SDL_RendererInfo info;
         vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
@@ -53,11 +54,16 @@ public:
         input.pointer.clear();
         input.keys.clear();
         audio_.poll();
+        SDL_Event event;
+        if (simulatedClock_) {
+            SDL_PumpEvents();
+            while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event, input);
+            return double(period_) / double(frequency_);
+        }
 
         // A painted frame with vsync has already waited for the display in present();
         // the slack keeps that rhythm instead of sleeping past the next refresh.
         const Uint64 slack = vsync_ && paintedLast_ ? frequency_ / 500 : 0;
-        SDL_Event event;
         bool pumped = false;  // waiting reads the device; then the queue only needs draining
         for (Uint64 now = SDL_GetPerformanceCounter(); now + slack < nextFrame_; now = SDL_GetPerformanceCounter()) {
             const int ms = int((nextFrame_ - slack - now) * 1000 / frequency_) + 1;
@@ -202,6 +208,7 @@ private:
     InputTranslator input_;
     const std::string videoModule_;
     const bool quitAfterFirstFrame_;
+    const bool simulatedClock_;
     std::unique_ptr<StoreFile> settings_;  // F11's choice, in a store of its own beside the scores
     bool vsync_ = false;
 

@@ -17,6 +17,8 @@ struct SdlHostOptions {
     std::string dataDir;               // F11's choice is kept in DIR/window for the next start (empty: nowhere)
     // Diagnostic lines; when empty they go to standard error as "log: LINE".
     std::function<void(const std::string&)> log;
+    // Every frame is one display period long and none waits for it (benchmarks playing hours).
+    bool simulatedClock = false;
 };
 
 // Opens the window "Math Meadow" (16:9, 1280 x 720 or the largest that fits the

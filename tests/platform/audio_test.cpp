@@ -66,6 +66,28 @@ TEST(Audio, AMissingClipWritesOneLineAndStaysSilent) {
               std::vector<std::string>{"audio: missing sound clip \"no_such_sound\"; it stays silent"});
 }
 
+// A host that no driver reads, as the desktop app's and the browser's are.
+class UndrivenHost final : public headless::HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    bool recordsPlays() const override { return false; }
+};
+
+TEST(Audio, SoundsStartedWhileNoDriverReadsThemLeaveNoRecord) {
+    test::TempDir data;
+    UndrivenHost host(MM_ASSET_DIR);
+    EngineOptions options;
+    options.buildList = {{"S", twoSources}};
+    options.dataDir = data.path();
+    options.assetDir = MM_ASSET_DIR;
+    Engine engine(host, options);
+    engine.frame(false);
+    auto& click = source("a", "click");
+    for (int i = 0; i < 100; ++i) click.play();
+    EXPECT_TRUE(click.isPlaying());
+    EXPECT_TRUE(engine.takePlays().empty());
+}
+
 TEST(Audio, TheMasterVolumeIsAppWide) {
     test::App app({{"S", twoSources}});
     audio::setMasterVolume(0);

@@ -1,0 +1,152 @@
+// Resident memory of the desktop app over hours of random play: the real desktop host
+// (window, painter with its art and text caches, sound, video module) on the SDL video
+// and sound drivers SDL_VIDEODRIVER and SDL_AUDIODRIVER name, fed random touches and
+// keys through SDL's event queue, with scene loads by build number now and then. The
+// clock is simulated: every frame is one display period and none waits, so hours of play
+// take minutes. Every ten simulated minutes the title screen is loaded and left still for
+// ten seconds (the caches free what it does not show), and the resident memory is read
+// there, so each sample is taken in the same state; then the growth from minute 10 to
+// the end is printed.
+//   desktop_memory [HOURS] [SEED]      (default 10 hours, seed 1)
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include <malloc.h>
+
+#include "frontend/sdl/sdl_host.h"
+#include "platform/engine.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+constexpr double kSampleEvery = 600;  // simulated seconds
+constexpr int kStillFrames = 600;     // on the title screen before a sample
+
+// The process's resident memory in MB (0 when /proc cannot tell).
+double residentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+    }
+    return 0;
+}
+
+void pushFinger(Uint32 type, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = 1;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushKey(Uint32 type, SDL_Scancode code) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = code;
+    SDL_PushEvent(&event);
+}
+
+// A child's random play: touches (most short, some dragged), keys held a moment, and
+// now and then another scene.
+class RandomPlay {
+public:
+    RandomPlay(unsigned seed, int scenes) : rng_(seed), scenes_(scenes) {}
+
+    // Puts this frame's input in SDL's queue; may ask the engine for another scene.
+    void frame(mm::Engine& engine) {
+        if (held_ > 0 && --held_ == 0) letGo();
+        if (touching_ && chance(0.3)) pushFinger(SDL_FINGERMOTION, x_ = unit(), y_ = unit());
+        if (held_ > 0) return;
+        if (chance(1.0 / 40)) {
+            touching_ = true;
+            pushFinger(SDL_FINGERDOWN, x_ = unit(), y_ = unit());
+            held_ = chance(0.8) ? 2 : 2 + int(rng_() % 60);
+        } else if (chance(1.0 / 400)) {
+            static constexpr SDL_Scancode keys[] = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE, SDL_SCANCODE_LEFT,
+                                                    SDL_SCANCODE_RIGHT};
+            key_ = keys[rng_() % 4];
+            pushKey(SDL_KEYDOWN, key_);
+            held_ = 2 + int(rng_() % 90);
+        } else if (chance(1.0 / 3600)) {
+            engine.requestLoad(int(rng_() % unsigned(scenes_)));
+        }
+    }
+
+    // Ends a touch or key held now.
+    void letGo() {
+        if (touching_) pushFinger(SDL_FINGERUP, x_, y_);
+        if (key_ != SDL_SCANCODE_UNKNOWN) pushKey(SDL_KEYUP, key_);
+        touching_ = false;
+        key_ = SDL_SCANCODE_UNKNOWN;
+        held_ = 0;
+    }
+
+private:
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+    float unit() { return std::uniform_real_distribution<float>(0.02f, 0.98f)(rng_); }
+
+    std::mt19937 rng_;
+    int scenes_;
+    int held_ = 0;  // frames until the touch or key is let go
+    bool touching_ = false;
+    float x_ = 0, y_ = 0;
+    SDL_Scancode key_ = SDL_SCANCODE_UNKNOWN;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double hours = argc > 1 ? std::atof(argv[1]) : 10;
+    const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1;
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // as the app's main() sets it
+
+    std::string whyNot;
+    mm::sdl::SdlHostOptions hostOptions;
+    hostOptions.assetDir = MM_ASSET_DIR;
+    hostOptions.videoModule = MM_VIDEO_MODULE;
+    hostOptions.log = [](const std::string&) {};  // the play's diagnostic lines are not the figure
+    hostOptions.simulatedClock = true;
+    auto host = mm::sdl::makeSdlHost(hostOptions, whyNot);
+    if (!host) {
+        std::fprintf(stderr, "desktop_memory: no desktop host (%s)\n", whyNot.c_str());
+        return 1;
+    }
+    const auto data = std::filesystem::temp_directory_path() / ("mm-desktop-memory-" + std::to_string(seed));
+    mm::EngineOptions options;
+    options.buildList = mm::scenes::buildList();
+    options.dataDir = data.string();
+    options.assetDir = MM_ASSET_DIR;
+    options.website = "https://example.org/maker";
+    options.seed = seed;
+    mm::Engine engine(*host, options);
+    RandomPlay play(seed, int(options.buildList.size()));
+
+    double played = 0, nextSample = kSampleEvery, first = 0, last = 0;
+    while (played < hours * 3600) {
+        play.frame(engine);
+        engine.frame();
+        played = engine.clock().realNow;
+        if (played >= nextSample) {
+            play.letGo();
+            engine.requestLoad(0);
+            for (int i = 0; i < kStillFrames; ++i) engine.frame();
+            last = residentMb();
+            if (first == 0) first = last;
+            std::printf("seed %u: %6.1f MB at %4.0f simulated minutes\n", seed, last, played / 60);
+            std::fflush(stdout);
+            nextSample += kSampleEvery;
+        }
+    }
+    std::printf("seed %u: growth from minute 10 to minute %.0f: %+.1f MB\n", seed, played / 60, last - first);
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    return 0;
+}
