@@ -32,7 +32,7 @@ struct DrawText {
     float fontSize = 48;
     Color color;
     TextAlign align = TextAlign::Center;
-    bool wrap = true;  // wrap at the box's width; otherwise one line
+    bool wrap = true;  // wrap at the box's width; otherwise one line, set smaller when wider than the box
     float rotation = 0;  // degrees, counter-clockwise, about the box's centre
     friend bool operator==(const DrawText&, const DrawText&) = default;
 };

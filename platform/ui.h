@@ -122,7 +122,7 @@ public:
     float fontSize = 56;
     Color color = rgb(0x2B2B3A);
     TextAlign align = TextAlign::Center;
-    bool wrap = true;
+    bool wrap = true;  // false: one line, drawn smaller when wider than the box (a score of any length)
     void fields(FieldVisitor& f) override {
         f("text", text);
         f("fontSize", fontSize);

@@ -82,15 +82,17 @@ LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const 
 }
 
 Image& lifeBar(Object& ui) {
-    kit::image(ui, "LifeBack", "bar_back", {480, 440}, {360, 52});
-    auto& life = kit::image(ui, "lifeBarImage", "bar_fill", {480, 440}, {360, 52});
+    kit::image(ui, "LifeBack", "bar_back", {450, 440}, {300, 52});
+    auto& life = kit::image(ui, "lifeBarImage", "bar_fill", {450, 440}, {300, 52});
     life.fillMethod = FillMethod::Horizontal;
     return life;
 }
 
 Text& scoreText(Object& ui) {
-    kit::image(ui, "ScorePlate", "plate", {820, 440}, {190, 120});
-    return kit::text(ui, "Scoretext", "0", {820, 440}, {170, 110}, 80);
+    kit::image(ui, "ScorePlate", "plate", {770, 440}, {260, 120});  // ten digits at 36 px at least
+    Text& score = kit::text(ui, "Scoretext", "0", {770, 440}, {240, 110}, 80);
+    score.wrap = false;  // a long score is set smaller, on its plate
+    return score;
 }
 
 void playOverlay(Object& ui, const std::string& title, const std::string& hint, std::function<void()> onPlay) {

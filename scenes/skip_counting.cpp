@@ -135,12 +135,13 @@ void bars(Object& ui, ControllerScript1& cs, ScoreManagerfrogGame& score) {
     backing(track, nullptr, &timer.object());
 
     kit::image(ui, "Heart", "heart", {300, 350}, {90, 82});
-    kit::image(ui, "LifeBack", "bar_back", {500, 350}, {300, 52});
-    auto& life = kit::image(ui, "lifeBarImage", "life_fill", {500, 350}, {300, 52});
+    kit::image(ui, "LifeBack", "bar_back", {490, 350}, {280, 52});
+    auto& life = kit::image(ui, "lifeBarImage", "life_fill", {490, 350}, {280, 52});
     life.fillMethod = FillMethod::Horizontal;
     score.lifeBarImage = life;
-    kit::image(ui, "ScorePlate", "plate", {790, 350}, {220, 110});
-    score.Scoretext = kit::text(ui, "Scoretext", "0", {790, 350}, {200, 100}, 72);
+    kit::image(ui, "ScorePlate", "plate", {770, 350}, {260, 110});  // ten digits at 36 px at least
+    score.Scoretext = kit::text(ui, "Scoretext", "0", {770, 350}, {240, 100}, 72);
+    score.Scoretext->wrap = false;  // a long score is set smaller, on its plate
 
     auto& plate = kit::image(ui, "TaskPlate", "plate", {576, 190}, {680, 200});
     cs.snakeText = kit::text(ui, "snakeText", "Hop on the numbers!", {576, 190}, {630, 180}, 56);

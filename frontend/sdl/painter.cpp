@@ -178,7 +178,14 @@ TextCache::Layout Painter::layout(const DrawText& text, const Viewport& viewport
     const PixelBox box = toPixels(text.rect, viewport);
     const int pixelSize = std::max(1, int(std::lround(text.fontSize * viewport.scale())));
     const int wrapWidth = text.wrap && box.w >= 1 ? int(box.w) : 0;
-    return text_.layout(text.text, pixelSize, text.fontSize >= kBoldFromSize, wrapWidth, text.align, toSdl(text.color));
+    const bool bold = text.fontSize >= kBoldFromSize;
+    auto laid = text_.layout(text.text, pixelSize, bold, wrapWidth, text.align, toSdl(text.color));
+    // One line that is wider than its box is set smaller until it fits.
+    for (int size = pixelSize; !text.wrap && laid.texture && laid.width > box.w && size > 1;) {
+        size = std::clamp(int(size * box.w / float(laid.width)), 1, size - 1);
+        laid = text_.layout(text.text, size, bold, 0, text.align, toSdl(text.color));
+    }
+    return laid;
 }
 
 void Painter::paintSprite(const DrawSprite& sprite, const Viewport& viewport) {

@@ -42,6 +42,9 @@ public:
     // Frees what the last paint did not use: a painter that paints seldom (the
     // screenshots) keeps nothing of a screen that is gone.
     void dropUnused();
+    // The text as it is painted: broken into lines at its box's width, or when it
+    // does not wrap on one line, set smaller when wider than its box.
+    TextCache::Layout layout(const DrawText& text, const Viewport& viewport);
 
 private:
     struct ImageTexture {
@@ -54,7 +57,6 @@ private:
     // Art new to the screen and the disk is rasterised side by side while the texts are laid out.
     void prepare(const DrawList& list, const Viewport& viewport);
     void paintSprite(const DrawSprite& sprite, const Viewport& viewport);
-    TextCache::Layout layout(const DrawText& text, const Viewport& viewport);
     void paintText(const DrawText& text, const Viewport& viewport);
     void paintImage(const DrawImage& image, const Viewport& viewport);
     // A straight copy; on the software renderer, unless exact, a stretched one copies only what the clip shows.

@@ -21,10 +21,12 @@ void scoreBoard(Object& ui, const HomeDef& def, Home& home) {
         const ScoreLine& line = def.scores[row];
         Object& plate = node(ui, "Plate" + line.name, {x + 30, -110 - 110.0f * row}, {880, 100});
         image(plate, "Plate", "plate", {0, 0}, {880, 100});
-        auto& label = text(plate, "Label", line.label, {-200, 0}, {400, 90}, 48);
+        // The label keeps to the left third, the best score (up to ten digits) has the rest.
+        auto& label = text(plate, "Label", line.label, {-240, 0}, {320, 90}, 48);
         label.align = TextAlign::Left;
-        auto& best = text(plate, line.name, "", {210, 0}, {380, 90}, 48);
+        auto& best = text(plate, line.name, "", {160, 0}, {480, 90}, 48);
         best.align = TextAlign::Right;
+        best.wrap = false;  // a long best score is set smaller, on its plate
         home.scores.push_back(&best);
     }
 }

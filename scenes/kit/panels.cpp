@@ -47,6 +47,8 @@ ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<Pane
     // This game's score first, the best under it.
     if (!def.score.empty()) r.score = &text(p, def.score, "", {0, 130}, {900, 90}, 60);
     if (!def.best.empty()) r.best = &text(p, def.best, "", {0, 50}, {900, 90}, 60);
+    for (Text* t : {r.score, r.best})
+        if (t) t->wrap = false;  // a score of any length stays on its line
     if (!def.note.empty()) {
         r.note = &text(p, def.note, "", {0, -40}, {900, 80}, 56);
         r.note->object().setActive(false);

@@ -48,7 +48,10 @@ TopBar topBar(Object& ui, const TopBarDef& def, std::function<void()> onPause) {
         if (def.heartsPulse) img.object().add<Animator>().motion = Animator::Motion::Pulse;
         bar.hearts.emplace_back(img.object());
     }
-    if (!def.score.empty()) bar.score = &text(ui, def.score, def.scoreText, {scoreAt, kY}, kScore, 80);
+    if (!def.score.empty()) {
+        bar.score = &text(ui, def.score, def.scoreText, {scoreAt, kY}, kScore, 80);
+        bar.score->wrap = false;  // a long score is set smaller, clear of the hearts
+    }
     return bar;
 }
 

@@ -239,15 +239,26 @@ TEST_F(PainterTest, WrappingBreaksBetweenWordsAtTheBoxWidthButNeverInsideAWord) 
     const auto oneLine = paint({text("Count", narrow, 96, TextAlign::Center)}).ink();
     const auto wrapped = paint({text("Count the birds", narrow, 96, TextAlign::Center)}).ink();
     const auto longWord = paint({text("Countingbirds", narrow, 96, TextAlign::Center)}).ink();
-    const auto longWordAlone = paint({text("Countingbirds", narrow, 96, TextAlign::Center, false)}).ink();
-    const auto unwrapped = paint({text("Count the birds", narrow, 96, TextAlign::Center, false)}).ink();
     const int lineHeight = oneLine[3] - oneLine[1];
 
     EXPECT_GT(wrapped[3] - wrapped[1], 2 * lineHeight);
     EXPECT_LE(wrapped[2] - wrapped[0], 50);
-    EXPECT_EQ(longWord, longWordAlone);
-    EXPECT_LE(unwrapped[3] - unwrapped[1], lineHeight + 4);
-    EXPECT_GT(unwrapped[2] - unwrapped[0], 50);
+    EXPECT_LT(longWord[3] - longWord[1], 2 * lineHeight);  // a word wider than the box stands whole on its line
+    EXPECT_GT(longWord[2] - longWord[0], 50);
+}
+
+TEST_F(PainterTest, AOneLineTextWiderThanItsBoxIsSetSmallerToFitAndAShorterOneIsLeftAlone) {
+    const Rect narrow{{960, 540}, {300, 1000}};  // 50 output pixels wide
+    const auto oneLine = paint({text("Count", narrow, 96, TextAlign::Center)}).ink();
+    const int lineHeight = oneLine[3] - oneLine[1];
+    for (const char* words : {"Count the birds", "Countingbirds", "2147483647"}) {
+        const auto unwrapped = paint({text(words, narrow, 96, TextAlign::Center, false)}).ink();
+        EXPECT_LE(unwrapped[2] - unwrapped[0], 50) << words;
+        EXPECT_LT(unwrapped[3] - unwrapped[1], lineHeight) << words;  // smaller than the size asked for
+    }
+    const Rect wide{{960, 540}, {1800, 1000}};
+    EXPECT_EQ(paint({text("Count the birds", wide, 96, TextAlign::Center, false)}).ink(),
+              paint({text("Count the birds", wide, 96, TextAlign::Center)}).ink());
 }
 
 TEST_F(PainterTest, ImagesShowTheirPixelsAndChangeWhenTheSerialDoes) {

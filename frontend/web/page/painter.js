@@ -381,10 +381,17 @@ const painter = {
     this.cleared();
     const ctx = this.ctx, box = this.box(cx, cy, w, h), page = this.view.page;
     this.texts.push({text, x: (box.x + box.w / 2) * page, y: (box.y + box.h / 2) * page});
-    const pixels = Math.max(1, Math.round(size * this.view.scale));
-    const font = `${size >= BOLD_FROM_SIZE ? 700 : 400} ${pixels}px Andika`;
-    if (this.font !== font) ctx.font = this.font = font;  // setting a font is dear, even the same one
-    const {lines, widths, width, ascent, lineHeight} = this.layout(text, font, wrap && box.w >= 1 ? box.w : 0);
+    const weight = size >= BOLD_FROM_SIZE ? 700 : 400;
+    let pixels = Math.max(1, Math.round(size * this.view.scale)), font, laid;
+    for (;;) {
+      font = `${weight} ${pixels}px Andika`;
+      if (this.font !== font) ctx.font = this.font = font;  // setting a font is dear, even the same one
+      laid = this.layout(text, font, wrap && box.w >= 1 ? box.w : 0);
+      // One line that is wider than its box is set smaller until it fits.
+      if (wrap || laid.width <= box.w || pixels <= 1) break;
+      pixels = Math.max(1, Math.min(pixels - 1, Math.floor(pixels * box.w / laid.width)));
+    }
+    const {lines, widths, width, ascent, lineHeight} = laid;
     const height = Math.ceil(lineHeight * lines.length);
     let x = box.x + (box.w - width) / 2;
     if (align === 0) x = box.x;
