@@ -30,7 +30,10 @@ public:
     bool closing() override { return true; }
     void keepScreenOn(bool) override {}
     void log(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
-    bool load(const std::string&) override { return false; }
+    bool load(const std::string&, std::string& why) override {
+        why = "no engine is running";
+        return false;
+    }
     int play(const std::string&, float, bool) override { return -1; }
     void setVolume(int, float) override {}
     void pause(int) override {}
@@ -400,8 +403,9 @@ void Engine::frame(bool draw) {
 bool Engine::audioClipReady(const std::string& clip) {
     auto it = clipReady_.find(clip);
     if (it != clipReady_.end()) return it->second;
-    bool ok = host_.audio().load(clip);
-    if (!ok) log("audio: missing sound clip \"" + clip + "\"; it stays silent");
+    std::string why;
+    bool ok = host_.audio().load(clip, why);
+    if (!ok) log("audio: sound clip \"" + clip + "\" stays silent: " + why);
     clipReady_[clip] = ok;
     return ok;
 }

@@ -33,8 +33,9 @@ struct InputBatch {
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
-    // Makes the clip (assets/sounds/NAME.ogg) ready; false when it cannot be read.
-    virtual bool load(const std::string& clip) = 0;
+    // Makes the clip (assets/sounds/NAME.ogg) ready; false, with the reason in `why`,
+    // when it cannot be read.
+    virtual bool load(const std::string& clip, std::string& why) = 0;
     // Starts a loaded clip at the given volume (0..1, master volume included).
     virtual int play(const std::string& clip, float volume, bool loop) = 0;
     virtual void setVolume(int voice, float volume) = 0;

@@ -1,9 +1,11 @@
 // Reading files that may be damaged or not files at all, as assets and stored
-// data can be: a directory, a FIFO or a device is refused at once (never
-// waited on), and nothing throws.
+// data can be: a directory, a FIFO, a device or a file far too large for its kind
+// is refused at once (never waited on, never read), and nothing throws.
 #pragma once
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
@@ -12,14 +14,30 @@
 
 namespace mm::files {
 
-// Opens a regular file for reading; -1 with errno set otherwise (EISDIR for a
-// directory, EINVAL for any other kind that is not a regular file).
-inline int openRegular(const std::string& path) {
+// The largest file of each kind the app reads: far above anything it ships, far below
+// what would hurt to read.
+inline constexpr std::uint64_t kMostSoundBytes = 16u << 20;
+inline constexpr std::uint64_t kMostArtBytes = 16u << 20;
+inline constexpr std::uint64_t kMostFontBytes = 64u << 20;
+inline constexpr std::uint64_t kMostVideoBytes = 1u << 30;
+inline constexpr std::uint64_t kMostStoreBytes = 1u << 20;
+
+// Opens a regular file of at most mostBytes for reading; -1 with errno set otherwise
+// (EISDIR for a directory, EINVAL for any other kind that is not a regular file,
+// EFBIG for one that is larger).
+inline int openRegular(const std::string& path, std::uint64_t mostBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    int err = 0;
+    if (::fstat(fd, &st) != 0) {
+        err = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    } else if (std::uint64_t(st.st_size) > mostBytes) {
+        err = EFBIG;
+    }
+    if (err != 0) {
         ::close(fd);
         errno = err;
         return -1;
@@ -27,18 +45,29 @@ inline int openRegular(const std::string& path) {
     return fd;
 }
 
-// The whole of a regular file; false with errno set when it cannot be read.
-inline bool readRegular(const std::string& path, std::string& bytes) {
-    const int fd = openRegular(path);
+// True when the file is one openRegular would open; errno set otherwise.
+inline bool isRegular(const std::string& path, std::uint64_t mostBytes) {
+    const int fd = openRegular(path, mostBytes);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// The whole of a regular file of at most mostBytes; false with errno set when it
+// cannot be read (a file that grows past mostBytes while read is refused too).
+inline bool readRegular(const std::string& path, std::string& bytes, std::uint64_t mostBytes) {
+    const int fd = openRegular(path, mostBytes);
     if (fd < 0) return false;
     bytes.clear();
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
+        int err = n < 0 ? errno : 0;
+        if (n > 0 && bytes.size() + std::size_t(n) > mostBytes) err = EFBIG;
+        if (err != 0) {
             ::close(fd);
+            bytes.clear();
             errno = err;
             return false;
         }
@@ -47,6 +76,16 @@ inline bool readRegular(const std::string& path, std::string& bytes) {
     }
     ::close(fd);
     return true;
+}
+
+// Why a file could not be opened or read, for a diagnostic line ("not a regular file").
+inline std::string problem(int err) {
+    switch (err) {
+        case EINVAL: return "not a regular file";
+        case EISDIR: return "a folder, not a file";
+        case EFBIG: return "too large";
+        default: return std::strerror(err);
+    }
 }
 
 }  // namespace mm::files

@@ -89,7 +89,7 @@ std::string joinLines(const std::vector<Line>& lines) {
 }
 
 std::string describe(const std::string& what, const std::string& path, int err) {
-    return what + " " + path + " (" + std::strerror(err) + ")";
+    return what + " " + path + " (" + files::problem(err) + ")";
 }
 
 // Like mkdir -p; directories it creates get mode 0700.
@@ -131,7 +131,7 @@ StoreFile::StoreFile(std::string dir, Log log)
     // A directory that cannot be made shows up as a write failure on the first set.
     makeDirs(dir_);
     std::string text;
-    if (!files::readRegular(path_, text)) {
+    if (!files::readRegular(path_, text, files::kMostStoreBytes)) {
         if (errno != ENOENT && errno != ENOTDIR) {
             failing_ = true;
             if (log_) log_("store: " + describe("cannot read", path_, errno) +
@@ -192,7 +192,7 @@ std::string StoreFile::save() {
         if (errno != EINTR) return cannotWrite();
 
     std::string text;
-    if (!files::readRegular(path_, text) && errno != ENOENT)
+    if (!files::readRegular(path_, text, files::kMostStoreBytes) && errno != ENOENT)
         return describe("cannot read", path_, errno) + "; it is left as it is";
     std::vector<Line> lines = splitLines(text);
     bool changed = false;

@@ -12,7 +12,7 @@ namespace mm::headless {
 
 double oggLength(const std::string& path) {
     std::string data;
-    if (!files::readRegular(path, data)) return -1;
+    if (!files::readRegular(path, data, files::kMostSoundBytes)) return -1;
     auto le = [&](std::size_t at, int bytes) {
         std::uint64_t v = 0;
         for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(data[at + i]);
@@ -26,10 +26,18 @@ double oggLength(const std::string& path) {
     return static_cast<double>(le(last + 6, 8)) / static_cast<double>(rate);
 }
 
-bool SilentAudio::load(const std::string& clip) {
+bool SilentAudio::load(const std::string& clip, std::string& why) {
     if (lengths_.count(clip)) return true;
-    double length = oggLength(soundDir_ + "/" + clip + ".ogg");
-    if (length < 0) return false;
+    const std::string path = soundDir_ + "/" + clip + ".ogg";
+    if (!files::isRegular(path, files::kMostSoundBytes)) {
+        why = path + ": " + files::problem(errno);
+        return false;
+    }
+    const double length = oggLength(path);
+    if (length < 0) {
+        why = path + ": not an Ogg Vorbis file";
+        return false;
+    }
     lengths_[clip] = length;
     return true;
 }
@@ -74,9 +82,8 @@ double HeadlessHost::beginFrame(InputBatch& input) {
 }
 
 std::unique_ptr<VideoDecoder> HeadlessHost::openVideo(const std::string& path, std::string& why) {
-    std::error_code ec;
-    if (video.missing || !std::filesystem::is_regular_file(path, ec)) {
-        why = "no such video file";
+    if (video.missing || !files::isRegular(path, files::kMostVideoBytes)) {
+        why = video.missing || errno == ENOENT ? "no such video file" : files::problem(errno);
         return nullptr;
     }
     return std::make_unique<FakeVideoDecoder>(video, realNow_);

@@ -18,7 +18,7 @@ namespace mm::headless {
 class SilentAudio : public AudioOutput {
 public:
     explicit SilentAudio(std::string soundDir) : soundDir_(std::move(soundDir)) {}
-    bool load(const std::string& clip) override;
+    bool load(const std::string& clip, std::string& why) override;
     int play(const std::string& clip, float volume, bool loop) override;
     void setVolume(int voice, float volume) override;
     void pause(int voice) override;

@@ -34,11 +34,6 @@ constexpr int kFewestBandRows = 96;
 // Disk kept for rasters across runs: a few full screens of art at 4K.
 constexpr std::uint64_t kStoreBudget = 128ull << 20;
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::string bytes;
-    if (!files::readRegular(path, bytes)) return std::nullopt;
-    return bytes;
-}
 
 // The document rasterised to fit width x height pixels (0 x 0: its natural size).
 SurfacePtr loadSvg(const std::string& svg, int width, int height) {
@@ -123,13 +118,11 @@ ArtCache::Art& ArtCache::art(const std::string& name) {
     Art& art = arts_[name];
 
     const std::string path = artDir_ + "/" + name + ".svg";
-    auto svg = readFile(path);
-    if (!svg) {
+    if (!files::readRegular(path, art.svg, files::kMostArtBytes)) {
         art.missing = true;
-        log_("art: cannot read " + path);
+        log_("art: cannot read " + path + " (" + files::problem(errno) + ")");
         return art;
     }
-    art.svg = std::move(*svg);
     art.stamp = fileStamp(path);
     // Only a document with a size of its own reaches the rasteriser: given one
     // without (random bytes, a negative viewBox) it fails and leaks what it parsed.

@@ -121,7 +121,8 @@ std::string RasterStore::pathFor(const std::string& key) const {
 RasterTexture RasterStore::load(const std::string& key, SDL_Renderer& renderer) const {
     if (dir_.empty() || key.size() > kLongestKey) return {};
     const std::string path = pathFor(key);
-    const int fd = files::openRegular(path);  // a FIFO planted here is never waited on
+    // A FIFO planted here is never waited on; the exact size is checked below.
+    const int fd = files::openRegular(path, sizeof(Header) + kLongestKey + std::uint64_t(kLargestSide) * kLargestSide * 4);
     if (fd < 0) return {};
     struct stat info {};
     Header header{};

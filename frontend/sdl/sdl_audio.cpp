@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 
-#include "frontend/sdl/mixer_library.h"
+#include "platform/regular_file.h"
 
 namespace mm::sdl {
 namespace {
@@ -70,7 +69,7 @@ SdlAudio::~SdlAudio() {
     if (device_ != Device::Open) return;
     mix().haltChannel(-1);
     for (auto& [clip, c] : chunks_) {
-        if (c) mix().freeChunk(c);
+        if (c.chunk) mix().freeChunk(c.chunk);
     }
     mix().closeAudio();
     mix().quit();
@@ -99,21 +98,33 @@ void SdlAudio::poll() {
     waiting_.clear();
 }
 
-bool SdlAudio::fileExists(const std::string& clip) const {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(soundDir_ + "/" + clip + ".ogg", ignored);
+bool SdlAudio::fileReadable(const std::string& clip, std::string& why) const {
+    const std::string path = soundDir_ + "/" + clip + ".ogg";
+    if (files::isRegular(path, files::kMostSoundBytes)) return true;
+    why = path + ": " + files::problem(errno);
+    return false;
 }
 
-Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
+Mix_Chunk* SdlAudio::chunk(const std::string& clip, std::string& why) {
     auto found = chunks_.find(clip);
     if (found == chunks_.end()) {
-        found = chunks_.emplace(clip, mix().loadWavRw(SDL_RWFromFile((soundDir_ + "/" + clip + ".ogg").c_str(), "rb"), 1)).first;
+        const std::string path = soundDir_ + "/" + clip + ".ogg";
+        Chunk made;
+        std::string bytes;
+        if (!files::readRegular(path, bytes, files::kMostSoundBytes)) {
+            made.why = path + ": " + files::problem(errno);
+        } else if (!(made.chunk = mix().loadWavRw(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1))) {
+            made.why = path + ": " + Mix_GetError();
+        }
+        found = chunks_.emplace(clip, std::move(made)).first;
     }
-    return found->second;
+    why = found->second.why;
+    return found->second.chunk;
 }
 
 bool SdlAudio::start(int voice, const std::string& clip, float volume, bool loop) {
-    Mix_Chunk* c = chunk(clip);
+    std::string ignored;  // the engine logged why when the clip was loaded
+    Mix_Chunk* c = chunk(clip, ignored);
     if (!c) return false;
     int channel = 0;
     while (channel < kChannels && (mix().playing(channel) || mix().paused(channel))) ++channel;
@@ -136,20 +147,22 @@ SdlAudio::Waiting* SdlAudio::waiting(int voice) {
     return found == waiting_.end() ? nullptr : &*found;
 }
 
-bool SdlAudio::load(const std::string& clip) {
+bool SdlAudio::load(const std::string& clip, std::string& why) {
     poll();
-    if (device_ != Device::Open) return fileExists(clip);
-    return chunk(clip) != nullptr;
+    if (device_ != Device::Open) return fileReadable(clip, why);
+    return chunk(clip, why) != nullptr;
 }
 
 int SdlAudio::play(const std::string& clip, float volume, bool loop) {
     poll();
     switch (device_) {
         case Device::Silent: return -1;
-        case Device::Opening:
-            if (!fileExists(clip)) return -1;
+        case Device::Opening: {
+            std::string ignored;
+            if (!fileReadable(clip, ignored)) return -1;
             waiting_.push_back({nextVoice_, clip, volume, loop});
             return nextVoice_++;
+        }
         case Device::Open: break;
     }
     if (!start(nextVoice_, clip, volume, loop)) return -1;

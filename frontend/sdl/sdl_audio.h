@@ -2,7 +2,8 @@
 // The device opens on a helper thread so start-up never waits for it (the desktop
 // host starts it once the first frame is on screen); sounds asked for meanwhile start
 // as soon as it is open. With no sound device it runs silent: every call does
-// nothing, and load still says whether the clip's file exists.
+// nothing, and load still says whether the clip's file can be read. A clip is read
+// whole into memory first (never opened by SDL), so a FIFO or a device is never waited on.
 #pragma once
 
 #include <array>
@@ -38,7 +39,7 @@ public:
     // never waits. On failure writes one diagnostic line and goes silent.
     void poll();
 
-    bool load(const std::string& clip) override;
+    bool load(const std::string& clip, std::string& why) override;
     int play(const std::string& clip, float volume, bool loop) override;
     void setVolume(int voice, float volume) override;
     void pause(int voice) override;
@@ -60,8 +61,9 @@ private:
         bool paused = false;
     };
 
-    bool fileExists(const std::string& clip) const;
-    Mix_Chunk* chunk(const std::string& clip);
+    // True when the clip's file is a regular file of a sane size (else why not, in `why`).
+    bool fileReadable(const std::string& clip, std::string& why) const;
+    Mix_Chunk* chunk(const std::string& clip, std::string& why);
     bool start(int voice, const std::string& clip, float volume, bool loop);
     int channelOf(int voice) const;  // -1 once the voice's channel went to a newer one
     Waiting* waiting(int voice);
@@ -70,7 +72,11 @@ private:
     Log log_;
     Device device_ = Device::Opening;
     std::future<std::string> opening_;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: the clip cannot be read
+    struct Chunk {
+        Mix_Chunk* chunk = nullptr;  // null: the clip cannot be read, for the reason below
+        std::string why;
+    };
+    std::unordered_map<std::string, Chunk> chunks_;
     std::array<int, kChannels> channelVoice_;             // the voice each channel last played
     std::vector<Waiting> waiting_;
     int nextVoice_ = 0;

@@ -75,12 +75,16 @@ TTF_Font* TextCache::font(bool bold, int pixelSize) {
     if (auto found = face.sizes.find(pixelSize); found != face.sizes.end()) return found->second;
 
     const std::string path = fontPath(bold);
-    if (face.bytes.empty()) files::readRegular(path, face.bytes);
-    SDL_RWops* source = face.bytes.empty() ? nullptr : SDL_RWFromConstMem(face.bytes.data(), int(face.bytes.size()));
+    if (face.bytes.empty() && !files::readRegular(path, face.bytes, files::kMostFontBytes)) {
+        face.failed = true;
+        log_("text: cannot open the font " + path + " (" + files::problem(errno) + ")");
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(face.bytes.data(), int(face.bytes.size()));
     TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (!font) {
         face.failed = true;
-        log_(std::string("text: cannot open the font ") + path);
+        log_("text: cannot open the font " + path + " (" + TTF_GetError() + ")");
         return nullptr;
     }
     face.sizes.emplace(pixelSize, font);

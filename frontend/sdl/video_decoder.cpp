@@ -1,5 +1,7 @@
 #include "frontend/sdl/video_decoder.h"
 
+#include "platform/regular_file.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -438,6 +440,11 @@ void FfmpegVideo::takeSound(const AVFrame& frame, int generation, double fromTim
 
 std::unique_ptr<VideoDecoder> openFfmpegVideo(const std::string& path, bool soundDeviceOpen, std::string& error) {
     av_log_set_level(AV_LOG_ERROR);
+    // FFmpeg would wait for ever on a FIFO in the media folder, or read a device without end.
+    if (!files::isRegular(path, files::kMostVideoBytes)) {
+        error = path + ": " + files::problem(errno);
+        return nullptr;
+    }
     AVFormatContext* raw = nullptr;
     int rc = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
     if (rc < 0) {

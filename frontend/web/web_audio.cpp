@@ -17,7 +17,11 @@ EM_JS(int, mm_audio_active, (int voice), { return MM.audio.isActive(voice) ? 1 :
 
 }  // namespace
 
-bool WebAudio::load(const std::string& clip) { return mm_audio_load(clip.c_str()) != 0; }
+bool WebAudio::load(const std::string& clip, std::string& why) {
+    if (mm_audio_load(clip.c_str()) != 0) return true;
+    why = "not among the page's sounds";
+    return false;
+}
 int WebAudio::play(const std::string& clip, float volume, bool loop) { return mm_audio_play(clip.c_str(), volume, loop); }
 void WebAudio::setVolume(int voice, float volume) { mm_audio_volume(voice, volume); }
 void WebAudio::pause(int voice) { mm_audio_pause(voice); }

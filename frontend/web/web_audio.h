@@ -9,7 +9,7 @@ namespace mm::web {
 
 class WebAudio : public AudioOutput {
 public:
-    bool load(const std::string& clip) override;
+    bool load(const std::string& clip, std::string& why) override;
     int play(const std::string& clip, float volume, bool loop) override;
     void setVolume(int voice, float volume) override;
     void pause(int voice) override;

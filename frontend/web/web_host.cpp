@@ -131,7 +131,7 @@ void WebHost::log(const std::string& line) { mm_log(line.c_str()); }
 
 void WebHost::mirrorStore() {
     std::string text;
-    if (!files::readRegular(storePath_, text) || text == storeSeen_) return;
+    if (!files::readRegular(storePath_, text, files::kMostStoreBytes) || text == storeSeen_) return;
     const auto before = parseStore(storeSeen_);
     for (const auto& [key, value] : parseStore(text)) {
         if (auto it = before.find(key); it == before.end() || it->second != value) mm_store_set(key.c_str(), value);

@@ -10,6 +10,11 @@ namespace {
 const std::string kSounds = std::string(MM_ASSET_DIR) + "/sounds";
 constexpr const char* kClip = "click";
 
+bool loads(SdlAudio& audio, const std::string& clip) {
+    std::string why;
+    return audio.load(clip, why);
+}
+
 class SdlAudioTest : public ::testing::Test {
 protected:
     void TearDown() override { deliver("the test is over"); }
@@ -27,8 +32,8 @@ protected:
 
 TEST_F(SdlAudioTest, WithNoSoundDeviceEveryCallIsQuietAndLoadStillChecksTheFile) {
     deliver("no device here");
-    EXPECT_TRUE(audio.load(kClip));
-    EXPECT_FALSE(audio.load("no_such_clip"));
+    EXPECT_TRUE(loads(audio, kClip));
+    EXPECT_FALSE(loads(audio, "no_such_clip"));
     EXPECT_EQ(audio.play(kClip, 1, true), -1);
     audio.stop(0);
     EXPECT_FALSE(audio.isActive(0));
@@ -37,7 +42,7 @@ TEST_F(SdlAudioTest, WithNoSoundDeviceEveryCallIsQuietAndLoadStillChecksTheFile)
 }
 
 TEST_F(SdlAudioTest, VoicesAskedForBeforeTheDeviceOpensWaitAndCanBeStopped) {
-    EXPECT_TRUE(audio.load(kClip));
+    EXPECT_TRUE(loads(audio, kClip));
     EXPECT_EQ(audio.play("no_such_clip", 1, false), -1);
     const int kept = audio.play(kClip, 0.5f, true);
     const int dropped = audio.play(kClip, 0.5f, true);

@@ -63,7 +63,8 @@ TEST(Audio, AMissingClipWritesOneLineAndStaysSilent) {
     ghost.play();
     EXPECT_FALSE(ghost.isPlaying());
     EXPECT_EQ(app.host().takeLog(),
-              std::vector<std::string>{"audio: missing sound clip \"no_such_sound\"; it stays silent"});
+              std::vector<std::string>{"audio: sound clip \"no_such_sound\" stays silent: " MM_ASSET_DIR
+                                       "/sounds/no_such_sound.ogg: No such file or directory"});
 }
 
 // A host that no driver reads, as the desktop app's and the browser's are.
