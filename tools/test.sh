@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test,
-# then again under AddressSanitizer and UndefinedBehaviorSanitizer; then short
-# runs of the fuzzers and of the monkey (the long runs: see the README); then
-# builds the browser build and tests it in headless chromium.
+# then again under AddressSanitizer and UndefinedBehaviorSanitizer, and the hosts'
+# threaded parts under ThreadSanitizer; then short runs of the fuzzers and of the
+# monkey (the long runs: see the README); then builds the browser build and tests
+# it in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-for preset in ci asan; do
+for preset in ci asan tsan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

@@ -74,15 +74,18 @@ TEST_P(EveryScene, HasNoTinyButtonsOrTexts) {
     test::App app;
     scene::load(GetParam());
     app.engine().frame(false);
-    walkScene(app.engine(), [](Object& o) {
+    int buttons = 0;
+    walkScene(app.engine(), [&buttons](Object& o) {
         Vec2 k = shownScale(o);
         if (o.get<Button>()) {
+            ++buttons;
             EXPECT_GE(std::min(o.size.x * k.x, o.size.y * k.y), kSmallestTouch) << o.path();
         }
         if (auto* t = o.get<Text>()) {
             EXPECT_GE(t->fontSize * k.y * pixelsPerUnit(o), kSmallestText) << o.path();
         }
     });
+    EXPECT_GT(buttons, 0) << "no buttons seen: the walk missed the scene";
 }
 
 std::vector<std::string> sceneNames() {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "frontend/sdl/screenshot.h"
 #include "scenes/scenes.h"
@@ -11,7 +14,12 @@ namespace mm::test {
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mm-test-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
+    // Without a folder of its own a test would write into some other, real one.
+    if (!mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "test: cannot make a temporary folder %s: %s\n", pattern.c_str(), std::strerror(errno));
+        std::abort();
+    }
+    path_ = pattern;
 }
 
 TempDir::~TempDir() {
