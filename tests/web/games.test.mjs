@@ -67,7 +67,7 @@ async function skipCounting(page) {
   await tapText(page, "Play");
   const task = await until(page, () => MM.painter.texts.map((t) => /^Start from: (\d+) /.exec(t.text)).find(Boolean));
   await tapText(page, task[1]);
-  await waitForTextAt(page, 790, 350, "^[1-9]\\d*$");
+  await waitForTextAt(page, 770, 350, "^[1-9]\\d*$");
 }
 
 // Tortoise spots: the box with as many as the spots on the shell, once the camera is back.
@@ -109,7 +109,7 @@ async function numberKit(page) {
   await tapAt(page, 0, 0);
   await until(page, (score) => MM.painter.sprites.some((s) => s.name === "nk_thumbs_down" && s.w > 0) ||
     MM.painter.texts.some((t) => Math.abs(t.x - score.x) < 3 && Math.abs(t.y - score.y) < 3 && t.text === "1"),
-  await onPage(page, 820, 440));
+  await onPage(page, 770, 440));
 }
 
 // Number kit, level 2: a turn button held until the ship points at a comet whose fact
@@ -135,7 +135,7 @@ async function numberKitLevel2(page) {
     await touchUp(page);
   }
   await tapAt(page, 790, -390);  // fire
-  await waitForTextAt(page, 820, 440, "^1$");  // the score
+  await waitForTextAt(page, 770, 440, "^1$");  // the score
 }
 
 // Shape puzzles: each piece in the tray dragged onto a shadow of its shape (the
@@ -150,7 +150,7 @@ async function shapes(page) {
     const shown = (await sprites(page)).filter((s) => s.name.startsWith("tess_"));
     const tray = shown.find((s) => s.name === "tess_tray");
     const pieces = shown.filter((s) => s.a === 1 && s !== tray && s.name !== "tess_board");
-    const open = shown.filter((s) => s.a < 0.5 && !pieces.some((p) => p.name === s.name && same(p, s)));
+    const open = shown.filter((s) => s.a < 1 && !pieces.some((p) => p.name === s.name && same(p, s)));
     const waiting = pieces.filter((p) => Math.abs(p.y - tray.y) < 5 && open.some((s) => s.name === p.name));
     const inView = (p) => Math.abs(p.x - tray.x) < (tray.w - p.w) / 2;
     return {open, ready: waiting.filter(inView), right: waiting.some((p) => !inView(p) && p.x > tray.x)};
