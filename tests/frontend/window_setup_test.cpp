@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "frontend/sdl/sdl_host.h"
 #include "frontend/sdl/window_setup.h"
@@ -29,11 +30,19 @@ TEST(WindowSetup, TheWindowIsTheLargest16By9ThatFitsTheWorkAreaUpTo1280By720) {
     }
 }
 
+constexpr std::pair<const char*, const char*> kDrivers[] = {
+    {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_RENDER_DRIVER", "software"}, {"SDL_AUDIODRIVER", "dummy"}};
+
 // F11 through SDL's own event queue, on its offscreen driver (no display needed).
 TEST(WindowSetup, FullScreenChosenWithF11IsKeptForTheNextStart) {
+    // Software drawing and no sound device: nothing for the test to load but SDL itself.
     struct OffscreenVideo {
-        OffscreenVideo() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-        ~OffscreenVideo() { unsetenv("SDL_VIDEODRIVER"); }
+        OffscreenVideo() {
+            for (auto [name, value] : kDrivers) setenv(name, value, 1);
+        }
+        ~OffscreenVideo() {
+            for (auto [name, value] : kDrivers) unsetenv(name);
+        }
     } offscreen;
     test::TempDir data;
     auto windowFlags = [] {
