@@ -102,6 +102,8 @@ class Output {
 public:
     Output(bool window, int width, int height) {
         if (window) {
+            // As the app's window: the software renderer paints its own pixels, no GL context behind them.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             window_.reset(SDL_CreateWindow("frame_bench", 0, 0, width, height, 0));
             if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         } else {
