@@ -8,9 +8,9 @@
 //   frame_bench [--window] [--frames N] [--size WxH]... [--scene NAME]...
 //
 // Onto a surface by default; --window draws in a window on DISPLAY and presents each
-// frame (bench/frames.sh starts a virtual X server for it). Each scene runs in a process
-// of its own, so its peak memory is its own: the scene is played once painted (the art
-// made and kept, as a later run finds it on disk), then played again and timed.
+// frame. Each scene runs in a process of its own, so its peak memory is its own: the
+// scene is played once painted by a painter keeping its rasters on disk, as the app's
+// first run does, then again by a new painter on that disk, as a later run, and timed.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,7 +147,7 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Plays the scene once painted, then again timed beside the floor; in this process.
+// Plays the scene once painted, then again by a new painter on its rasters timed beside the floor; in this process.
 Result measure(const PlayScene& scene, const Options& options, int width, int height) {
     Result result;
     const auto data = std::filesystem::temp_directory_path() / ("mm-frame-bench-" + std::to_string(getpid()));
@@ -164,7 +165,8 @@ Result measure(const PlayScene& scene, const Options& options, int width, int he
         return result;
     }
     // As the app paints: new large art shows soft first while its sharp raster is made aside.
-    mm::sdl::Painter painter(output.renderer(), MM_ASSET_DIR, {}, mm::sdl::ArtCache::Sharpness::Background);
+    auto painter = std::make_unique<mm::sdl::Painter>(output.renderer(), MM_ASSET_DIR, mm::sdl::Log{},
+                                                      mm::sdl::ArtCache::Sharpness::Background, (data / "cache").string());
     const auto viewport = mm::sdl::letterbox(width, height);
     auto start = [&] {
         std::istringstream script(scene.start);
@@ -176,7 +178,7 @@ Result measure(const PlayScene& scene, const Options& options, int width, int he
     auto sceneFrame = [&](long frame) {
         if (scene.everyFrame) scene.everyFrame(frame);
         engine.frame(false);
-        painter.paint(engine.drawList(), viewport);
+        painter->paint(engine.drawList(), viewport);
         output.finish();
     };
 
@@ -184,6 +186,8 @@ Result measure(const PlayScene& scene, const Options& options, int width, int he
     for (long frame = 0; frame < options.frames; ++frame) sceneFrame(frame);
     result.peakMb = peakResidentMb();
 
+    painter = std::make_unique<mm::sdl::Painter>(output.renderer(), MM_ASSET_DIR, mm::sdl::Log{},
+                                                 mm::sdl::ArtCache::Sharpness::Background, (data / "cache").string());
     if (!start()) return result;
     const mm::sdl::TexturePtr picture = floorPicture(output.renderer(), width, height);
     std::vector<double> frames, floors;
