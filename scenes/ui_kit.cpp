@@ -3,6 +3,7 @@
 #include "games/common/pointing_hand.h"
 
 #include "games/common/music.h"
+#include "games/common/voice.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "shell/do_not_destroy.h"
@@ -68,6 +69,12 @@ Object& audio(Scene& scene, const std::string& name, const std::string& clip) {
     Object& o = scene.create(name);
     o.add<AudioSource>().clip = clip;
     return o;
+}
+
+common::Voice& voice(Scene& scene, const std::string& name, const std::string& clip) {
+    Object& o = audio(scene, name, clip);
+    o.tag = "Voice";
+    return o.add<common::Voice>();
 }
 
 Object& node(Object& parent, const std::string& name, Vec2 at, Vec2 size) {

@@ -13,6 +13,9 @@
 namespace mm {
 class PointingHand;
 }
+namespace mm::common {
+class Voice;
+}
 
 namespace mm::kit {
 
@@ -39,6 +42,8 @@ template <class Keeper>
 Object& music(Scene& scene, const std::string& clip = "music_meadow");
 Object& musicWithoutKeeper(Scene& scene, const std::string& clip);
 Object& audio(Scene& scene, const std::string& name, const std::string& clip);
+// The scene's voice channel (tagged "Voice"): an audio source with the Voice on it.
+common::Voice& voice(Scene& scene, const std::string& name = "Voice", const std::string& clip = "");
 
 Object& node(Object& parent, const std::string& name, Vec2 at, Vec2 size = {100, 100});
 Image& image(Object& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,

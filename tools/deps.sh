@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Math Meadow needs that are not there yet
 # (through sudo when not root). Safe to run again.
+#   tools/deps.sh           what building, testing and packaging need
+#   tools/deps.sh --voice   what tools/make_voice.sh needs to make the spoken clips again
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,10 @@ packages=(
   clang libfuzzer-14-dev python3
   help2man dpkg-dev file lintian appstream desktop-file-utils libxdamage-dev
 )
+
+if [ "${1:-}" = --voice ]; then
+  packages=(festival festvox-us-slt-hts sox libsox-fmt-all ffmpeg)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

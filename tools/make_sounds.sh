@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Writes every sound clip of Math Meadow into assets/sounds/ as mono Vorbis.
+# Writes every sound clip of Math Meadow into assets/sounds/ as mono Vorbis, but
+# the spoken ones (tools/make_voice.sh makes those).
 #
-# Needs sox (with its Vorbis format) and espeak-ng:
-#   apt-get install sox libsox-fmt-all espeak-ng
+# Needs sox (with its Vorbis format):
+#   apt-get install sox libsox-fmt-all
 # Run from anywhere: bash tools/make_sounds.sh
 # Every sox call runs with -R, so noise and the Ogg stream serial repeat run to
 # run: the same script writes the same bytes.
 #
 # Levels: tonal effects peak at -6 dBFS; the dense noise effects (hiss, crawl,
-# waves) peak lower so they sound as soft as the rest; voices peak at -3 dBFS;
-# the music sits at -18 dBFS RMS so speech stands out over it.
+# waves) peak lower so they sound as soft as the rest; the music sits at -18 dBFS RMS so speech stands out over it.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -187,23 +187,6 @@ make_waves() {
   finish waves -12 "$WORK/waves.wav" trim 0 3.0 fade t 0 3.0 0.3
 }
 
-# ---------------------------------------------------------------- voices
-
-# A friendly voice, slowed a little; leading and trailing silence trimmed.
-say() {
-  local name=$1 text=$2
-  espeak-ng -v en-us+f3 -s 140 -p 55 -w "$WORK/$name.raw.wav" "$text"
-  "${SOX[@]}" "$WORK/$name.raw.wav" "${NEW[@]}" "$WORK/$name.trim.wav" \
-    silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
-  finish "$name" -3 "$WORK/$name.trim.wav" highpass 80 lowpass 7000 fade h 0.02 -0 0.04 pad 0.03 0.05
-}
-
-make_voices() {
-  say question_how_many_now "How many birds are there now?"
-  say question_how_many_left "How many birds are left?"
-  say well_done "Well done!"
-}
-
 # ---------------------------------------------------------------- music
 
 # A gentle tune in C major pentatonic at 100 beats a minute, eight bars:
@@ -277,7 +260,6 @@ make_croak
 make_hiss
 make_crawl
 make_waves
-make_voices
 make_music
 source "$ROOT/tools/sounds_number_kit.sh"
 make_number_kit

@@ -1,5 +1,5 @@
-# The number kit's clips, sourced by make_sounds.sh (which defines tone, mix,
-# finish and say): the game-over tune, the comet burst and the two instructions.
+# The number kit's clips, sourced by make_sounds.sh (which defines tone, mix and
+# finish): the game-over tune and the comet burst (make_voice.sh says its instructions).
 
 make_game_over() {
   tone "$WORK/g1.wav" 0.28 0.006 659.25@1 1318.5@0.25
@@ -21,13 +21,7 @@ make_burst() {
   finish burst -6 "$WORK/burst.wav" reverb 30 50 50
 }
 
-make_number_kit_voices() {
-  say number_kit_level1 "Look at the big number. How many friends make it? Tap to throw your friend into that box!"
-  say number_kit_level2 "Turn the rocket, and shoot the comet that makes the rocket's number!"
-}
-
 make_number_kit() {
   make_game_over
   make_burst
-  make_number_kit_voices
 }

@@ -1,6 +1,7 @@
 #include "games/common/music.h"
 
 #include "games/common/panels.h"
+#include "games/common/voice.h"
 
 namespace mm::common {
 
@@ -10,7 +11,7 @@ AudioSource* findMusic() {
 }
 
 void musicFollowsPanel(const Ref<AudioSource>& music, const Ref<Object>& panel) {
-    if (music) music->volume = shown(panel) ? kMusicSilent : kMusicVolume;
+    if (music) music->volume = shown(panel) ? kMusicSilent : speaking() ? kMusicUnderVoice : kMusicVolume;
 }
 
 }  // namespace mm::common

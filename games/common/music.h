@@ -12,7 +12,8 @@ inline constexpr float kMusicSilent = 0;         // while a video panel is open
 
 // The music's audio source, or null when no object tagged "Music" is active.
 AudioSource* findMusic();
-// The music's volume follows a video panel: silent while it is shown, else normal.
+// The music's volume follows a video panel: silent while it is shown, else low
+// while the voice speaks, else normal.
 void musicFollowsPanel(const Ref<AudioSource>& music, const Ref<Object>& panel);
 
 }  // namespace mm::common
