@@ -6,6 +6,7 @@
 
 #include "games/common/home_menu.h"
 #include "games/common/plate.h"
+#include "games/common/voice.h"
 #include "games/skip_counting/pause_key.h"
 #include "games/skip_counting/controller_script1.h"
 #include "games/skip_counting/rotation_script.h"
@@ -172,7 +173,10 @@ void panels(Object& ui, ControllerScript1& cs, LoadSceneScript1& nav, SoundManag
     start.setActive(true);
 
     auto click = kit::bind(sound, &SoundManagerfrog::PlayButtonSound);
-    Button& pauseButton = *kit::topBar(ui, {.timer = "", .points = "", .hearts = {}}, click).pause;
+    Button& pauseButton = *kit::topBar(ui, {.timer = "", .points = "", .hearts = {}, .sayAgain = ""}, click).pause;
+    // The board fills the top row, so the speaker sits under the pause button.
+    kit::button(ui, {"SayAgain", {-842, 262}, kit::layout::kRoundButton, Style::Round, "", "icon_sound_on"},
+                withClick(sound, [] { common::sayAgain(); }));
     Object& pause = kit::pausePanel(ui, withClick(sound, timeScale(1)), go(0), "PausePanel");
     buttonIn(pause, "Resume").onClick.push_back(showing(pause, false));
     pauseButton.onClick.push_back(showing(pause, true));
@@ -258,7 +262,7 @@ void gameSkipCounting(Scene& scene) {
     sound.buttonSound = "click";
     sound.wellDonevoice = "well_done";
     sound.timeUpSound = "timeup";
-    sound.voiceSource = kit::audio(scene, "voiceSource", "well_done").get<AudioSource>();
+    sound.voiceSource = kit::voice(scene, "voiceSource", "well_done").object().get<AudioSource>();
 
     Object& ui = kit::canvas(scene, "parentCanvas");
     cs.parentCanvas = ui;

@@ -11,6 +11,7 @@ AudioSource* findMusic() {
 }
 
 void musicFollowsPanel(const Ref<AudioSource>& music, const Ref<Object>& panel) {
+    if (shown(panel) && speaking()) findVoice()->stop();  // the video's own sound takes over
     if (music) music->volume = shown(panel) ? kMusicSilent : speaking() ? kMusicUnderVoice : kMusicVolume;
 }
 

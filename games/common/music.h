@@ -13,7 +13,7 @@ inline constexpr float kMusicSilent = 0;         // while a video panel is open
 // The music's audio source, or null when no object tagged "Music" is active.
 AudioSource* findMusic();
 // The music's volume follows a video panel: silent while it is shown, else low
-// while the voice speaks, else normal.
+// while the voice speaks, else normal. An open panel also stops the voice.
 void musicFollowsPanel(const Ref<AudioSource>& music, const Ref<Object>& panel);
 
 }  // namespace mm::common

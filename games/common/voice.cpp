@@ -85,6 +85,10 @@ void Voice::next() {
     source->play();
 }
 
+void Voice::start() {
+    if (!greeting.empty()) say({greeting});
+}
+
 void Voice::update() {
     auto* source = object().get<AudioSource>();
     if (!source) return;

@@ -40,7 +40,8 @@ Line gameOver(long long score);
 class Voice : public Component {
 public:
     MM_COMPONENT(Voice)
-    float volume = 1;  // the voice's own level (0..1), under the master volume
+    float volume = 1;      // the voice's own level (0..1), under the master volume
+    std::string greeting;  // a clip said when the scene starts (a home's name and how to start), or none
 
     // Says the line from its first clip, cutting what is said now; an empty line only cuts.
     void say(Line line);
@@ -51,9 +52,13 @@ public:
     void stop();
     bool speaking() const;
 
+    void start() override;
     void update() override;
     void onDisable() override;
-    void fields(FieldVisitor& f) override { f("volume", volume); }
+    void fields(FieldVisitor& f) override {
+        f("volume", volume);
+        f("greeting", greeting);
+    }
 
 private:
     void next();

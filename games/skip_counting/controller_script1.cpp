@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "games/common/voice.h"
 #include "games/skip_counting/score_manager_frog_game.h"
 #include "games/skip_counting/sound_manager_frog.h"
 #include "games/skip_counting/touch_script.h"
@@ -79,6 +80,8 @@ void ControllerScript1::RandomTargetPosition() {
     currTargetPos = random::range(kTargets[j].from, kTargets[j].to);
     TouchScript::value = currTargetPos - 5 * j;
     setText(snakeText, taskText());
+    common::ask(common::line({"say_start_from", currTargetPos - 4 * jumpvalue, "say_jump_by", jumpvalue,
+                              "say_all_the_way_to", currTargetPos}));
     startSequence(PlaySnakeanim());
     ResetTimer();
 }
@@ -145,8 +148,10 @@ void ControllerScript1::ChangeTextAccordingtotime() {
         score->ReduceLife();
         invokeOnce = false;
         // The game over sounds alone, on its panel.
-        if (SoundManagerfrog* sound = SoundManagerfrog::sm.get(); sound && !isGameOver)
+        if (SoundManagerfrog* sound = SoundManagerfrog::sm.get(); sound && !isGameOver) {
             sound->PlayClip(sound->timeUpSound);
+            common::say(common::kTimeUp);
+        }
         break;
     default: break;
     }
@@ -190,6 +195,7 @@ void ControllerScript1::GameOver() {
         tween::scale(*GameOverPanel, {1, 1}, 0.5f);
     }
     if (snakeText) snakeText->enabled = false;
+    if (ScoreManagerfrogGame* points = ScoreManagerfrogGame::sm.get()) common::say(common::gameOver(points->score));
 }
 
 void ControllerScript1::fields(FieldVisitor& f) {

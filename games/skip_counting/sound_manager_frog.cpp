@@ -1,5 +1,7 @@
 #include "games/skip_counting/sound_manager_frog.h"
 
+#include "games/common/voice.h"
+
 namespace mm {
 
 void SoundManagerfrog::start() {
@@ -14,9 +16,7 @@ void SoundManagerfrog::PlayClip(const std::string& cliptoPlay) {
 void SoundManagerfrog::PlayButtonSound() { PlayClip(buttonSound); }
 
 void SoundManagerfrog::PlayWellDoneVoice() {
-    if (!voiceSource) return;
-    voiceSource->clip = wellDonevoice;
-    voiceSource->play();
+    if (voiceSource) common::say({wellDonevoice});
 }
 
 }  // namespace mm

@@ -1,5 +1,8 @@
 #include "scenes/kit/home_screen.h"
 
+#include <cctype>
+
+#include "games/common/voice.h"
 #include "scenes/kit/layout.h"
 #include "shell/navigation.h"
 
@@ -31,6 +34,22 @@ void scoreBoard(Object& ui, const HomeDef& def, Home& home) {
     }
 }
 
+// "How long?" greets with home_how_long: the title in lower case, words joined by "_".
+std::string greetingClip(const std::string& title) {
+    std::string clip = "home";
+    bool gap = true;
+    for (char c : title) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            if (gap) clip += '_';
+            clip += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return clip;
+}
+
 }  // namespace
 
 Home homeScreen(Scene& scene, const HomeDef& def) {
@@ -38,6 +57,7 @@ Home homeScreen(Scene& scene, const HomeDef& def) {
     camera(scene);
     backdrop(scene, "meadow_bg");
     if (!def.music.empty()) music(scene, def.music);
+    voice(scene).greeting = greetingClip(def.title);
     Object& ui = canvas(scene, "Canvas");
     home.ui = &ui;
     if (!def.backTo.empty()) {

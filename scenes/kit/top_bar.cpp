@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/common/voice.h"
 #include "platform/animation.h"
 #include "scenes/kit/layout.h"
 #include "scenes/ui_kit.h"
@@ -17,6 +18,8 @@ constexpr Vec2 kPoints{200, 110};
 constexpr Vec2 kScore{220, 110};
 constexpr float kTimerWidest = 900, kTimerLeftmost = -700, kTimerHeight = 52;
 constexpr Vec2 kPauseAt{-842, 422};  // 48 px clear of the top and left edges
+constexpr Vec2 kSayAgainAt{-682, 422};
+constexpr float kTimerClearOfSpeaker = -600;
 }  // namespace
 
 TopBar topBar(Object& ui, const TopBarDef& def, std::function<void()> onPause) {
@@ -24,6 +27,9 @@ TopBar topBar(Object& ui, const TopBarDef& def, std::function<void()> onPause) {
     if (!def.pause.empty())
         bar.pause = &button(ui, {def.pause, kPauseAt, layout::kRoundButton, Style::Round, "", "icon_pause"},
                             std::move(onPause));
+    if (!def.sayAgain.empty())
+        bar.sayAgain = &button(ui, {def.sayAgain, kSayAgainAt, layout::kRoundButton, Style::Round, "", "icon_sound_on"},
+                               [] { common::sayAgain(); });
     // Laid out from the right (score, hearts, points, then the timer takes what is
     // left) and made from the left, so they draw and update in reading order.
     float right = kRight;
@@ -34,7 +40,8 @@ TopBar topBar(Object& ui, const TopBarDef& def, std::function<void()> onPause) {
     float pointsAt = right - 15 - kPoints.x / 2;
     if (!def.points.empty()) right -= 15 + kPoints.x;
     float timerRight = right - 10;
-    float timerWidth = std::min(kTimerWidest, timerRight - kTimerLeftmost);
+    float leftmost = def.sayAgain.empty() ? kTimerLeftmost : kTimerClearOfSpeaker;
+    float timerWidth = std::min(kTimerWidest, timerRight - leftmost);
 
     if (!def.timer.empty()) {
         Vec2 at{timerRight - timerWidth / 2, kY + 5};

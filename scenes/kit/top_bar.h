@@ -1,4 +1,5 @@
-// The top bar of a question screen: the pause button top-left, the timer bar
+// The top bar of a question screen: the pause button top-left and beside it the
+// speaker that says the prompt again, the timer bar
 // along the top, the time points, the hearts top-right (and a score beside them).
 // Every part is named by the game (an empty name leaves that part out), so the
 // objects carry the names of the fields they are wired into.
@@ -21,6 +22,7 @@ struct TopBarDef {
     bool heartsPulse = true;                          // each heart carries a pulsing animator
     std::string score{};                              // a score text at the top-right, or none
     std::string scoreText = "0";
+    std::string sayAgain = "SayAgain";                // the speaker that says the prompt again
 };
 
 struct TopBar {
@@ -29,6 +31,7 @@ struct TopBar {
     Text* points = nullptr;
     std::vector<Ref<Object>> hearts{};
     Text* score = nullptr;
+    Button* sayAgain = nullptr;
 };
 
 TopBar topBar(Object& ui, const TopBarDef& def, std::function<void()> onPause);

@@ -30,7 +30,7 @@ TEST(ShapesMenu, TheMenuMusicPlaysOnThroughTheGameAndBackWithoutARestart) {
     app.script("rand 3\ntap Tess1Play\nframes 1\nexpect scene == Tess1GameScene\nexpect count Music == 1\n");
     EXPECT_EQ(findWithTag("Music"), music);
     app.script("tap Pause\ntap pauseScreen/MainMenu\nframes 1\nexpect count Music == 1\n"
-               "expect audio Music == \"playing music_meadow 0.7\"\n");
+               "run 3\nexpect audio Music == \"playing music_meadow 0.7\"\n");
     EXPECT_EQ(findWithTag("Music"), music);
 }
 

@@ -186,7 +186,10 @@ TEST(SkipCountingSnake, AMissSinksTheLeafTheSnakeEatsTheFrogGrowsAndGoesHomeAndA
     EXPECT_TRUE(g.cs->isAnsweredWrongly);
     EXPECT_EQ(g.run("scale 50\nexists \"vortexParticle (copy)\"\n"), "0 0\ntrue\n");
     g.run("plays\nrun 1.65\n");  // 3.55 s: eaten
-    EXPECT_EQ(g.run("active " + kFrog + "\nplays\n"), "false\nSoundManagerfrog hiss\n");
+    EXPECT_EQ(g.run("active " + kFrog + "\n"), "false\n");
+    std::string heard = g.run("plays\n");  // the snake's own sounds; the voice may still say the task
+    EXPECT_NE(heard.find("SoundManagerfrog hiss\n"), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("SoundManagerfrog hiss\n"), heard.find("SoundManagerfrog")) << heard;
     g.run("run 0.7\n");
     EXPECT_EQ(g.run("scale snake\n"), "1.3 1.3\n");
     g.run("run 1.27\n");  // 5.52 s: home, a new frog at the start; a first touch, so the frog stays
