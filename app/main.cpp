@@ -20,6 +20,7 @@
 #include "frontend/sdl/screenshot.h"
 #include "frontend/sdl/sdl_host.h"
 #include "platform/engine.h"
+#include "platform/profiles.h"
 #include "platform/store_file.h"
 #include "scenes/scenes.h"
 
@@ -142,10 +143,14 @@ std::string parse(int argc, char** argv, Options& o) {
     return {};
 }
 
+std::string dataDir(const Options& o) { return o.dataDir.empty() ? mm::defaultDataDir() : o.dataDir; }
+
+// The engine opens the chosen profile's store; the data folder holds every profile.
 mm::EngineOptions engineOptions(const Options& o, const std::string& assetDir) {
     mm::EngineOptions e;
     e.buildList = mm::scenes::buildList();
-    e.dataDir = o.dataDir.empty() ? mm::defaultDataDir() : o.dataDir;
+    const mm::Profiles profiles(dataDir(o), [](const std::string& line) { std::cerr << line << '\n'; });
+    e.dataDir = profiles.folder(profiles.chosen());
     e.assetDir = assetDir;
     e.website = MM_WEBSITE;
     e.seed = o.seeded ? o.seed : std::random_device{}();

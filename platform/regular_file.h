@@ -1,6 +1,7 @@
 // Reading files that may be damaged or not files at all, as assets and stored
 // data can be: a directory, a FIFO, a device or a file far too large for its kind
 // is refused at once (never waited on, never read), and nothing throws.
+// Writing stored data whole or not at all.
 #pragma once
 
 #include <cerrno>
@@ -87,5 +88,15 @@ inline std::string problem(int err) {
         default: return std::strerror(err);
     }
 }
+
+// Like mkdir -p; directories it creates get mode 0700.
+bool makeDirs(const std::string& dir);
+
+// Replaces PATH with TEXT whole or not at all: a new temporary file beside it
+// (PATH.tmp.PID.N, created exclusively, never through a link, mode 0600) is
+// written, flushed and renamed over it. False with errno set when that fails,
+// the temporary file removed. The caller flushes the folder when it needs the
+// rename itself to be durable.
+bool replaceRegular(const std::string& path, const std::string& text);
 
 }  // namespace mm::files

@@ -92,30 +92,6 @@ std::string describe(const std::string& what, const std::string& path, int err) 
     return what + " " + path + " (" + files::problem(err) + ")";
 }
 
-// Like mkdir -p; directories it creates get mode 0700.
-bool makeDirs(const std::string& dir) {
-    if (::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) return true;
-    const auto sep = dir.find_last_of('/');
-    if (errno != ENOENT || sep == std::string::npos) return false;
-    const auto parentEnd = dir.find_last_not_of('/', sep);
-    if (parentEnd == std::string::npos || !makeDirs(dir.substr(0, parentEnd + 1))) return false;
-    return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // An open file descriptor, closed with the object.
 struct Fd {
     int fd = -1;
@@ -129,7 +105,7 @@ struct Fd {
 StoreFile::StoreFile(std::string dir, Log log)
     : dir_(std::move(dir)), path_(dir_ + "/store.txt"), log_(std::move(log)) {
     // A directory that cannot be made shows up as a write failure on the first set.
-    makeDirs(dir_);
+    files::makeDirs(dir_);
     std::string text;
     if (!files::readRegular(path_, text, files::kMostStoreBytes)) {
         if (errno != ENOENT && errno != ENOTDIR) {
@@ -185,7 +161,7 @@ void StoreFile::set(const std::string& key, std::int32_t value) {
 // Read, change, write under the lock; what went wrong, or empty.
 std::string StoreFile::save() {
     const auto cannotWrite = [&] { return describe("cannot write", path_, errno); };
-    if (!makeDirs(dir_)) return cannotWrite();
+    if (!files::makeDirs(dir_)) return cannotWrite();
     Fd folder{::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (folder.fd < 0) return cannotWrite();
     while (::flock(folder.fd, LOCK_EX) != 0)
@@ -198,22 +174,7 @@ std::string StoreFile::save() {
     bool changed = false;
     for (const std::string& key : unsaved_) changed = put(lines, key, values_[key]) || changed;
     if (changed) {
-        std::string tmp;
-        Fd out;
-        for (int n = 0; out.fd < 0 && n < 100; ++n) {
-            tmp = path_ + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(n);
-            out.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (out.fd < 0 && errno != EEXIST) break;
-        }
-        if (out.fd < 0) return cannotWrite();
-        bool ok = ::fchmod(out.fd, 0600) == 0 && writeAll(out.fd, joinLines(lines)) && ::fsync(out.fd) == 0;
-        const int closed = ::close(std::exchange(out.fd, -1));
-        ok = ok && closed == 0 && ::rename(tmp.c_str(), path_.c_str()) == 0;
-        if (!ok) {
-            const int err = errno;
-            ::unlink(tmp.c_str());
-            return describe("cannot write", path_, err);
-        }
+        if (!files::replaceRegular(path_, joinLines(lines))) return cannotWrite();
         if (::fsync(folder.fd) != 0) return cannotWrite();
     }
     unsaved_.clear();
