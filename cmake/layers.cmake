@@ -1,5 +1,5 @@
 # The layer rule, checked on every build: each layer includes only the layers
-# below it, Box2D stays inside platform/'s sources and SDL and FFmpeg inside
+# below it, Box2D and SQLite stay inside platform/'s sources and SDL and FFmpeg inside
 # frontend/sdl/ (tests and benchmarks may reach them too); the engine itself
 # (platform/engine.h, platform/detail/) is no game's, shell's or scene's business.
 # A project header included in angle brackets counts as included in quotes.
@@ -52,6 +52,8 @@ function(check_file file allowed)
       endif()
     elseif(target MATCHES "^<box2d/" AND NOT (rel MATCHES "^platform/" AND rel MATCHES "\\.cpp$"))
       list(APPEND wrong "${rel}: ${target}: Box2D belongs inside platform/'s sources")
+    elseif(target MATCHES "^<sqlite3" AND NOT (rel MATCHES "^platform/" AND rel MATCHES "\\.cpp$") AND NOT rel MATCHES "${sdl_also}")
+      list(APPEND wrong "${rel}: ${target}: SQLite belongs inside platform/'s sources")
     elseif(target MATCHES "^<(SDL|libav|libsw)" AND NOT rel MATCHES "^frontend/sdl/" AND NOT rel MATCHES "${sdl_also}")
       list(APPEND wrong "${rel}: ${target}: SDL and FFmpeg belong inside frontend/sdl/")
     endif()

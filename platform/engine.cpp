@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <unordered_map>
 
@@ -64,6 +65,9 @@ Engine::Engine(Host& host, EngineOptions options)
     : host_(host), options_(std::move(options)), rng_(options_.seed) {
     g_current = this;
     store_ = std::make_unique<StoreFile>(options_.dataDir, [this](const std::string& line) { log(line); });
+    history_ = std::make_unique<HistoryDb>(options_.dataDir, [this](const std::string& line) { log(line); }, [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    });
     requestLoad(0);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/detail/physics_world.h"
 #include "platform/detail/tween_system.h"
 #include "platform/draw.h"
+#include "platform/history_db.h"
 #include "platform/host.h"
 #include "platform/object.h"
 #include "platform/scene.h"
@@ -31,7 +32,7 @@ namespace mm {
 
 struct EngineOptions {
     std::vector<SceneEntry> buildList;  // build number = index; 0 opens first
-    std::string dataDir;                // where the store lives
+    std::string dataDir;                // where the store and the history live
     std::string assetDir;               // art/, sounds/, media/
     std::string website;                // the maker's website address
     std::uint64_t seed = 0;
@@ -101,6 +102,7 @@ public:
     void resumeSequence(Sequence::Handle h);
 
     StoreFile& store() { return *store_; }
+    HistoryDb& history() { return *history_; }
     std::mt19937_64& rng() { return rng_; }
     std::vector<double>& randomQueue() { return randomQueue_; }
     bool audioClipReady(const std::string& clip);
@@ -147,6 +149,7 @@ private:
     std::vector<InvokeEntry> invokes_;
     long serial_ = 0;
     std::unique_ptr<StoreFile> store_;
+    std::unique_ptr<HistoryDb> history_;  // beside the store, opened at its first use
     Clock clock_;
     InputState input_;
     TweenSystem tweens_;

@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-sil-andika
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libbox2d-dev
+  libbox2d-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libfuzzer-14-dev python3
   help2man dpkg-dev file lintian appstream desktop-file-utils libxdamage-dev

@@ -421,6 +421,13 @@ private:
             for (const SceneEntry& e : engine_.options().buildList) names.push_back(e.name);
             return names;
         }
+        if (q == "history") {
+            arity(t, 0);
+            std::vector<std::string> lines;
+            std::istringstream csv(engine_.history().csv());
+            for (std::string line; std::getline(csv, line);) lines.push_back(line);
+            return lines;
+        }
         if (q == "keys") {
             arity(t, 0);
             const auto& seen = engine_.store().keysSeen();

@@ -1,0 +1,272 @@
+#include "platform/history_db.h"
+
+#include "platform/regular_file.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <utility>
+
+namespace mm {
+namespace {
+
+// Each step takes the schema from the version before it to its own number (index + 1).
+constexpr std::array<const char*, 1> kMigrations = {
+    "CREATE TABLE games(started INTEGER NOT NULL, game TEXT NOT NULL, ended INTEGER, score INTEGER);"
+    "CREATE TABLE answers(at INTEGER NOT NULL, game TEXT NOT NULL, question TEXT NOT NULL, given TEXT NOT NULL,"
+    " right INTEGER NOT NULL, seconds REAL NOT NULL, points INTEGER NOT NULL);"
+    "CREATE INDEX answers_by_game ON answers(game, at);",
+};
+
+constexpr int kBusyMilliseconds = 2000;  // another copy of the app writing on the same folder
+
+// A prepared statement, finalized with the object.
+struct Statement {
+    sqlite3_stmt* s = nullptr;
+    Statement() = default;
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) s = nullptr;
+    }
+    Statement(Statement&& o) noexcept : s(std::exchange(o.s, nullptr)) {}
+    Statement& operator=(Statement&& o) noexcept {
+        std::swap(s, o.s);
+        return *this;
+    }
+    ~Statement() { sqlite3_finalize(s); }
+    Statement& text(int i, const std::string& v) {
+        sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& integer(int i, std::int64_t v) {
+        sqlite3_bind_int64(s, i, v);
+        return *this;
+    }
+    Statement& real(int i, double v) {
+        sqlite3_bind_double(s, i, v);
+        return *this;
+    }
+    int step() { return sqlite3_step(s); }
+    // Runs a statement that returns no rows; its result code.
+    int run() {
+        const int rc = step();
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return rc == SQLITE_ROW ? SQLITE_DONE : rc;
+    }
+    void reset() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+    std::string column(int i) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(s, i))) : std::string();
+    }
+};
+
+std::int64_t localOffset(std::int64_t at) {
+    const std::time_t t = static_cast<std::time_t>(at);
+    std::tm local{};
+    ::localtime_r(&t, &local);
+    return local.tm_gmtoff;
+}
+
+std::string csvField(const std::string& v) {
+    if (v.find_first_of(",\"\r\n") == std::string::npos) return v;
+    std::string out = "\"";
+    for (const char c : v) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + '"';
+}
+
+}  // namespace
+
+struct HistoryDb::Db {
+    sqlite3* db = nullptr;
+    Statement insertAnswer, insertGame, endGame;
+    ~Db() {
+        insertAnswer = {};
+        insertGame = {};
+        endGame = {};
+        sqlite3_close_v2(db);
+    }
+    int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    std::string error() const { return sqlite3_errmsg(db); }
+};
+
+HistoryDb::HistoryDb(std::string dir, Log log, Clock now)
+    : dir_(std::move(dir)), path_(dir_ + "/history.db"), log_(std::move(log)), now_(std::move(now)) {}
+
+HistoryDb::~HistoryDb() = default;
+
+void HistoryDb::failed(const std::string& what) {
+    if (!said_ && log_) log_("history: " + what + " (" + path_ + "); play goes on without it");
+    said_ = true;
+}
+
+bool HistoryDb::ready() {
+    if (db_ || tried_) return db_ != nullptr;
+    tried_ = true;
+    if (!files::makeDirs(dir_)) return failed("cannot make the folder"), false;
+
+    // Opens, checks and brings the schema up to date; empty, or what was wrong.
+    const auto open = [&](std::unique_ptr<Db>& d) -> std::string {
+        d = std::make_unique<Db>();
+        if (sqlite3_open_v2(path_.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                            nullptr) != SQLITE_OK)
+            return "cannot open: " + d->error();
+        sqlite3_busy_timeout(d->db, kBusyMilliseconds);
+        Statement check(d->db, "PRAGMA integrity_check");
+        if (!check.s || check.step() != SQLITE_ROW || check.column(0) != "ok") return "damaged: " + d->error();
+        check = {};
+        // NORMAL in WAL mode: a crash of the app loses nothing committed; only a power cut may lose the last commits.
+        if (d->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") != SQLITE_OK) return "cannot open: " + d->error();
+        if (d->exec("BEGIN IMMEDIATE") != SQLITE_OK) return "cannot open: " + d->error();
+        Statement version(d->db, "PRAGMA user_version");
+        const int at = version.s && version.step() == SQLITE_ROW ? sqlite3_column_int(version.s, 0) : -1;
+        version = {};
+        if (at < 0 || at > static_cast<int>(kMigrations.size())) {
+            d->exec("ROLLBACK");
+            return at < 0 ? "damaged: " + d->error() : std::string("kept by a newer version of the app");
+        }
+        for (int v = at; v < static_cast<int>(kMigrations.size()); ++v) {
+            const std::string setVersion = "PRAGMA user_version=" + std::to_string(v + 1);  // a number of ours
+            if (d->exec(kMigrations[static_cast<std::size_t>(v)]) != SQLITE_OK || d->exec(setVersion.c_str()) != SQLITE_OK) {
+                const std::string why = d->error();
+                d->exec("ROLLBACK");
+                return "cannot bring up to date: " + why;
+            }
+        }
+        if (d->exec("COMMIT") != SQLITE_OK) return "cannot open: " + d->error();
+        d->insertAnswer = Statement(d->db,
+                                    "INSERT INTO answers(at, game, question, given, right, seconds, points)"
+                                    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        d->insertGame = Statement(d->db, "INSERT INTO games(started, game) VALUES(?1, ?2)");
+        d->endGame = Statement(d->db,
+                               "UPDATE games SET ended = ?1, score = ?2 WHERE rowid ="
+                               " (SELECT max(rowid) FROM games WHERE game = ?3 AND ended IS NULL)");
+        if (!d->insertAnswer.s || !d->insertGame.s || !d->endGame.s) return "cannot open: " + d->error();
+        return {};
+    };
+
+    std::string why = open(db_);
+    if (why.empty()) return true;
+    if (why.starts_with("kept by a newer") || why.starts_with("cannot bring")) {
+        db_.reset();
+        return failed("history " + why), false;
+    }
+    db_.reset();
+    const std::string aside = path_ + ".damaged." + std::to_string(now_());
+    if (::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) return failed(why), false;
+    for (const char* part : {"-wal", "-shm"}) ::rename((path_ + part).c_str(), (aside + part).c_str());
+    if (const std::string again = open(db_); !again.empty()) {
+        db_.reset();
+        return failed(again), false;
+    }
+    notice_ = "The history here could not be read; it was put aside as " + aside + " and a new one begun.";
+    if (log_) log_("history: " + why + "; moved aside as " + aside + ", a new one begun");
+    return true;
+}
+
+void HistoryDb::answer(const history::Answer& a) {
+    if (!ready()) return;
+    const int rc = db_->insertAnswer.integer(1, now_())
+                       .text(2, a.game)
+                       .text(3, a.question)
+                       .text(4, a.given)
+                       .integer(5, a.right ? 1 : 0)
+                       .real(6, a.seconds)
+                       .integer(7, a.points)
+                       .run();
+    if (rc != SQLITE_DONE) failed("cannot record an answer: " + db_->error());
+}
+
+void HistoryDb::gameStarted(const std::string& game) {
+    if (!ready()) return;
+    if (db_->insertGame.integer(1, now_()).text(2, game).run() != SQLITE_DONE)
+        failed("cannot record a game: " + db_->error());
+}
+
+void HistoryDb::gameEnded(const std::string& game, std::int32_t score) {
+    if (!ready()) return;
+    if (db_->endGame.integer(1, now_()).integer(2, score).text(3, game).run() != SQLITE_DONE)
+        failed("cannot record a game: " + db_->error());
+}
+
+std::vector<history::GameSummary> HistoryDb::summary() {
+    std::vector<history::GameSummary> games;
+    if (!ready()) return games;
+    const std::int64_t now = now_();
+    const std::int64_t offset = localOffset(now);
+    const std::int64_t today = (now + offset) / 86400;
+    const std::int64_t from = (today - history::kDays + 1) * 86400 - offset;
+
+    Statement list(db_->db,
+                   "SELECT game, count(*), sum(right) FROM answers GROUP BY game ORDER BY min(rowid)");
+    Statement days(db_->db,
+                   "SELECT (at + ?2) / 86400, count(*) FROM answers WHERE game = ?1 AND at >= ?3 GROUP BY 1");
+    Statement median(db_->db, "SELECT seconds FROM answers WHERE game = ?1 ORDER BY seconds LIMIT 1 OFFSET ?2");
+    Statement best(db_->db, "SELECT max(score) FROM games WHERE game = ?1");
+    Statement wrong(db_->db,
+                    "SELECT question FROM answers WHERE game = ?1 AND right = 0 GROUP BY question"
+                    " ORDER BY count(*) DESC, max(rowid) DESC LIMIT 3");
+    if (!list.s || !days.s || !median.s || !best.s || !wrong.s) return games;
+    while (list.step() == SQLITE_ROW) {
+        history::GameSummary g;
+        g.game = list.column(0);
+        g.answers = sqlite3_column_int(list.s, 1);
+        g.right = sqlite3_column_int(list.s, 2);
+        days.text(1, g.game).integer(2, offset).integer(3, from);
+        while (days.step() == SQLITE_ROW) {
+            const std::int64_t back = today - sqlite3_column_int64(days.s, 0);
+            if (back >= 0 && back < history::kDays) g.answersPerDay[static_cast<std::size_t>(history::kDays - 1 - back)] =
+                sqlite3_column_int(days.s, 1);
+        }
+        days.reset();
+        if (median.text(1, g.game).integer(2, g.answers / 2).step() == SQLITE_ROW)
+            g.medianSeconds = sqlite3_column_double(median.s, 0);
+        median.reset();
+        if (best.text(1, g.game).step() == SQLITE_ROW) g.bestScore = sqlite3_column_int(best.s, 0);
+        best.reset();
+        wrong.text(1, g.game);
+        while (wrong.step() == SQLITE_ROW) g.practise.push_back(wrong.column(0));
+        wrong.reset();
+        games.push_back(std::move(g));
+    }
+    return games;
+}
+
+std::string HistoryDb::csv() {
+    std::string out = "time,kind,game,question,given,right,seconds,points\n";
+    if (!ready()) return out;
+    Statement rows(db_->db,
+                   "SELECT datetime(t, 'unixepoch', 'localtime'), kind, game, question, given, right, seconds, points FROM ("
+                   " SELECT at AS t, 1 AS k, rowid AS r, 'answer' AS kind, game, question, given,"
+                   "  CASE right WHEN 1 THEN 'yes' ELSE 'no' END AS right, round(seconds, 2) AS seconds, points FROM answers"
+                   " UNION ALL SELECT started, 0, rowid, 'start', game, '', '', '', '', '' FROM games"
+                   " UNION ALL SELECT ended, 2, rowid, 'end', game, '', '', '', '', score FROM games WHERE ended IS NOT NULL)"
+                   " ORDER BY t, k, r");
+    if (!rows.s) return out;
+    while (rows.step() == SQLITE_ROW) {
+        for (int i = 0; i < 8; ++i) out += (i ? "," : "") + csvField(rows.column(i));
+        out += '\n';
+    }
+    return out;
+}
+
+std::string HistoryDb::exportCsv() {
+    const std::string path = dir_ + "/history.csv";
+    if (!files::makeDirs(dir_) || !files::replaceRegular(path, csv())) {
+        if (log_) log_("history: cannot write " + path);
+        return {};
+    }
+    return path;
+}
+
+std::string HistoryDb::takeNotice() {
+    ready();
+    return std::exchange(notice_, {});
+}
+
+}  // namespace mm

@@ -1,0 +1,50 @@
+// The file behind the history (see history.h for the contract): DIR/history.db,
+// an SQLite database in WAL mode with a schema version and its migrations.
+// Opened at the first use: an integrity check runs, and a damaged or unreadable
+// file is moved aside (DIR/history.db.damaged.TIME) and a new one begun.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/history.h"
+
+namespace mm {
+
+class HistoryDb {
+public:
+    using Log = std::function<void(const std::string&)>;
+    using Clock = std::function<std::int64_t()>;  // seconds since 1970, UTC
+
+    HistoryDb(std::string dir, Log log, Clock now);
+    ~HistoryDb();
+    HistoryDb(const HistoryDb&) = delete;
+    HistoryDb& operator=(const HistoryDb&) = delete;
+
+    void answer(const history::Answer& a);
+    void gameStarted(const std::string& game);
+    void gameEnded(const std::string& game, std::int32_t score);
+    std::vector<history::GameSummary> summary();
+    // Every game start and end and every answer, oldest first, as CSV with a header line.
+    std::string csv();
+    std::string exportCsv();
+    std::string takeNotice();
+
+    const std::string& path() const { return path_; }
+
+private:
+    struct Db;
+    bool ready();  // opens at the first use; false when there is nothing to write to
+    void failed(const std::string& what);
+    std::string dir_, path_;
+    Log log_;
+    Clock now_;
+    std::unique_ptr<Db> db_;
+    bool tried_ = false, said_ = false;
+    std::string notice_;
+};
+
+}  // namespace mm

@@ -1,0 +1,2 @@
+// A header may not bring the database to its includers.
+#include <sqlite3.h>
