@@ -11,6 +11,7 @@
 #include <string>
 
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/demo.h"
@@ -157,13 +158,13 @@ mm::EngineOptions engineOptions(const Options& o, const std::string& assetDir) {
     return e;
 }
 
-// An empty string when DIR can hold the store (it is made when missing), or why not.
-std::string unusableDataDir(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (!std::filesystem::is_directory(dir, ec)) return ec ? ec.message() : "not a folder";
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-    return {};
+// Why DIR can never be a folder (a file stands in its way), or empty. A folder the app
+// cannot write is no reason to stop: the store keeps the scores for this run only and
+// says so, as it does for the default folder; the store makes a missing one itself.
+std::string notAFolder(const std::string& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : "not a folder";
+    return errno == ENOTDIR ? std::strerror(errno) : "";
 }
 
 int runScript(const Options& o, const std::string& assetDir) {
@@ -212,7 +213,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!o.dataDir.empty()) {
-        if (std::string why = unusableDataDir(o.dataDir); !why.empty()) {
+        if (std::string why = notAFolder(o.dataDir); !why.empty()) {
             std::cerr << "mathmeadow: cannot keep the scores in " << o.dataDir << ": " << why << '\n';
             return 1;
         }

@@ -7,9 +7,13 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <climits>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -100,12 +104,59 @@ struct Fd {
     }
 };
 
+// The folder's descriptor, held under an exclusive lock (-1 with errno set when it cannot be).
+void lockFolder(const std::string& dir, Fd& folder) {
+    folder.fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (folder.fd >= 0 && ::flock(folder.fd, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(std::exchange(folder.fd, -1));
+        errno = err;
+    }
+}
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// The file a write replaces: `path` itself, or, when that is a symbolic link (a user
+// keeping the data elsewhere), the file its links lead to, so that the link stays a
+// link. False with errno set when the links cannot be followed.
+bool writtenFile(const std::string& path, std::string& file) {
+    file = path;
+    for (int hops = 0; hops < 40; ++hops) {  // the kernel's own bound on a chain of links
+        char to[PATH_MAX];
+        const ssize_t n = ::readlink(file.c_str(), to, sizeof to);
+        if (n < 0) return errno == EINVAL || errno == ENOENT;  // not a link, or nothing yet: this file
+        if (std::size_t(n) == sizeof to) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        const std::string target(to, std::size_t(n));
+        file = target.front() == '/' ? target : folderOf(file) + "/" + target;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The process id in NAME when it is BASE.tmp.PID.N (a store's temporary file), else 0.
+long temporaryWriter(std::string_view name, std::string_view base) {
+    const std::string_view prefix = ".tmp.";
+    if (!name.starts_with(base) || !name.substr(base.size()).starts_with(prefix)) return 0;
+    name.remove_prefix(base.size() + prefix.size());
+    long pid = 0, n = 0;
+    const auto [dot, pidError] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (pidError != std::errc{} || dot == name.data() + name.size() || *dot != '.' || pid <= 0) return 0;
+    const auto [end, nError] = std::from_chars(dot + 1, name.data() + name.size(), n);
+    if (nError != std::errc{} || end != name.data() + name.size() || end == dot + 1) return 0;
+    return pid;
+}
+
 }  // namespace
 
 StoreFile::StoreFile(std::string dir, Log log)
     : dir_(std::move(dir)), path_(dir_ + "/store.txt"), log_(std::move(log)) {
     // A directory that cannot be made shows up as a write failure on the first set.
     files::makeDirs(dir_);
+    removeLeftovers();
     std::string text;
     if (!files::readRegular(path_, text, files::kMostStoreBytes)) {
         if (errno != ENOENT && errno != ENOTDIR) {
@@ -158,14 +209,36 @@ void StoreFile::set(const std::string& key, std::int32_t value) {
     }
 }
 
+// Under the folder's lock no copy of the app is writing a temporary file, so one found
+// then was left by a write that never finished; still, one whose process runs is kept.
+void StoreFile::removeLeftovers() {
+    Fd folder;
+    lockFolder(dir_, folder);
+    if (folder.fd < 0) return;
+    std::set<std::string> files{path_};
+    if (std::string written; writtenFile(path_, written)) files.insert(written);
+    for (const std::string& file : files) {
+        const std::string base = file.substr(file.rfind('/') + 1);
+        std::error_code ec;
+        for (auto it = std::filesystem::directory_iterator(folderOf(file), ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            const long pid = temporaryWriter(name, base);
+            if (pid == 0 || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+            const std::string leftover = folderOf(file) + "/" + name;
+            if (::unlink(leftover.c_str()) == 0 && log_)
+                log_("store: removed " + leftover + ", left by a write that never finished");
+        }
+    }
+}
+
 // Read, change, write under the lock; what went wrong, or empty.
 std::string StoreFile::save() {
     const auto cannotWrite = [&] { return describe("cannot write", path_, errno); };
     if (!files::makeDirs(dir_)) return cannotWrite();
-    Fd folder{::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    Fd folder;
+    lockFolder(dir_, folder);
     if (folder.fd < 0) return cannotWrite();
-    while (::flock(folder.fd, LOCK_EX) != 0)
-        if (errno != EINTR) return cannotWrite();
 
     std::string text;
     if (!files::readRegular(path_, text, files::kMostStoreBytes) && errno != ENOENT)
@@ -174,8 +247,12 @@ std::string StoreFile::save() {
     bool changed = false;
     for (const std::string& key : unsaved_) changed = put(lines, key, values_[key]) || changed;
     if (changed) {
-        if (!files::replaceRegular(path_, joinLines(lines))) return cannotWrite();
-        if (::fsync(folder.fd) != 0) return cannotWrite();
+        std::string file;
+        if (!writtenFile(path_, file) || !files::replaceRegular(file, joinLines(lines))) return cannotWrite();
+        // The rename lasts once the folder that holds the file is flushed.
+        const bool elsewhere = folderOf(file) != dir_;
+        Fd holder{elsewhere ? ::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1};
+        if (::fsync(elsewhere ? holder.fd : folder.fd) != 0) return cannotWrite();
     }
     unsaved_.clear();
     return {};

@@ -17,7 +17,9 @@ public:
     // Reads DIR/store.txt if it is there, creating DIR (mode 0700) when missing.
     // CRLF line ends read as LF and empty lines are passed over; other unreadable
     // lines are logged one by one and kept in the file as they are. A file that
-    // cannot be read at all is logged once and never written over.
+    // cannot be read at all is logged once and never written over. First, temporary
+    // files left by a write that never finished (see set) are removed, each with a
+    // diagnostic line, unless their process still runs.
     StoreFile(std::string dir, Log log);
 
     std::int32_t get(const std::string& key, std::int32_t fallback) const;
@@ -25,7 +27,9 @@ public:
     // Durable before it returns: under an exclusive lock on DIR the file is read
     // again, the key changed, and the result written to a new temporary file
     // (DIR/store.txt.tmp.PID.N, created exclusively, never through a link),
-    // flushed and renamed over the old one. When that fails the value is kept
+    // flushed and renamed over the old one. When store.txt is a symbolic link, the
+    // file it leads to is the one replaced (its temporary file beside it), and the
+    // link stays. When that fails the value is kept
     // for this run only, a diagnostic line says so (once until a write succeeds
     // again), and the next successful write saves it too.
     void set(const std::string& key, std::int32_t value);
@@ -36,6 +40,7 @@ public:
 
 private:
     std::string save();  // what went wrong, or empty
+    void removeLeftovers();
     std::string dir_, path_;
     Log log_;
     std::map<std::string, std::int32_t> values_;

@@ -30,6 +30,26 @@ refuses 2 "invalid seed '18446744073709551616'" --headless --seed 18446744073709
 refuses 1 "cannot read script $work" --headless --data-dir "$work/data" --script "$work"
 refuses 1 "cannot write /dev/full" --headless --data-dir "$work/data" --script <(echo "screenshot /dev/full")
 
+# A folder the app cannot write, given or as the default folder: it starts and plays, and
+# says once that the scores are kept for this run only.
+readonly=$work/readonly
+mkdir "$readonly"
+chmod 555 "$readonly"
+[[ $(id -u) == 0 ]] && readonly=/proc/self  # root writes in any folder of its own whatever its mode
+for how in given default; do
+    if [[ $how == given ]]; then
+        out=$("$app" --headless --data-dir "$readonly" --script - 2>&1 <<<$'set Score 3\nset Score 4\nexpect store Score == 4\nlog')
+    else
+        out=$(XDG_DATA_HOME=$readonly "$app" --headless --script - 2>&1 <<<$'set Score 3\nset Score 4\nexpect store Score == 4\nlog')
+    fi
+    status=$?
+    said=$(grep -c "kept for this run only" <<<"$out")
+    if [[ $status != 0 || $said != 1 ]]; then
+        echo "command_line: a data folder that cannot be written ($how) gave status $status and: $out" >&2
+        failures=$((failures + 1))
+    fi
+done
+
 # Each answer is flushed at once: a program feeding standard input line by line reads it before sending more.
 coproc APP { "$app" --headless --data-dir "$work/data" --script - 2>/dev/null; }
 echo scene >&"${APP[1]}"

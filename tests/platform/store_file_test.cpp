@@ -272,6 +272,72 @@ TEST_F(StoreFileTest, WriteCreatesPrivateDirectoriesAndFileWithNoTempLeft) {
     EXPECT_EQ(names, std::vector<std::string>{"store.txt"});
 }
 
+TEST_F(StoreFileTest, AStoreThatIsALinkStaysOneAndTheFileItLeadsToTakesTheValues) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& store, const std::string& target)> link;
+        bool targetThere;
+    };
+    const std::vector<Case> cases = {
+        {"absolute", [](const std::string& s, const std::string& t) { fs::create_symlink(t, s); }, true},
+        {"relative", [](const std::string& s, const std::string&) { fs::create_symlink("../elsewhere/scores.txt", s); },
+         true},
+        {"a link to a link", [](const std::string& s, const std::string& t) {
+             fs::create_symlink(t, t + ".link");
+             fs::create_symlink(t + ".link", s);
+         }, true},
+        {"to a file not made yet", [](const std::string& s, const std::string& t) { fs::create_symlink(t, s); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root + "/data");
+        fs::remove_all(root + "/elsewhere");
+        fs::create_directories(root + "/data");
+        fs::create_directories(root + "/elsewhere");
+        const std::string target = root + "/elsewhere/scores.txt";
+        if (c.targetThere) writeFile(target, "a=1\n");
+        c.link(root + "/data/store.txt", target);
+        logs.clear();
+        auto store = open(root + "/data");
+        EXPECT_EQ(store.get("a", 0), c.targetThere ? 1 : 0);
+        store.set("b", 2);
+        EXPECT_TRUE(fs::is_symlink(store.path()));
+        EXPECT_EQ(readFile(target), c.targetThere ? "a=1\nb=2\n" : "b=2\n");
+        EXPECT_EQ(open(root + "/data").get("b", 0), 2);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root + "/elsewhere"))
+            if (entry.path().filename().string().find(".tmp.") != std::string::npos) names.push_back(entry.path());
+        EXPECT_EQ(names, std::vector<std::string>{});
+        EXPECT_TRUE(logs.empty()) << logs[0];
+    }
+}
+
+TEST_F(StoreFileTest, TemporaryFilesLeftByADeadWriterGoAtStartAndThoseOfARunningOneStay) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const std::string running = std::to_string(::getppid()), gone = std::to_string(dead);
+    const std::string dir = root + "/data", elsewhere = root + "/elsewhere";
+    fs::create_directories(dir);
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere + "/scores.txt", dir + "/store.txt");
+    const std::vector<std::string> removed = {dir + "/store.txt.tmp." + gone + ".0",
+                                              elsewhere + "/scores.txt.tmp." + gone + ".7"};
+    const std::vector<std::string> kept = {dir + "/store.txt.tmp." + running + ".0",  // its writer still runs
+                                           dir + "/store.txt.tmp." + gone,            // not a name the store makes
+                                           dir + "/store.txt.tmp." + gone + ".x",
+                                           dir + "/other.txt.tmp." + gone + ".0",
+                                           elsewhere + "/store.txt.tmp." + gone + ".0"};
+    for (const auto& path : removed) writeFile(path, "a=1\n");
+    for (const auto& path : kept) writeFile(path, "a=1\n");
+    auto store = open(dir);
+    for (const auto& path : removed) EXPECT_FALSE(fs::exists(path)) << path;
+    for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    ASSERT_EQ(logs.size(), removed.size());
+    for (const auto& line : logs) EXPECT_NE(line.find("left by a write that never finished"), std::string::npos) << line;
+}
+
 TEST_F(StoreFileTest, KeysALineCannotHoldStayInMemoryOnly) {
     auto store = open(root);
     for (const std::string key : {"a=b", "two\nlines", ""}) {
