@@ -1,21 +1,24 @@
 // Resident memory of the desktop app over hours of random play: the real desktop host
 // (window, painter with its art and text caches, sound, video module) on the SDL video
 // and sound drivers SDL_VIDEODRIVER and SDL_AUDIODRIVER name, fed random touches and
-// keys through SDL's event queue, with scene loads by build number now and then. The
-// clock is simulated: every frame is one display period and none waits, so hours of play
-// take minutes. Every ten simulated minutes the title screen is loaded and left still for
-// ten seconds (the caches free what it does not show), and the resident memory is read
-// there, so each sample is taken in the same state; then the growth from minute 10 to
-// the end is printed.
+// keys through SDL's event queue: first a while in every scene in build order, then scene
+// loads by build number now and then. The clock is simulated: every frame is one display
+// period and none waits, so hours of play take minutes. Every ten simulated minutes the
+// title screen is loaded and left still for ten seconds, and the resident memory is read
+// there. A sample may still catch the caches holding the rasters of the scene before
+// (they go once 300 frames are painted without them), so the figure is the growth of each
+// hour's lowest sample: minutes 10 to 60 against the last hour.
 //   desktop_memory [HOURS] [SEED]      (default 10 hours, seed 1)
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <malloc.h>
 
@@ -27,6 +30,8 @@ namespace {
 
 constexpr double kSampleEvery = 600;  // simulated seconds
 constexpr int kStillFrames = 600;     // on the title screen before a sample
+constexpr double kFirstVisit = 25;    // simulated seconds in each scene at the start
+constexpr std::size_t kSamplesAnHour = 6;
 
 // The process's resident memory in MB (0 when /proc cannot tell).
 double residentMb() {
@@ -61,7 +66,7 @@ public:
     RandomPlay(unsigned seed, int scenes) : rng_(seed), scenes_(scenes) {}
 
     // Puts this frame's input in SDL's queue; may ask the engine for another scene.
-    void frame(mm::Engine& engine) {
+    void frame(mm::Engine& engine, bool loads) {
         if (held_ > 0 && --held_ == 0) letGo();
         if (touching_ && chance(0.3)) pushFinger(SDL_FINGERMOTION, x_ = unit(), y_ = unit());
         if (held_ > 0) return;
@@ -75,7 +80,7 @@ public:
             key_ = keys[rng_() % 4];
             pushKey(SDL_KEYDOWN, key_);
             held_ = 2 + int(rng_() % 90);
-        } else if (chance(1.0 / 3600)) {
+        } else if (loads && chance(1.0 / 3600)) {
             engine.requestLoad(int(rng_() % unsigned(scenes_)));
         }
     }
@@ -107,6 +112,7 @@ int main(int argc, char** argv) {
     const double hours = argc > 1 ? std::atof(argv[1]) : 10;
     const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1;
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // as the app's main() sets it
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // an interrupt ends the bench, as it would not the app
 
     std::string whyNot;
     mm::sdl::SdlHostOptions hostOptions;
@@ -129,23 +135,33 @@ int main(int argc, char** argv) {
     mm::Engine engine(*host, options);
     RandomPlay play(seed, int(options.buildList.size()));
 
-    double played = 0, nextSample = kSampleEvery, first = 0, last = 0;
-    while (played < hours * 3600) {
-        play.frame(engine);
-        engine.frame();
-        played = engine.clock().realNow;
-        if (played >= nextSample) {
+    std::vector<double> samples;  // MB, one every ten simulated minutes
+    const auto playUntil = [&](double end, bool loads) {
+        while (engine.clock().realNow < end) {
+            play.frame(engine, loads);
+            engine.frame();
+            if (engine.clock().realNow < kSampleEvery * double(samples.size() + 1)) continue;
             play.letGo();
             engine.requestLoad(0);
             for (int i = 0; i < kStillFrames; ++i) engine.frame();
-            last = residentMb();
-            if (first == 0) first = last;
-            std::printf("seed %u: %6.1f MB at %4.0f simulated minutes\n", seed, last, played / 60);
+            samples.push_back(residentMb());
+            std::printf("seed %u: %6.1f MB at %4.0f simulated minutes\n", seed, samples.back(),
+                        double(samples.size()) * kSampleEvery / 60);
             std::fflush(stdout);
-            nextSample += kSampleEvery;
         }
+    };
+    for (int build = 0; build < int(options.buildList.size()); ++build) {
+        engine.requestLoad(build);
+        playUntil(engine.clock().realNow + kFirstVisit, false);
     }
-    std::printf("seed %u: growth from minute 10 to minute %.0f: %+.1f MB\n", seed, played / 60, last - first);
+    playUntil(hours * 3600, true);
+
+    if (samples.size() >= 2 * kSamplesAnHour) {
+        const double first = *std::min_element(samples.begin(), samples.begin() + kSamplesAnHour);
+        const double last = *std::min_element(samples.end() - kSamplesAnHour, samples.end());
+        std::printf("seed %u: lowest sample of minutes 10-60 %.1f MB, of the last hour %.1f MB: growth %+.1f MB\n", seed,
+                    first, last, last - first);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
     return 0;
