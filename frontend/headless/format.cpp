@@ -19,8 +19,9 @@ struct Decimal {
 };
 
 std::string scientific(const Decimal& d) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + a string at -O3.
     std::string out = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) out.append(".").append(d.digits, 1);
     char power[16];
     std::snprintf(power, sizeof power, "e%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
     return out + power;
@@ -35,8 +36,8 @@ std::string fixed(const Decimal& d, double value) {
         return whole;
     }
     const auto point = static_cast<std::size_t>(d.exponent + 1);
-    if (d.exponent >= 0) return d.digits.substr(0, point) + "." + d.digits.substr(point);
-    return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    if (d.exponent >= 0) return d.digits.substr(0, point).append(".").append(d.digits, point);
+    return std::string("0.").append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
 }
 
 // Whether fixed notation is as short as scientific, measured without writing either.
