@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ struct Options {
     bool headless = false;
     bool quitAfterFirstFrame = false;
     bool fullscreen = false;
+    bool log = false;
     bool help = false;
     bool version = false;
     std::optional<std::string> script;
@@ -53,6 +55,8 @@ const char* kHelp =
     "                          (default: $MATHMEADOW_ASSET_DIR, else the installed\n"
     "                          ../share/mathmeadow beside the program's folder)\n"
     "      --fullscreen      start full screen (F11 switches)\n"
+    "      --log             write the diagnostic log to standard error (as when\n"
+    "                          MATHMEADOW_LOG is set and not 0)\n"
     "      --seed N          seed the random source with N\n"
     "      --quit-after-first-frame\n"
     "                        close once the first frame is on screen (start-up timing)\n"
@@ -114,6 +118,8 @@ std::string parse(int argc, char** argv, Options& o) {
             error = flag(o.headless);
         } else if (arg == "--fullscreen") {
             error = flag(o.fullscreen);
+        } else if (arg == "--log") {
+            error = flag(o.log);
         } else if (arg == "--quit-after-first-frame") {
             error = flag(o.quitAfterFirstFrame);
         } else if (arg == "--script") {
@@ -165,6 +171,13 @@ std::string notAFolder(const std::string& dir) {
     struct stat st {};
     if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : "not a folder";
     return errno == ENOTDIR ? std::strerror(errno) : "";
+}
+
+// Diagnostic lines are for developers: they reach standard error only when asked for,
+// so a child's terminal stays clean.
+bool logAsked(const Options& o) {
+    const char* set = std::getenv("MATHMEADOW_LOG");
+    return o.log || (set && *set && std::strcmp(set, "0") != 0);
 }
 
 int runScript(const Options& o, const std::string& assetDir) {
@@ -229,8 +242,10 @@ int main(int argc, char** argv) {
 
     std::string whyNot;
     const std::string dataDir = o.dataDir.empty() ? mm::defaultDataDir() : o.dataDir;
+    std::function<void(const std::string&)> log;  // empty: the host writes standard error
+    if (!logAsked(o)) log = [](const std::string&) {};
     auto host = mm::sdl::makeSdlHost(
-        {assetDir, mm::app::videoModulePath(), o.quitAfterFirstFrame, o.fullscreen, dataDir, {}, false}, whyNot);
+        {assetDir, mm::app::videoModulePath(), o.quitAfterFirstFrame, o.fullscreen, dataDir, log, false}, whyNot);
     if (!host) {
         std::cout << "No display could be opened (" << whyNot << "); running a short headless demo instead.\n";
         return mm::app::runDemo(o.demoDir, assetDir);

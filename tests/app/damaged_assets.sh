@@ -32,12 +32,23 @@ expect_lines() {
     done
 }
 
-if ! err=$(SDL_VIDEODRIVER=dummy XDG_CACHE_HOME="$work/cache" "$app" --quit-after-first-frame \
-    --asset-dir "$work/assets" --data-dir "$work/data" 2>&1 >/dev/null); then
-    echo "damaged_assets: the desktop app failed: $err" >&2
-    failures=$((failures + 1))
-fi
-expect_lines "the desktop app" "$err" "art: cannot read $work/assets/art/" "text: cannot open the font $work/assets/fonts/"
+# The desktop app writes its diagnostic lines only when asked for, by option or variable.
+for asked in "" --log MATHMEADOW_LOG=1; do
+    option=() variable=()
+    [[ $asked == --log ]] && option=(--log)
+    [[ $asked == MATHMEADOW_LOG=1 ]] && variable=("$asked")
+    if ! err=$(env "${variable[@]}" SDL_VIDEODRIVER=dummy XDG_CACHE_HOME="$work/cache" "$app" --quit-after-first-frame \
+        "${option[@]}" --asset-dir "$work/assets" --data-dir "$work/data" 2>&1 >/dev/null); then
+        echo "damaged_assets: the desktop app ($asked) failed: $err" >&2
+        failures=$((failures + 1))
+    elif [[ -z $asked && -n $err ]]; then
+        echo "damaged_assets: the desktop app wrote on standard error unasked: $err" >&2
+        failures=$((failures + 1))
+    elif [[ -n $asked ]]; then
+        expect_lines "the desktop app ($asked)" "$err" "art: cannot read $work/assets/art/" \
+            "text: cannot open the font $work/assets/fonts/"
+    fi
+done
 
 if ! out=$("$app" --headless --asset-dir "$work/assets" --data-dir "$work/data" --script - 2>&1 <<SCRIPT
 screenshot $work/shot.png
