@@ -7,6 +7,7 @@
 #include "games/birds/level_man_sub.h"
 #include "games/birds/level_manager.h"
 #include "games/birds/wing_flap.h"
+#include "games/common/voice.h"
 #include "platform/audio.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
@@ -121,7 +122,7 @@ void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt,
     tree.add<SpriteRenderer>().sprite = "tree";
     kit::music(scene);
     lm.IncoAudio = kit::audio(scene, "IncoAudio", "timeup").get<AudioSource>();
-    lm.insAudio = kit::audio(scene, "insAudio", promptClip).get<AudioSource>();
+    lm.insAudio = kit::voice(scene, "insAudio", promptClip).object().get<AudioSource>();
 
     Object& perches = scene.create("Perches");
     lm.one_10OnTree = perchRow(perches, "one_10OnTree", 2.55f, 1.55f, 6.25f);

@@ -137,6 +137,7 @@ Object& stage(Scene& scene) {
     kit::camera(scene);
     kit::backdrop(scene, "meadow_plain_bg");
     kit::music(scene);
+    kit::voice(scene);
     return kit::canvas(scene, "Canvas");
 }
 

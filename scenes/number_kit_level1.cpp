@@ -148,6 +148,7 @@ void numberKitLevel1(Scene& scene) {
     kit::camera(scene);
     kit::backdrop(scene, "meadow_bg");
     kit::music(scene);
+    kit::voice(scene);
     soundManager(scene);
     auto& cs = scene.create("ControllerScriptLvl2").add<ControllerScriptLvl2>();
     auto& score = scene.create("ScoreManagerLvl2").add<ScoreManagerLvl2>();

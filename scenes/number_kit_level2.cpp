@@ -99,6 +99,7 @@ void numberKitLevel2(Scene& scene) {
     kit::camera(scene).get<Camera>()->background = palette::text;
     kit::backdrop(scene, "nk_space_bg");
     kit::music(scene);
+    kit::voice(scene);
     soundManager(scene);
     auto& cs = scene.create("ControllerScriptLvl3").add<ControllerScriptLvl3>();
     cs.radius = kCircle;

@@ -112,6 +112,7 @@ Stage stage(Scene& scene, Controller& controller, const std::string& bearName) {
     kit::camera(scene);
     kit::backdrop(scene, "meadow_plain_bg");
     kit::music(scene);
+    kit::voice(scene);
     Stage s;
     s.bear = &bear(scene, bearName);
     controller.PotEmpty = kit::worldPicture(scene, "PotEmpty", "pot_empty", kPotAt, kPotSize, 10);

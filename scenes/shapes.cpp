@@ -146,6 +146,7 @@ void tess1GameScene(Scene& scene) {
     kit::camera(scene);
     kit::backdrop(scene, "meadow_plain_bg");
     kit::music<Tess1DoNotDestroy>(scene);
+    kit::voice(scene);
     manager.IncoAudio = kit::audio(scene, "IncoAudio", "timeup").get<AudioSource>();
     for (std::size_t i = 0; i < shapes::kLevels.size(); ++i)
         manager.Levels.emplace_back(

@@ -130,6 +130,7 @@ Object& effect(Scene& scene, const std::string& name, const std::string& sprite,
 
 SoundManagerScript& sounds(Scene& scene) {
     kit::music(scene);
+    kit::voice(scene);
     Object& o = scene.create("SoundManagerScript");
     o.add<AudioSource>();
     auto& sound = o.add<SoundManagerScript>();

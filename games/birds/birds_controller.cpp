@@ -5,6 +5,7 @@
 #include "games/common/lives.h"
 #include "games/common/music.h"
 #include "games/common/panels.h"
+#include "games/common/voice.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/store.h"
@@ -58,7 +59,7 @@ Sequence BirdsController::buttonsActive() {
     if (audObj) audObj->volume = common::kMusicUnderVoice;
     co_await wait(0.5);
     show(howManyB, true);
-    if (insAudio) insAudio->play();
+    if (insAudio) common::ask({insAudio->clip});
     co_await wait(0.85);
     show(choice1butt, true);
     show(choice2butt, true);
@@ -102,6 +103,7 @@ void BirdsController::correct() {
     int score = book.add(timePoint);
     setText(correctHS, "Highscore: " + std::to_string(book.best()));
     setText(correctS, "Your Score: " + std::to_string(score));
+    common::say(common::kWellDone);
     time::setScale(0);
 }
 
@@ -113,6 +115,8 @@ void BirdsController::incorrect() {
     setText(incorrectS, "Your Score: " + std::to_string(book.score()));
     bool over = life <= 0;
     setText(incorrectTitle, over ? "Game over" : "Not quite!");
+    // The game over comes round every frame while it shows; it is said once.
+    if (!shown(incorrectScreen)) common::say(over ? common::gameOver(book.score()) : common::kTryAgain);
     if (gameOverBirds) {
         gameOverBirds->text = c == 1 ? "There was 1 bird." : "There were " + std::to_string(c) + " birds.";
         gameOverBirds->object().setActive(over);

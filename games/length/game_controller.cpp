@@ -3,6 +3,7 @@
 #include "games/common/lives.h"
 #include "games/common/panels.h"
 #include "games/common/score_book.h"
+#include "games/common/voice.h"
 #include "games/length/object_move.h"
 #include "games/length/sound_manager.h"
 #include "games/length/store_keys.h"
@@ -44,6 +45,7 @@ void Length2_GameController::start() {
     score = store::get(k::score, 0);
     if (Score) Score->text = std::to_string(score);
     showLives();
+    common::ask({hand ? "say_how_long_hands" : "say_how_long_fingers"});
 }
 
 void Length2_GameController::update() {
@@ -65,6 +67,7 @@ void Length2_GameController::Correct() {
     Length2_SoundManager::PlayAudio("correct");
     common::show(OptionPanel, false);
     if (Result) Result->text = "Correct";
+    common::say(common::kWellDone);
     score = common::addPoints(score, 1);
     if (Score) Score->text = std::to_string(score);
     store::set(k::score, score);
@@ -84,6 +87,7 @@ void Length2_GameController::Incorrect() {
     showAnswer(true);
     if (lives > 0) {
         if (Result) Result->text = "Try Again";
+        common::say(common::kTryAgain);
         invoke("TryAgain", [this] { TryAgain(); }, kAnswerShown);
         return;
     }
@@ -95,6 +99,7 @@ void Length2_GameController::GameOver() {
     common::openPanel(GameOverPanel);
     if (GO_Score) GO_Score->text = "Score: " + std::to_string(score);
     if (GO_Highscore) GO_Highscore->text = "HighScore: " + std::to_string(hscore);
+    common::say(common::gameOver(score));
 }
 
 void Length2_GameController::TryAgain() {

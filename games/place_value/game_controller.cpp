@@ -6,6 +6,7 @@
 #include "games/common/lives.h"
 #include "games/common/panels.h"
 #include "games/common/score_book.h"
+#include "games/common/voice.h"
 #include "games/place_value/drop_spots.h"
 #include "games/place_value/sound_manager.h"
 #include "platform/random.h"
@@ -55,6 +56,7 @@ void GameController::stopanim() {
 void GameController::StartGame() {
     if (lives == 0) {  // the last answer has had its moment: the game is over
         over_ = true;
+        common::say(common::gameOver(mainscore));
         GameOver();
         return;
     }
@@ -69,6 +71,7 @@ void GameController::Restart() {
     num = random::range(100, 999);
     show(NumText, true);
     setText(Number, std::to_string(num));
+    common::ask(common::line({"say_make", num}));
     for (auto* t : {&Scoretxt1, &Scoretxt2, &Scoretxt3}) setText(*t, "0");
     setText(Total, "");
     show(PotEmpty, true);
@@ -125,11 +128,13 @@ void GameController::Submit() {
         show(PotEmpty, false);
         show(PotFull, true);
         answered("Correct", "applause");
+        common::say(common::kWellDone);
         mainscore = common::addPoints(mainscore, timer_.points(TimeLeft));
         setText(MainScore, std::to_string(mainscore));
         if (mainscore > Highsc) Highsc = common::raiseBest(kHighScoreKey, mainscore);
     } else {
         answered("Wrong", "wrong");
+        common::say(common::kTryAgain);
         showAnswer();
         lives -= 1;
     }
@@ -170,6 +175,7 @@ void GameController::update() {
     GameStarted = false;
     if (onetime) return;  // the time-out is handled once, though the time stays out until the next question
     answered("Time's Up", "wrong");
+    common::say(common::kTimeUp);
     showAnswer();
     lives -= 1;
     invoke("StartGame", [this] { StartGame(); }, kPause);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "games/common/voice.h"
 #include "games/tortoise/controller_script.h"
 #include "games/tortoise/placement.h"
 #include "games/tortoise/score_manager_script.h"
@@ -105,6 +106,7 @@ void CharacterScript::rightAnswer(Object& tortoise) {
         copy.localRotation = effect.localRotation;
         destroy(copy, kEffectLife);
     }
+    common::say(common::kWellDone);
     if (auto* scores = ScoreManagerScript::sm.get()) scores->UpdateScore();
 }
 
@@ -125,6 +127,7 @@ Sequence CharacterScript::OnWrong() {
         }
     }
     if (sound) sound->PlaySound(sound->wrongsound);
+    common::say(common::kTryAgain);
     co_await wait(2);
     if (!ScoreManagerScript::sm || !ControllerScript::cs || ScoreManagerScript::sm->wrongCount > 2) co_return;
     ControllerScript::cs->SpawnRandomTortoise();

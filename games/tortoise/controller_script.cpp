@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "games/common/panels.h"
+#include "games/common/voice.h"
 #include "games/tortoise/character_script.h"
 #include "games/tortoise/ending.h"
 #include "games/tortoise/score_manager_script.h"
@@ -79,6 +80,7 @@ void ControllerScript::SpawnRandomTortoise() {
     copy.localRotation = original.localRotation;
     currCaterPillar = copy;
     fourRandom.push_back(answerOf(copy));
+    common::ask({"say_how_many_spots"});
     startSequence(Zoomincamera());
     FindWrongOptions();
     DisableBoxColliders(true);
@@ -197,6 +199,7 @@ void ControllerScript::GameOver() {
         if (gameOverScore) gameOverScore->text = "Score: " + std::to_string(scores->score);
         if (gameOverReason) gameOverReason->text = ending.reason;
         if (gameOverPicture) gameOverPicture->sprite = ending.picture;
+        common::say(common::gameOver(scores->score));
     }
     if (gameOverPanel) {
         gameOverPanel->setActive(true);

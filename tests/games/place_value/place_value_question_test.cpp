@@ -165,7 +165,7 @@ TEST(PlaceValueQuestion, ARightAnswerEarnsTheTimePointsOfTheMomentItIsGiven) {
                    "\nplays\ntap Submit\nexpect field GameController GameController.TimeLeft == " + c.left +
                    "\nexpect text MainScore == \"" + std::to_string(c.points) +
                    "\"\nexpect text Number == \"Correct\"\nexpect active NumText == false\n"
-                   "expect active PotFull == true\nexpect active PotEmpty == false\nexpect plays == \"SoundManager applause\"\n"
+                   "expect active PotFull == true\nexpect active PotEmpty == false\nexpect plays == \"SoundManager applause\\nVoice well_done\"\n"
                    "expect store PlaceValue_HighScore == " + std::to_string(c.points) + "\n");
     }
 }
@@ -173,7 +173,8 @@ TEST(PlaceValueQuestion, ARightAnswerEarnsTheTimePointsOfTheMomentItIsGiven) {
 TEST(PlaceValueQuestion, AWrongAnswerCostsALifeAndTheNextQuestionOpensTwoSecondsLater) {
     test::App app;
     app.script(open(345) + build(344) + "plays\ntap Submit\n"
-               "expect text Number == \"Wrong\"\nexpect active NumText == false\nexpect plays == \"SoundManager wrong\"\n"
+               "expect text Number == \"Wrong\"\nexpect active NumText == false\n"
+               "expect plays == \"SoundManager wrong\\nVoice say_try_again\"\n"
                "expect field GameController GameController.lives == 2\nexpect active life3 == false\n"
                "expect active life2 == true\nexpect text MainScore == \"0\"\n"
                // Presses and Submit between questions change nothing.
@@ -196,7 +197,8 @@ TEST(PlaceValueQuestion, TheBarAndThePointsStayFrozenUntilTheNextQuestion) {
 TEST(PlaceValueQuestion, ATimeOutPlaysWrongOnceAndCostsOneLife) {
     test::App app;
     app.script(open(345) + "frames 139\nplays\nexpect text Number == \"345\"\nframes 1\n"
-               "expect text Number == \"Time's Up\"\nexpect active NumText == false\nexpect plays == \"SoundManager wrong\"\n"
+               "expect text Number == \"Time's Up\"\nexpect active NumText == false\n"
+               "expect plays == \"SoundManager wrong\\nVoice say_time_up\"\n"
                "expect field GameController GameController.lives == 2\nframes 5\nexpect plays == \"\"\n"
                "expect field GameController GameController.lives == 2\ntap Submit\nexpect plays == \"\"\n"
                "expect field GameController GameController.lives == 2\nrand 500\nframes 1\n"
