@@ -217,10 +217,14 @@ ArtCache::Drawable ArtCache::texture(const std::string& name, int width, int hei
         best = larger(a, scale);
         scale = fixedScale(a, scale);
     }
+    const bool resized = a.askedFrame == frame_ && (a.askedWidth != width || a.askedHeight != height);
     a.askedWidth = width;
     a.askedHeight = height;
     a.askedFrame = frame_ + 1;
     if (!best) {
+        // Art that changes size (a zoom) keeps only the rasters of this frame and the last, not one per size;
+        // a screenshot's painter keeps them all, so which raster serves a size never depends on this.
+        if (resized && sharpness_ == Sharpness::Background) std::erase_if(a.rasters, [&](const Raster& r) { return r.lastUsed + 1 < frame_; });
         RasterTexture made = makeTexture(name, a, scale, quick(a, scale));
         if (!made.texture) {
             a.missing = true;

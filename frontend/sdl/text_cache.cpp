@@ -64,7 +64,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontDir, Log log, std::
 TextCache::~TextCache() {
     entries_.clear();
     for (Face& face : faces_) {
-        for (auto& [size, font] : face.sizes) TTF_CloseFont(font);
+        for (auto& [size, sized] : face.sizes) TTF_CloseFont(sized.font);
     }
     if (ttfReady_) TTF_Quit();
 }
@@ -72,7 +72,10 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::font(bool bold, int pixelSize) {
     Face& face = faces_[bold ? 1 : 0];
     if (!ttfReady_ || face.failed) return nullptr;
-    if (auto found = face.sizes.find(pixelSize); found != face.sizes.end()) return found->second;
+    if (auto found = face.sizes.find(pixelSize); found != face.sizes.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.font;
+    }
 
     const std::string path = fontPath(bold);
     if (face.bytes.empty() && !files::readRegular(path, face.bytes, files::kMostFontBytes)) {
@@ -87,7 +90,7 @@ TTF_Font* TextCache::font(bool bold, int pixelSize) {
         log_("text: cannot open the font " + path + " (" + TTF_GetError() + ")");
         return nullptr;
     }
-    face.sizes.emplace(pixelSize, font);
+    face.sizes.emplace(pixelSize, Sized{font, frame_});
     return font;
 }
 
@@ -147,10 +150,22 @@ void TextCache::endFrame() {
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
     std::erase_if(entries_, [&](const auto& item) { return frame_ - item.second.lastUsed > kFramesKept; });
+    closeUnusedSizes(kFramesKept);
+}
+
+void TextCache::closeUnusedSizes(std::uint64_t framesKept) {
+    for (Face& face : faces_) {
+        std::erase_if(face.sizes, [&](const auto& item) {
+            const bool stale = frame_ - item.second.lastUsed > framesKept;
+            if (stale) TTF_CloseFont(item.second.font);
+            return stale;
+        });
+    }
 }
 
 void TextCache::dropUnused() {
     std::erase_if(entries_, [&](const auto& item) { return item.second.lastUsed + 1 < frame_; });
+    closeUnusedSizes(1);
 }
 
 void TextCache::dropTextures() { entries_.clear(); }

@@ -42,12 +42,16 @@ public:
     void dropTextures();
 
 private:
+    struct Sized {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
     struct Face {
         std::string bytes;  // the font file, read once; every size opens from it
         std::string stamp;  // the file's, for the store's keys (read once)
         bool stamped = false;
         bool failed = false;
-        std::map<int, TTF_Font*> sizes;
+        std::map<int, Sized> sizes;
     };
     struct Entry {
         TexturePtr texture;
@@ -56,6 +60,8 @@ private:
     };
 
     TTF_Font* font(bool bold, int pixelSize);
+    // Closes the sizes of the faces no text used for a while (a zoom opens one a frame).
+    void closeUnusedSizes(std::uint64_t framesKept);
     SurfacePtr render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align, SDL_Color colour);
     std::string storeKey(const std::string& layoutKey, bool bold);
     std::string fontPath(bool bold) const;

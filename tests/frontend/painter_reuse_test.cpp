@@ -137,6 +137,22 @@ TEST_F(PainterReuseTest, AKeptPainterPaintsEveryFrameAsAFreshOne) {
     }
 }
 
+TEST_F(PainterReuseTest, ATextZoomedThroughManySizesAndShownAgainLongAfterPaintsAsAFreshPainterDoes) {
+    auto text = [](float fontSize, const std::string& words = "Spot the tortoise") {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.text = {words, {{960, 540}, {1600, 400}}, fontSize, rgb(0xFFFFFF)};
+        return item;
+    };
+    Canvas kept(assets_->path(), ArtCache::Sharpness::Background);
+    for (int size = 36; size <= 96; size += 2) kept.paint({text(float(size))});
+    // Long enough for the sizes of the zoom to be let go, then back to one of them with new words.
+    for (int frame = 0; frame < 400; ++frame) kept.paint({text(40)});
+    const auto seen = kept.paint({text(60, "Spot it again")});
+    Canvas fresh(assets_->path());
+    EXPECT_EQ(differing(seen, fresh.paint({text(60, "Spot it again")})), "");
+}
+
 TEST_F(PainterReuseTest, AnAngleWithinHalfAPixelAtTheCornersReusesTheTurnedRasterCloseToTheTruth) {
     const Rect comet{{700, 400}, {480, 240}};
     Canvas kept(assets_->path(), ArtCache::Sharpness::Background);
