@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "games/common/voice.h"
 #include "games/number_kit/shooter.h"
 #include "games/number_kit/sound_manager.h"
 #include "platform/animation.h"
@@ -141,6 +142,9 @@ Sequence ControllerScriptLvl2::RemoveOldOptions() {
     SpawnNewCharacter();
     FillList();
     SwapPositions();
+    // The first question is the level's voice-over's; each next one says its numbers.
+    common::ask(common::line({"say_each_friend_is_worth", characterValue, "say_how_many_friends_make",
+                              correctNo * characterValue}));
 }
 
 Sequence ControllerScriptLvl2::MovetoFinalPosition() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "games/common/voice.h"
 #include "games/number_kit/ship.h"
 #include "games/number_kit/sound_manager.h"
 #include "platform/os.h"
@@ -170,10 +171,12 @@ void EnemyCometScript::onTriggerEnter2D(Collider2D& entering) {
             RemoveTextfromList();
             if (sound) sound->PlaySound(sound->level2Sounds.correctSound);
             if (ship) ship->GenerateRandomMiddleNumber();
+            if (ship) common::ask(common::line({"say_shoot_the_comet_that_makes", ship->notoHit}));
             if (keeper) keeper->UpdateScore();
         } else {
             if (keeper) keeper->ReduceLife();
             if (sound) sound->PlaySound(sound->level2Sounds.wrongSound);
+            if (!keeper || keeper->wrongCount < 3) common::say(common::kTryAgain);  // the third is the game over
             effect(controller ? controller->wronghitTemplate : Ref<Object>{});
         }
     } else if (other.name == kShipName && !(controller && controller->isGameOver)) {

@@ -1,5 +1,6 @@
 #include "games/number_kit/game_over_summary.h"
 
+#include "games/common/voice.h"
 #include "games/number_kit/score_lvl2.h"
 #include "games/number_kit/ship.h"
 
@@ -17,6 +18,7 @@ void GameOverSummary::onEnable() {
     if (scoreText) scoreText->text = "Score: " + std::to_string(score);
     if (reasonText) reasonText->text = threeWrong ? "Three wrong answers" : "A comet reached the rocket";
     if (reasonPicture) reasonPicture->sprite = threeWrong ? wrongPicture : cometPicture;
+    common::say(common::gameOver(score));
 }
 
 }  // namespace mm

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/common/voice.h"
 #include "games/number_kit/controller_lvl2.h"
 #include "games/number_kit/score_lvl2.h"
 #include "games/number_kit/sound_manager.h"
@@ -84,6 +85,7 @@ void OnCollisionScript::onCollisionEnter2D(const Collision2D& hit) {
         if (keeper && keeper->wrongCount != 3) {
             if (controller) startSequence(controller->WrongAnswerAnim());
             if (sound) sound->PlaySound(sound->level1Sounds.wrongsound);
+            common::say(common::kTryAgain);
         }
     }
     if (auto* collider = object().get<Collider2D>()) collider->enabled = false;

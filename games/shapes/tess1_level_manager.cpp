@@ -9,6 +9,7 @@
 #include "games/common/music.h"
 #include "games/common/panels.h"
 #include "games/common/score_book.h"
+#include "games/common/voice.h"
 #include "games/shapes/store_keys.h"
 #include "games/shapes/tags.h"
 #include "platform/random.h"
@@ -84,6 +85,7 @@ void Tess1LevelManager::correct() {
     show(correctScreen, true);
     common::ScoreBook(keys::Tess1Score, keys::Tess1Highscore).add(timePoint);
     showScores(correctHS, correctS);
+    common::say(common::kWellDone);
     time::setScale(0);
 }
 
@@ -105,10 +107,13 @@ bool Tess1LevelManager::panelUp() const {
 void Tess1LevelManager::showIncorrect() {
     if (incorrectTitle) incorrectTitle->text = lives() > 0 ? "Not yet!" : "Game over";
     showScores(incorrectHS, incorrectS);
+    if (!shown(incorrectScreen))  // a time-out also ends here: said once, as the panel opens
+        common::say(lives() > 0 ? common::kTryAgain : common::gameOver(store::get(keys::Tess1Score)));
     common::openPanel(incorrectScreen);
 }
 
 void Tess1LevelManager::Pause() {
+    if (common::Voice* voice = common::findVoice()) voice->stop();  // a paused game is quiet
     common::openPanel(pauseScreen);
     if (audObj) audObj->pause();
 }
@@ -140,6 +145,7 @@ void Tess1LevelManager::spawnLevel() {
     store::set(keys::Tess1LevelExclusion, temp);
     if (Object* level = Levels[temp].get()) spawn(*level, {0, 0}, 0);
     if (temp >= 0 && temp < static_cast<int>(kSlots.size())) numberOfPlaces = kSlots[temp];
+    common::ask({"say_put_every_piece"});
 }
 
 void Tess1LevelManager::lifeHandler() {

@@ -95,12 +95,12 @@ TEST(NumberKitLevel1, WrongLandingsShowTheThumbsDownAndEmptyTheBarAndTheThirdEnd
         std::string plays = app.script("run 0.5\nplays\n");
         app.script(std::string("expect fill lifeBarImage ~ ") + bars[wrong - 1] + " 0.001\n");
         if (wrong < 3) {
-            EXPECT_EQ(plays, "SoundManager2 wrong\n");
+            EXPECT_EQ(plays, "SoundManager2 wrong\nVoice say_try_again\n");
             EXPECT_EQ(app.script("active thumbsDownImg\nrun 2.1\nactive thumbsDownImg\nrun 1.3\n"), "true\nfalse\n");
             EXPECT_FALSE(ControllerScriptLvl2::cs2->isForceApplied);  // the next question is up
         } else {
-            // The game-over sound alone: no wrong sound, no thumbs-down, no next question.
-            EXPECT_EQ(plays, "SoundManager2 game_over\n");
+            // The game over, sound and voice: no wrong sound, no thumbs-down, no next question.
+            EXPECT_EQ(plays, "Voice say_game_over\nSoundManager2 game_over\n");
             EXPECT_EQ(app.script("active thumbsDownImg\nactive gameoverPanel\n"), "false\ntrue\n");
             // The panel says how it ended.
             EXPECT_EQ(app.script("text GameOverScore\ntext GameOverReason\n"), "\"Score: 0\"\n\"Three wrong answers\"\n");

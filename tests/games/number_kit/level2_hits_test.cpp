@@ -54,7 +54,8 @@ TEST(NumberKitLevel2, ACorrectHitSlowsTimeOnRealTimeSwapsTheTargetAndTheCometCom
     EXPECT_FLOAT_EQ(time::fixedDeltaTime(), 0.001f);
     EXPECT_EQ(keeper().score, 1);
     EXPECT_EQ(ship().notoHit, 1);
-    EXPECT_EQ(app.script("text textonShip\ntext Scoretext\nplays\n"), "\"1\"\n\"1\"\nSoundManager2 pew\nSoundManager2 burst\n");
+    EXPECT_EQ(app.script("text textonShip\ntext Scoretext\nplays\n"), "\"1\"\n\"1\"\nSoundManager2 pew\nSoundManager2 burst\n"
+              "Voice say_shoot_the_comet_that_makes\n");
     EXPECT_EQ(marker.children()[0]->localScale, (Vec2{0, 0}));  // gone at once
     EXPECT_EQ(cs.allTexts.size(), 7u);
     app.script("frames 60\n");  // one real second
@@ -83,7 +84,7 @@ TEST(NumberKitLevel2, AWrongHitCostsALifeLeavesTheCometAndTheBulletAndTheThirdEn
     EXPECT_FLOAT_EQ(time::scale(), 0.05f);
     EXPECT_EQ(keeper().wrongCount, 1);
     EXPECT_EQ(app.script("exists \"Bullet (copy)\"\nexists \"WrongHit (copy)\"\nplays\n"),
-              "true\ntrue\nSoundManager2 pew\nSoundManager2 wrong\n");
+              "true\ntrue\nSoundManager2 pew\nSoundManager2 wrong\nVoice say_try_again\n");
     EXPECT_EQ(cs.spawnPositionsList[2]->children()[0]->localScale, (Vec2{1, 1}));
     EXPECT_EQ(cs.allTexts.size(), 8u);
     app.script("frames 120\nexpect fill lifeBarImage ~ 0.6667 0.001\n");
@@ -92,7 +93,7 @@ TEST(NumberKitLevel2, AWrongHitCostsALifeLeavesTheCometAndTheBulletAndTheThirdEn
     hit(app, 180);  // 2X5 below
     // The wrong sound cuts the game-over sound off on the shared channel.
     EXPECT_EQ(app.script("plays\nactive GameOverPanel\nrun 3\nscale GameOverPanel\n"),
-              "SoundManager2 pew\nSoundManager2 game_over\nSoundManager2 wrong\ntrue\n0.5 0.5\n");
+              "SoundManager2 pew\nSoundManager2 game_over\nVoice say_game_over\nSoundManager2 wrong\ntrue\n0.5 0.5\n");
     app.script("expect fill lifeBarImage ~ 0 0.001\n");
     EXPECT_TRUE(cs.isGameOver);
     EXPECT_EQ(app.script("text GameOverScore\ntext GameOverReason\n"), "\"Score: 0\"\n\"Three wrong answers\"\n");
@@ -108,9 +109,10 @@ TEST(NumberKitLevel2, CometsReachingTheShipEndTheGameOnceWithLivesLeft) {
     test::App app;
     play(app);
     app.script("log\nplays\n");
-    // All eight arrive in the same step: one game over, one line, one sound.
+    // All eight arrive in the same step: one game over, one line, one sound, said once with its score.
     EXPECT_EQ(app.script("run 55\nlog\n"), "log: GameOver called\n");
-    EXPECT_EQ(app.script("plays\n"), "SoundManager2 game_over\n");
+    EXPECT_EQ(app.script("plays\n"),
+              "SoundManager2 game_over\nVoice say_game_over\nVoice say_you_got\nVoice num_0\nVoice say_points\n");
     EXPECT_TRUE(ControllerScriptLvl3::cs->isGameOver);
     EXPECT_EQ(keeper().wrongCount, 0);
     EXPECT_EQ(app.script("active GameOverPanel\nscale BattleShip\n"), "true\n0 0\n");
