@@ -152,11 +152,20 @@ std::string parse(int argc, char** argv, Options& o) {
 
 std::string dataDir(const Options& o) { return o.dataDir.empty() ? mm::defaultDataDir() : o.dataDir; }
 
+// Diagnostic lines are for developers: they reach standard error only when asked for,
+// so a child's terminal stays clean.
+bool logAsked(const Options& o) {
+    const char* set = std::getenv("MATHMEADOW_LOG");
+    return o.log || (set && *set && std::strcmp(set, "0") != 0);
+}
+
 // The engine opens the chosen profile's store; the data folder holds every profile.
 mm::EngineOptions engineOptions(const Options& o, const std::string& assetDir) {
     mm::EngineOptions e;
     e.buildList = mm::scenes::buildList();
-    const mm::Profiles profiles(dataDir(o), [](const std::string& line) { std::cerr << line << '\n'; });
+    const mm::Profiles profiles(dataDir(o), [&o](const std::string& line) {
+        if (logAsked(o)) std::cerr << line << '\n';
+    });
     e.dataDir = profiles.folder(profiles.chosen());
     e.assetDir = assetDir;
     e.website = MM_WEBSITE;
@@ -171,13 +180,6 @@ std::string notAFolder(const std::string& dir) {
     struct stat st {};
     if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : "not a folder";
     return errno == ENOTDIR ? std::strerror(errno) : "";
-}
-
-// Diagnostic lines are for developers: they reach standard error only when asked for,
-// so a child's terminal stays clean.
-bool logAsked(const Options& o) {
-    const char* set = std::getenv("MATHMEADOW_LOG");
-    return o.log || (set && *set && std::strcmp(set, "0") != 0);
 }
 
 int runScript(const Options& o, const std::string& assetDir) {

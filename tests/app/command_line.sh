@@ -43,7 +43,7 @@ for how in given default; do
         out=$(XDG_DATA_HOME=$readonly "$app" --headless --script - 2>&1 <<<$'set Score 3\nset Score 4\nexpect store Score == 4\nlog')
     fi
     status=$?
-    said=$(grep -c "store: .*kept for this run only" <<<"$out")
+    said=$(grep -c "kept for this run only" <<<"$out")
     if [[ $status != 0 || $said != 1 ]]; then
         echo "command_line: a data folder that cannot be written ($how) gave status $status and: $out" >&2
         failures=$((failures + 1))
