@@ -12,9 +12,11 @@ AudioOutput& device() { return Engine::current().host().audio(); }
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other), clip(other.clip), volume(other.volume), loop(other.loop),
-      playOnAwake(other.playOnAwake), mute(other.mute) {}
+      playOnAwake(other.playOnAwake), mute(other.mute), channel(other.channel) {}
 
-float AudioSource::effectiveVolume() const { return mute ? 0 : std::clamp(volume, 0.0f, 1.0f) * audio::masterVolume(); }
+float AudioSource::effectiveVolume() const {
+    return mute ? 0 : std::clamp(volume, 0.0f, 1.0f) * audio::masterVolume() * audio::channelVolume(channel);
+}
 
 void AudioSource::play() {
     if (paused_ && voice_ >= 0 && device().isActive(voice_)) {
@@ -83,6 +85,10 @@ void AudioSource::update() {
 namespace audio {
 float masterVolume() { return Engine::current().masterVolume; }
 void setMasterVolume(float volume) { Engine::current().masterVolume = std::clamp(volume, 0.0f, 1.0f); }
+float channelVolume(SoundChannel channel) { return Engine::current().channelVolumes[static_cast<int>(channel)]; }
+void setChannelVolume(SoundChannel channel, float volume) {
+    Engine::current().channelVolumes[static_cast<int>(channel)] = std::clamp(volume, 0.0f, 1.0f);
+}
 }  // namespace audio
 
 }  // namespace mm

@@ -9,6 +9,9 @@
 
 namespace mm {
 
+// What a source plays, so a grown-up can set each kind's level on its own.
+enum class SoundChannel { Effects, Music, Voice };
+
 class AudioSource : public Component {
 public:
     MM_COMPONENT(AudioSource)
@@ -17,6 +20,7 @@ public:
     bool loop = false;
     bool playOnAwake = false;
     bool mute = false;
+    SoundChannel channel = SoundChannel::Effects;
 
     void play();                        // from the start, replacing what this source plays
     void playOneShot(const std::string& clip, float volumeScale = 1);  // overlapping
@@ -51,6 +55,9 @@ private:
 namespace audio {
 float masterVolume();
 void setMasterVolume(float volume);  // 0 = sound off, 1 = sound on
+// A channel's level (0..1, clamped), under the master volume; 1 until set.
+float channelVolume(SoundChannel channel);
+void setChannelVolume(SoundChannel channel, float volume);
 }  // namespace audio
 
 }  // namespace mm

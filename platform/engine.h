@@ -6,6 +6,7 @@
 //   8 end-of-frame sequences, then destructions     9 drawing
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -78,6 +79,7 @@ public:
     TweenSystem& tweens() { return tweens_; }
     PhysicsWorld& physics() { return physics_; }
     float masterVolume = 1;  // kept until the app ends
+    std::array<float, 3> channelVolumes{1, 1, 1};  // by SoundChannel
 
     void requestLoad(int buildNumber);
     int buildNumberOf(const std::string& name) const;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/common/settings.h"
 #include "platform/scene.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
@@ -96,10 +97,14 @@ void topicsScreen(Scene& scene) {
                              kit::bind<BuildNumberNavigation, int>(back, &BuildNumberNavigation::LoadScene,
                                                                    scene::buildNumber("Launcher")));
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {home.object()};
-    std::vector<const Topic*> shown;
-    for (const Topic& t : kTopics)
-        if (scene::exists(t.scene)) shown.push_back(&t);
-    topicCards(*ui, menu, shown);
+    std::vector<const Topic*> shown, all;
+    for (const Topic& t : kTopics) {
+        if (!scene::exists(t.scene)) continue;
+        all.push_back(&t);
+        if (common::settings::cardShown(t.scene)) shown.push_back(&t);
+    }
+    // The corner keeps one card on; a store with none on shows them all.
+    topicCards(*ui, menu, shown.empty() ? all : shown);
 }
 
 }  // namespace mm::scenes

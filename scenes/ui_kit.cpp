@@ -62,6 +62,7 @@ Object& musicWithoutKeeper(Scene& scene, const std::string& clip) {
     source.loop = true;
     source.playOnAwake = true;
     source.volume = common::kMusicVolume;
+    source.channel = SoundChannel::Music;
     return o;
 }
 

@@ -1,11 +1,14 @@
 #include "shell/menu.h"
 
+#include "games/common/settings.h"
 #include "platform/os.h"
 #include "platform/scene.h"
 
 namespace mm {
 
 void Menu::start() {
+    // The app opens on the launcher, so the levels kept from the last run apply from the first sound.
+    common::settings::applySoundLevels();
     if (closePanel) closePanel->setActive(false);
 }
 

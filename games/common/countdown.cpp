@@ -1,12 +1,22 @@
 #include "games/common/countdown.h"
 
+#include "games/common/settings.h"
 #include "platform/time.h"
 
 namespace mm::common {
 
+float countdownTime() {
+    float factor = settings::timerFactor();
+    return factor > 0 ? time::deltaTime() / factor : 0;
+}
+
+bool timersRun() { return settings::timerFactor() > 0; }
+
+float timerSpeed(float speed) { return speed * settings::speedFactor(); }
+
 bool Countdown::tick(float& timeLeft, int& pointsLeft) const {
     if (timeLeft > 0) {
-        timeLeft -= time::deltaTime();
+        timeLeft -= countdownTime();
         showBar(timeLeft);
         showPoints(pointsLeft);
         return false;
@@ -17,7 +27,7 @@ bool Countdown::tick(float& timeLeft, int& pointsLeft) const {
 }
 
 bool Countdown::runDown(float& timeLeft, bool running) const {
-    if (running) timeLeft -= time::deltaTime();
+    if (running) timeLeft -= countdownTime();
     if (timeLeft <= 0) return true;
     showBar(timeLeft);
     showPoints(points(timeLeft));

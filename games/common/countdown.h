@@ -17,6 +17,15 @@
 
 namespace mm::common {
 
+// The grown-ups' timer setting, applied in one place: a countdown runs down by
+// this instead of the frame time (the frame time over the timer factor, and 0
+// when timers are off), so its seconds and time points stay the game's own.
+float countdownTime();
+// Whether countdowns run; when they do not, the screens show no timer bar.
+bool timersRun();
+// A speed that acts as a timer (a crawl, an approach, a drift), slowed with the timers.
+float timerSpeed(float speed);
+
 // Above `above` seconds left, a right answer earns `points`.
 struct TimeStep {
     float above{};
@@ -30,11 +39,10 @@ struct Countdown {
     std::string prefix = "+ ";
     std::vector<TimeStep> steps{};  // highest first; the last one also covers what is below it
 
-    // Periods that each cost a point. While time is left it runs down by the frame
-    // time and the bar and the points are shown. Once it is out, a new period starts,
+    // Periods that each cost a point. While time is left it runs down by countdownTime() and the bar and the points are shown. Once it is out, a new period starts,
     // `points` drops by 1 and tick returns true (a time-out); the bar is not redrawn.
     bool tick(float& timeLeft, int& points) const;
-    // One period. Runs timeLeft down by the frame time when `running`. While time is
+    // One period. Runs timeLeft down by countdownTime() when `running`. While time is
     // left the bar and points(timeLeft) are shown and it returns false; otherwise it
     // returns true (time is up) and leaves both as they were.
     bool runDown(float& timeLeft, bool running) const;

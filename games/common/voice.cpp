@@ -80,6 +80,7 @@ void Voice::next() {
     auto* source = object().get<AudioSource>();
     if (!source || next_ >= line_.size()) return;
     source->volume = volume;
+    source->channel = SoundChannel::Voice;  // under the grown-ups' voice level
     source->loop = false;
     source->clip = line_[next_++];
     source->play();

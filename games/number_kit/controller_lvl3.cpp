@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "games/common/countdown.h"
 #include "games/common/voice.h"
 #include "games/number_kit/ship.h"
 #include "games/number_kit/sound_manager.h"
@@ -131,7 +132,7 @@ void EnemyCometScript::update() {
     Vec2 p = object().position();
     if (Object* ship = controller->Spaceshooter.get()) {
         Vec2 to = ship->position() - comet->position();
-        float step = speed * time::deltaTime() * 0.5f;
+        float step = common::timerSpeed(speed) * time::deltaTime() * 0.5f;
         float distance = to.length();
         comet->setPosition(distance <= step || distance == 0 ? ship->position()
                                                              : comet->position() + to * (step / distance));

@@ -1,5 +1,6 @@
 #include "games/shapes/tess1_scroll_rect_script.h"
 
+#include "games/common/countdown.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/time.h"
@@ -41,8 +42,8 @@ void Tess1ScrollRectScript::ButtonLeftIsPressed() {
 
 void Tess1ScrollRectScript::ScrollRight() { scroll(kFast, buttonRight); }
 void Tess1ScrollRectScript::ScrollLeft() { scroll(-kFast, buttonLeft); }
-void Tess1ScrollRectScript::ScrollSlowRight() { scroll(kSlow, buttonRight); }
-void Tess1ScrollRectScript::ScrollSlowLeft() { scroll(-kSlow, buttonLeft); }
+void Tess1ScrollRectScript::ScrollSlowRight() { scroll(common::timerSpeed(kSlow), buttonRight); }
+void Tess1ScrollRectScript::ScrollSlowLeft() { scroll(-common::timerSpeed(kSlow), buttonLeft); }
 
 void Tess1ScrollRectScript::scroll(float step, bool& arrow) {
     if (input::pointerReleased()) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "games/common/countdown.h"
 #include "games/common/voice.h"
 #include "games/skip_counting/score_manager_frog_game.h"
 #include "games/skip_counting/sound_manager_frog.h"
@@ -113,7 +114,7 @@ void ControllerScript1::SpawnFrog() {
 
 void ControllerScript1::ResetTimer() {
     istimerenabled = true;
-    if (fillImage) fillImage->object().setActive(true);
+    if (fillImage) fillImage->object().setActive(common::timersRun());
     TimeLeft = kLeafTime;
 }
 
@@ -124,12 +125,13 @@ void ControllerScript1::EnableDisableClick(bool value) {
 }
 
 void ControllerScript1::ChangeTextAccordingtotime() {
-    if (fillImage) fillImage->object().setActive(true);
-    TimeLeft -= time::deltaTime();
+    if (fillImage) fillImage->object().setActive(common::timersRun());
+    TimeLeft -= common::countdownTime();
     if (fillImage) fillImage->fillAmount = std::clamp(TimeLeft / kLeafTime, 0.0f, 1.0f);
     ScoreManagerfrogGame* score = ScoreManagerfrogGame::sm.get();
     if (!score) return;
     switch (static_cast<int>(TimeLeft)) {
+    case 10:  // a full leaf's time: only while timers are off
     case 9:
     case 8: score->addScore = 5; break;
     case 7:

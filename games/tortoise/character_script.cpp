@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "games/common/countdown.h"
 #include "games/common/voice.h"
 #include "games/tortoise/controller_script.h"
 #include "games/tortoise/placement.h"
@@ -35,7 +36,9 @@ void markJudged(Object& tortoise, bool right) {
 void CharacterScript::update() {
     if (isBox) return;
     Object& o = object();
-    o.setPosition(o.position() + leftAxis(o.rotation()) * (speed * time::deltaTime()));
+    // Only the crawl before an answer is the child's clock.
+    float now = judged ? speed : common::timerSpeed(speed);
+    o.setPosition(o.position() + leftAxis(o.rotation()) * (now * time::deltaTime()));
 }
 
 void CharacterScript::onTouched() {

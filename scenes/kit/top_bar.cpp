@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/common/countdown.h"
 #include "games/common/voice.h"
 #include "platform/animation.h"
 #include "scenes/kit/layout.h"
@@ -45,9 +46,12 @@ TopBar topBar(Object& ui, const TopBarDef& def, std::function<void()> onPause) {
 
     if (!def.timer.empty()) {
         Vec2 at{timerRight - timerWidth / 2, kY + 5};
-        image(ui, "TimerBack", "bar_back", at, {timerWidth, kTimerHeight});
+        auto& back = image(ui, "TimerBack", "bar_back", at, {timerWidth, kTimerHeight});
         bar.timer = &image(ui, def.timer, "bar_fill", at, {timerWidth, kTimerHeight});
         bar.timer->fillMethod = FillMethod::Horizontal;
+        // With timers off there is no time to show.
+        back.object().setActive(common::timersRun());
+        bar.timer->object().setActive(common::timersRun());
     }
     if (!def.points.empty()) bar.points = &text(ui, def.points, def.pointsText, {pointsAt, kY}, kPoints, 80);
     for (std::size_t i = 0; i < def.hearts.size(); ++i) {
