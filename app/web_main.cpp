@@ -31,7 +31,7 @@ EMSCRIPTEN_KEEPALIVE void mm_web_pointer(int type, float x, float y) {
     if (host) host->push(mm::PointerEvent{static_cast<mm::PointerEvent::Type>(type), {x, y}});
 }
 EMSCRIPTEN_KEEPALIVE void mm_web_key(int key, int down) {
-    if (host) host->push(mm::KeyEvent{static_cast<mm::Key>(key), down != 0});
+    if (host && key >= 0 && key < mm::kKeyCount) host->push(mm::KeyEvent{static_cast<mm::Key>(key), down != 0});
 }
 // The scene on screen, by its build-list name (for the page's tests).
 EMSCRIPTEN_KEEPALIVE const char* mm_web_scene() {

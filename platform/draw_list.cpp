@@ -1,6 +1,6 @@
 // Turns the live scene into the frame's draw list: the world layer (sprites,
 // and the canvases drawn through the camera) in sorting order, then the overlay
-// canvases in theirs, then the elements on top, unclipped.
+// canvases in theirs, then the elements on top, unclipped, and the keyboard's focus ring.
 #include <algorithm>
 #include <cmath>
 
@@ -181,6 +181,7 @@ DrawList Engine::drawList() const {
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (auto* c : overlays) addCanvas(list, *c, lifted);
     for (const Lifted& l : lifted) ElementPass{list, l.pixelsPerUnit, nullptr}.add(*l.element, l.alpha, nullptr);
+    input_.drawFocusRing(list);
     return list;
 }
 

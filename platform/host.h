@@ -11,7 +11,9 @@
 
 namespace mm {
 
-enum class Key { Escape, Space, Left, Right };
+// Tab, Enter, Up and Down move and press the keyboard focus (input.h) when it is on.
+enum class Key { Escape, Space, Left, Right, Tab, Enter, Up, Down };
+inline constexpr int kKeyCount = 8;
 
 struct PointerEvent {
     enum class Type { Down, Move, Up } type = Type::Down;

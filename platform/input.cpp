@@ -45,15 +45,8 @@ void collectOnTop(Object& o, std::vector<Object*>& out) {
 }
 
 Object* raycastUI(Vec2 screen, const Object* skip = nullptr) {
-    auto canvases = ui::canvases();
-    // In drawing order: the world's canvases, then the overlays; higher orders
-    // and, among equal orders, later canvases on top, and the elements on top last.
-    // The topmost is hit first.
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-        bool overA = a->renderMode == RenderMode::Overlay, overB = b->renderMode == RenderMode::Overlay;
-        if (overA != overB) return overB;
-        return a->sortingOrder < b->sortingOrder;
-    });
+    // The elements on top are hit before every canvas; the topmost is hit first.
+    auto canvases = canvasesBottomToTop();
     std::vector<Object*> onTop;
     for (Canvas* c : canvases) collectOnTop(c->object(), onTop);
     for (auto it = onTop.rbegin(); it != onTop.rend(); ++it) {
@@ -124,7 +117,23 @@ void sendTouch(Object* o, void (Component::*handler)()) {
 }
 }  // namespace
 
+std::vector<Canvas*> canvasesBottomToTop() {
+    // The world's canvases, then the overlays; higher orders and, among equal
+    // orders, later canvases on top.
+    auto canvases = ui::canvases();
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+        bool overA = a->renderMode == RenderMode::Overlay, overB = b->renderMode == RenderMode::Overlay;
+        if (overA != overB) return overB;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
+}
+
+Object* clickTargetAt(Vec2 screen) { return handlerFor(raycastUI(screen), Component::Pointer::Click); }
+
 void InputState::sceneLoaded(double realNow) {
+    focused_ = nullptr;
+    arrowsRead_ = false;
     guardEnd_ = realNow + kNewScreenGuard;
     if (pointer_.held) dropping_ = true;
     pointer_.held = false;
@@ -135,13 +144,18 @@ bool InputState::takesPressAt(double realNow) const { return realNow + kTimeEpsi
 
 void InputState::deliver(const InputBatch& batch, const Clock& clock) {
     const long frame = clock.frame;
+    std::vector<PointerEvent> events = batch.pointer;
+    // A touch takes over from the keyboard: the ring goes.
+    for (const auto& e : events)
+        if (e.type == PointerEvent::Type::Down) focused_ = nullptr;
     for (const auto& k : batch.keys) {
+        if (keyboardAccess_ && k.down && focusKey(k.key, events)) continue;
         auto& state = keys_[static_cast<int>(k.key)];
         if (k.down && !state.held) state.downFrame = frame;
         if (!k.down && state.held) state.upFrame = frame;
         state.held = k.down;
     }
-    for (const auto& e : batch.pointer) {
+    for (const auto& e : events) {
         Vec2 screen{e.position.x, kReferenceHeight - e.position.y};
         PointerData data{screen, screen - pointer_.position, gesture_.downAt, gesture_.dragging ? gesture_.dragTarget : nullptr};
         pointer_.position = screen;
@@ -213,7 +227,10 @@ namespace input {
 
 namespace {
 InputState& state() { return Engine::current().input(); }
-const InputState::KeyState& state(Key k) { return state().key(k); }
+const InputState::KeyState& state(Key k) {
+    if (k == Key::Left || k == Key::Right) state().arrowsRead();
+    return state().key(k);
+}
 long frame() { return Engine::current().clock().frame; }
 }  // namespace
 
@@ -227,6 +244,9 @@ bool pointerHeld() { return state().pointer().held; }
 Vec2 pointerPosition() { return state().pointer().position; }
 Object* selected() { return state().selected.get(); }
 void setSelected(Object* element) { state().selected = element; }
+void setKeyboardAccess(bool on) { state().setKeyboardAccess(on); }
+bool keyboardAccess() { return state().keyboardAccess(); }
+Object* focused() { return state().focused(); }
 
 }  // namespace input
 }  // namespace mm

@@ -31,4 +31,15 @@ Vec2 pointerPosition();  // screen (reference) pixels, origin bottom-left, y up
 Object* selected();      // the UI element last pressed, or null; a press on empty screen clears it
 void setSelected(Object* element);  // makes an element the selected one (null: none)
 
+// Keyboard and switch access, off until turned on. When on, Tab and Down step a
+// focus ring forward over the buttons a tap could press now (the topmost panel's
+// first, each layer in reading order), Up steps back, and so do Left and Right on
+// a screen that never reads them; after the last button comes a step with no
+// focus. Enter or Space presses the focused button with a tap at its centre;
+// with nothing focused Space stays the game's. Keys spent on the focus never
+// reach keyDown. A touch, a new scene or turning it off clears the focus.
+void setKeyboardAccess(bool on);
+bool keyboardAccess();
+Object* focused();  // the focused button while a tap could press it, or null
+
 }  // namespace mm::input

@@ -1,11 +1,13 @@
 #include "scenes/scenes.h"
 
+#include "shell/keyboard_access.h"
+
 namespace mm::scenes {
 
 // A new game appends its scenes at the end. Build numbers are wired through
 // scene::buildNumber(name), never written as literals.
 std::vector<SceneEntry> buildList() {
-    return {
+    return withKeyboardAccess({
         {"Launcher", launcher},
         {"TopicsScreen", topicsScreen},
         {"Addition", addition},
@@ -28,7 +30,7 @@ std::vector<SceneEntry> buildList() {
         {"NumberKit_Level2", numberKitLevel2},
         {"Tess1Menu", tess1Menu},
         {"Tess1GameScene", tess1GameScene},
-    };
+    });
 }
 
 }  // namespace mm::scenes

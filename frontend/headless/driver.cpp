@@ -14,6 +14,7 @@
 #include "frontend/headless/format.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -258,9 +259,10 @@ private:
 
     static Key keyNamed(const std::string& name) {
         static const std::map<std::string, Key> keys{
-            {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}};
+            {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right},
+            {"tab", Key::Tab},       {"enter", Key::Enter}, {"up", Key::Up},     {"down", Key::Down}};
         auto it = keys.find(name);
-        if (it == keys.end()) fail("unknown key " + name + " (escape, space, left, right)");
+        if (it == keys.end()) fail("unknown key " + name + " (escape, space, left, right, tab, enter, up, down)");
         return it->second;
     }
 
@@ -347,6 +349,8 @@ private:
     void key(const Tokens& t) {
         arity(t, 1);
         Key k = keyNamed(t[1].text);
+        // A key that presses the focused button is a tap, and waits as one does.
+        if (input::keyboardAccess() && (k == Key::Enter || (k == Key::Space && input::focused()))) awaitPresses();
         host_.push(KeyEvent{k, true});
         step();
         host_.push(KeyEvent{k, false});
@@ -414,6 +418,11 @@ private:
         if (q == "scale") return one(formatVec(obj().localScale));
         if (q == "rot") return one(formatNumber(obj().rotation()));
         if (q == "covered") return one(formatNumber(covered(obj())));
+        if (q == "focus") {
+            arity(t, 0);
+            Object* focused = input::focused();
+            return one(focused ? focused->path() : "none");
+        }
         if (q == "objects") return arity(t, 0), objects();
         if (q == "scenes") {
             arity(t, 0);

@@ -5,8 +5,13 @@
 namespace mm::sdl {
 namespace {
 
-std::optional<Key> keyFor(SDL_Scancode code) {
+std::optional<Key> keyFor(SDL_Scancode code, Uint16 modifiers) {
     switch (code) {
+        case SDL_SCANCODE_TAB: return modifiers & KMOD_SHIFT ? Key::Up : Key::Tab;  // Shift+Tab steps back
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK: return Key::Escape;
         case SDL_SCANCODE_SPACE: return Key::Space;
@@ -71,7 +76,7 @@ bool InputTranslator::translate(const SDL_Event& event, InputBatch& batch) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return false;
-            const auto key = keyFor(event.key.keysym.scancode);
+            const auto key = keyFor(event.key.keysym.scancode, event.key.keysym.mod);
             if (!key) return false;
             batch.keys.push_back({*key, event.type == SDL_KEYDOWN});
             return true;

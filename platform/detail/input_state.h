@@ -2,13 +2,21 @@
 // the frame's pointer events to UI elements and colliders (input.cpp).
 #pragma once
 
+#include <vector>
+
 #include "platform/detail/clock.h"
 #include "platform/host.h"
 #include "platform/ref.h"
 
 namespace mm {
 
+class Canvas;
 class Object;
+
+// The active canvases from the bottom to the top, as they are drawn and hit (topmost last).
+std::vector<Canvas*> canvasesBottomToTop();
+// The element a tap at the screen point would press (the Click handler under it), or null.
+Object* clickTargetAt(Vec2 screen);
 
 class InputState {
 public:
@@ -39,8 +47,24 @@ public:
     const PointerState& pointer() const { return pointer_; }
     Ref<Object> selected;  // the UI element last pressed
 
+    // Keyboard access (focus.cpp): the focus moves over the buttons a tap could press now.
+    void setKeyboardAccess(bool on);
+    bool keyboardAccess() const { return keyboardAccess_; }
+    Object* focused() const;  // the focused button while a tap could press it, else null
+    void arrowsRead() { arrowsRead_ = true; }  // the screen steers with Left and Right
+    // Adds the ring round the focused button, above everything drawn so far.
+    void drawFocusRing(DrawList& list) const;
+
 private:
-    KeyState keys_[4];
+    // A key down that moves or presses the focus; true when the key is spent on it.
+    // A press adds the tap it makes to `taps`.
+    bool focusKey(Key key, std::vector<PointerEvent>& taps);
+    void moveFocus(int step);
+
+    KeyState keys_[kKeyCount];
+    bool keyboardAccess_ = false;
+    bool arrowsRead_ = false;  // since the scene was loaded
+    Ref<Object> focused_;
     PointerState pointer_;
     double guardEnd_ = 0;   // real time from which the screen takes presses
     bool dropping_ = false;  // the press held now reaches nothing, up to its release

@@ -33,10 +33,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event key(Uint32 type, SDL_Scancode code, bool repeat = false) {
+SDL_Event key(Uint32 type, SDL_Scancode code, bool repeat = false, Uint16 modifiers = KMOD_NONE) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.scancode = code;
+    e.key.keysym.mod = modifiers;
     e.key.repeat = repeat;
     return e;
 }
@@ -113,6 +114,7 @@ TEST_F(InputTranslatorTest, LosingFocusMidPressLetsGoWhereThePointerWas) {
 struct KeyCase {
     SDL_Scancode code;
     std::optional<Key> key;
+    Uint16 modifiers = KMOD_NONE;
 };
 
 class KeyTranslationTest : public ::testing::TestWithParam<KeyCase> {};
@@ -120,9 +122,9 @@ class KeyTranslationTest : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(KeyTranslationTest, KeysMapToTheEnginesKeysAndRepeatsAreDropped) {
     InputTranslator input;
     InputBatch batch;
-    input.translate(key(SDL_KEYDOWN, GetParam().code), batch);
-    input.translate(key(SDL_KEYDOWN, GetParam().code, true), batch);
-    input.translate(key(SDL_KEYUP, GetParam().code), batch);
+    input.translate(key(SDL_KEYDOWN, GetParam().code, false, GetParam().modifiers), batch);
+    input.translate(key(SDL_KEYDOWN, GetParam().code, true, GetParam().modifiers), batch);
+    input.translate(key(SDL_KEYUP, GetParam().code, false, GetParam().modifiers), batch);
     if (!GetParam().key) {
         EXPECT_TRUE(batch.keys.empty());
         return;
@@ -141,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTranslationTest,
                                            KeyCase{SDL_SCANCODE_LEFT, Key::Left}, KeyCase{SDL_SCANCODE_A, Key::Left},
                                            KeyCase{SDL_SCANCODE_RIGHT, Key::Right},
                                            KeyCase{SDL_SCANCODE_D, Key::Right},
+                                           KeyCase{SDL_SCANCODE_TAB, Key::Tab},
+                                           KeyCase{SDL_SCANCODE_TAB, Key::Up, KMOD_LSHIFT},
+                                           KeyCase{SDL_SCANCODE_RETURN, Key::Enter},
+                                           KeyCase{SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                           KeyCase{SDL_SCANCODE_UP, Key::Up}, KeyCase{SDL_SCANCODE_DOWN, Key::Down},
                                            KeyCase{SDL_SCANCODE_B, std::nullopt},
                                            KeyCase{SDL_SCANCODE_F11, std::nullopt}));
 

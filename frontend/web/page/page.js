@@ -41,7 +41,8 @@ window.addEventListener("blur", () => {
 });
 canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
-const KEYS = {Escape: 0, GoBack: 0, BrowserBack: 0, " ": 1, ArrowLeft: 2, a: 2, A: 2, ArrowRight: 3, d: 3, D: 3};
+const KEYS = {Escape: 0, GoBack: 0, BrowserBack: 0, " ": 1, ArrowLeft: 2, a: 2, A: 2, ArrowRight: 3, d: 3, D: 3,
+  Tab: 4, Enter: 5, ArrowUp: 6, ArrowDown: 7};
 for (const [name, down] of [["keydown", 1], ["keyup", 0]]) {
   window.addEventListener(name, (event) => {
     if (event.key === "F11" && document.fullscreenEnabled) {
@@ -49,7 +50,7 @@ for (const [name, down] of [["keydown", 1], ["keyup", 0]]) {
       if (down && !event.repeat) toggleFullscreen();
       return;
     }
-    const key = KEYS[event.key];
+    const key = event.key === "Tab" && event.shiftKey ? KEYS.ArrowUp : KEYS[event.key];  // Shift+Tab steps back
     if (key === undefined) return;
     event.preventDefault();
     if (down) { audio.unlock(); video.unlock(); }
