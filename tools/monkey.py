@@ -179,7 +179,7 @@ class Monkey:
                 app.ask("up")
                 self.played += 3 / self.fps
         elif r < 0.58:
-            app.ask("key " + self.rng.choice(["escape", "space", "left", "right"]))
+            app.ask("key " + self.rng.choice(["escape", "space", "left", "right", "tab", "enter", "up", "down"]))
             self.played += 2 / self.fps
         elif r < 0.61:
             name = self.rng.choice(["left", "right", "space"])
