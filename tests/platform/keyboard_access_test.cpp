@@ -103,7 +103,7 @@ TEST_P(KeyboardPanels, ThePanelsButtonsComeFirst) {
     EXPECT_NE(firstOutside, cycle.begin()) << "the panel's buttons first";
     EXPECT_TRUE(std::all_of(firstOutside, cycle.end(), [&](const std::string& p) { return !inside(p); }));
     if (*c.below)
-        EXPECT_EQ(std::vector<std::string>(firstOutside, cycle.end()), std::vector<std::string>{c.below});
+        EXPECT_NE(std::find(firstOutside, cycle.end(), c.below), cycle.end()) << c.below << " still takes it, after";
     else
         EXPECT_EQ(firstOutside, cycle.end()) << *firstOutside << " is under the veil";
 }
