@@ -16,7 +16,8 @@ enum class Key { Escape, Space, Left, Right, Tab, Enter, Up, Down };
 inline constexpr int kKeyCount = 8;
 
 struct PointerEvent {
-    enum class Type { Down, Move, Up } type = Type::Down;
+    // Cancel: the system took the press over (an edge swipe, a palm, focus lost); it lets go, pressing nothing.
+    enum class Type { Down, Move, Up, Cancel } type = Type::Down;
     Vec2 position;  // reference-canvas pixels, origin top-left, y down
 };
 

@@ -161,7 +161,7 @@ void InputState::deliver(const InputBatch& batch, const Clock& clock) {
         pointer_.position = screen;
         if (e.type == PointerEvent::Type::Down && !takesPressAt(clock.realNow)) dropping_ = true;
         if (dropping_) {
-            if (e.type == PointerEvent::Type::Up) dropping_ = false;
+            if (e.type == PointerEvent::Type::Up || e.type == PointerEvent::Type::Cancel) dropping_ = false;
             continue;
         }
         switch (e.type) {
@@ -196,12 +196,15 @@ void InputState::deliver(const InputBatch& batch, const Clock& clock) {
                 if (gesture_.dragging) send(drag, Component::Pointer::Drag, data);
             }
             break;
-        case PointerEvent::Type::Up: {
+        case PointerEvent::Type::Up:
+        case PointerEvent::Type::Cancel: {
+            // A cancelled press lets go like a release, but clicks nothing and drops nothing.
+            const bool released = e.type == PointerEvent::Type::Up;
             pointer_.held = false;
             pointer_.upFrame = frame;
             Object* press = gesture_.pressTarget.get();
             send(handlerFor(press, Component::Pointer::Up), Component::Pointer::Up, data);
-            if (press && !gesture_.dragging) {
+            if (released && press && !gesture_.dragging) {
                 Object* under = raycastUI(screen);
                 if (under && handlerFor(under, Component::Pointer::Click) == press)
                     send(press, Component::Pointer::Click, data);
@@ -210,7 +213,7 @@ void InputState::deliver(const InputBatch& batch, const Clock& clock) {
                 // The drop goes first, to what lies under the dragged element, then the drag ends.
                 Object* dragged = gesture_.dragTarget.get();
                 Object* under = raycastUI(screen, dragged);
-                Object* receiver = handlerFor(under, Component::Pointer::Drop);
+                Object* receiver = released ? handlerFor(under, Component::Pointer::Drop) : nullptr;
                 if (receiver && receiver != dragged) send(receiver, Component::Pointer::Drop, data);
                 send(gesture_.dragTarget.get(), Component::Pointer::EndDrag, data);
             }

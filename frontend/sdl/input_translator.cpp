@@ -89,7 +89,7 @@ bool InputTranslator::release(InputBatch& batch) {
     if (!mouseHeld_ && !finger_) return false;
     mouseHeld_ = false;
     finger_.reset();
-    return pointer(PointerEvent::Type::Up, last_, batch);
+    return pointer(PointerEvent::Type::Cancel, last_, batch);
 }
 
 }  // namespace mm::sdl

@@ -22,7 +22,7 @@ public:
     // mouse events SDL makes up from touches are ignored so a touch counts once.
     bool translate(const SDL_Event& event, InputBatch& batch);
 
-    // Lets go of a held pointer where it was (the window lost focus mid-press).
+    // Lets go of a held pointer where it was, pressing nothing (the window lost focus mid-press).
     bool release(InputBatch& batch);
 
 private:

@@ -103,10 +103,10 @@ TEST_F(InputTranslatorTest, WindowCoordinatesScaleToTheRealPixelsOfADenseScreen)
     EXPECT_EQ(feed({mouseButton(SDL_MOUSEBUTTONDOWN, 320, 180)}), (std::vector<Pointer>{{Type::Down, 960, 540}}));
 }
 
-TEST_F(InputTranslatorTest, LosingFocusMidPressLetsGoWhereThePointerWas) {
+TEST_F(InputTranslatorTest, LosingFocusMidPressCancelsThePressWhereThePointerWas) {
     feed({mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), mouseMotion(320, 360)});
     EXPECT_TRUE(input.release(batch));
-    EXPECT_EQ(pointers(batch).back(), (Pointer{Type::Up, 480, 540}));
+    EXPECT_EQ(pointers(batch).back(), (Pointer{Type::Cancel, 480, 540}));
     EXPECT_FALSE(input.release(batch));
     EXPECT_EQ(feed({mouseButton(SDL_MOUSEBUTTONUP, 320, 360)}).size(), 3u);
 }

@@ -138,6 +138,31 @@ TEST_F(PointerTest, ThePrimaryPointersPressAndReleaseReadForOneFrame) {
     EXPECT_TRUE(input::pointerReleased());
 }
 
+// A press the system takes over lets go of everything it held and presses nothing.
+TEST_F(PointerTest, ACancelledPressClicksNothingAndDropsNothing) {
+    struct Case {
+        const char* moves;  // driver lines that press and move, before the cancel
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"down slot\n", {"slot down", "slot up"}},
+        {"down piece\nmove slot\n", {"piece down", "piece begin piece", "piece end piece"}},
+    };
+    for (const Case& c : cases) {
+        g_events.clear();
+        test::App app({{"Drag", dragScene}});
+        app.script(std::string("run 0.4\n") + c.moves);
+        app.host().push(PointerEvent{PointerEvent::Type::Cancel, {1360, 540}});  // over the slot
+        app.engine().frame(false);
+        EXPECT_TRUE(input::pointerReleased()) << c.moves;
+        EXPECT_FALSE(input::pointerHeld()) << c.moves;
+        EXPECT_EQ(g_events, c.events) << c.moves;
+        g_events.clear();
+        app.script("tap other\n");  // the next press is whole again
+        EXPECT_EQ(g_events, (std::vector<std::string>{"other down", "other up", "other click"})) << c.moves;
+    }
+}
+
 // "First" has an element `go` that opens "Second" when pressed; "Second" has an
 // element `button` in the same place and, as a panel may, sets the time scale to 0.
 class GoOnPress : public Component {
