@@ -19,9 +19,25 @@ constexpr const char* kDataDir = "/data";
 mm::web::WebHost* host = nullptr;
 mm::Engine* engine = nullptr;
 
+EM_JS(void, mm_scene_shown, (const char* name), { MM.sceneShown(UTF8ToString(name)); });
+EM_JS(int, mm_page_waiting, (), { return MM.waiting() ? 1 : 0; });
+
+// The scene on screen, by its build-list name ("" before the first).
+const char* activeScene() {
+    const auto& list = engine->options().buildList;
+    const int at = engine->activeBuildNumber();
+    return at >= 0 && at < int(list.size()) ? list[std::size_t(at)].name.c_str() : "";
+}
+
 void frame() {
+    static int shown = -1;
+    if (mm_page_waiting()) return;  // held upright: the game waits until the device is turned
     engine->frame();
     host->mirrorStore();
+    if (engine->activeBuildNumber() != shown) {
+        shown = engine->activeBuildNumber();
+        mm_scene_shown(activeScene());
+    }
 }
 
 }  // namespace
@@ -34,12 +50,7 @@ EMSCRIPTEN_KEEPALIVE void mm_web_key(int key, int down) {
     if (host && key >= 0 && key < mm::kKeyCount) host->push(mm::KeyEvent{static_cast<mm::Key>(key), down != 0});
 }
 // The scene on screen, by its build-list name (for the page's tests).
-EMSCRIPTEN_KEEPALIVE const char* mm_web_scene() {
-    if (!engine) return "";
-    const auto& list = engine->options().buildList;
-    const int at = engine->activeBuildNumber();
-    return at >= 0 && at < int(list.size()) ? list[std::size_t(at)].name.c_str() : "";
-}
+EMSCRIPTEN_KEEPALIVE const char* mm_web_scene() { return engine ? activeScene() : ""; }
 // Whether a press now reaches the screen, a new one's guard over (for the page's tests).
 EMSCRIPTEN_KEEPALIVE int mm_web_takes_presses() {
     return engine && engine->input().takesPressAt(engine->clock().realNow) ? 1 : 0;

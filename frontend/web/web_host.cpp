@@ -39,7 +39,7 @@ EM_JS(void, mm_open_url, (const char* url), { MM.openUrl(UTF8ToString(url)); });
 EM_JS(void, mm_quit, (), { MM.quit(); });
 EM_JS(void, mm_keep_awake, (int on), { MM.keepAwake(on !== 0); });
 EM_JS(void, mm_log, (const char* line), { console.log(UTF8ToString(line)); });
-EM_JS(void, mm_store_set, (const char* key, int value), { MM.store.set(UTF8ToString(key), value); });
+EM_JS(int, mm_store_write, (const char* lines), { return MM.store.write(UTF8ToString(lines)) ? 1 : 0; });
 EM_JS(char*, mm_store_lines, (), {
     const text = MM.store.lines();
     const size = lengthBytesUTF8(text) + 1;
@@ -65,7 +65,10 @@ std::map<std::string, int> parseStore(const std::string& text) {
 
 }  // namespace
 
-WebHost::WebHost(std::string storePath) : storePath_(std::move(storePath)) {}
+WebHost::WebHost(std::string storePath) : storePath_(std::move(storePath)) {
+    files::readRegular(storePath_, storeSeen_, files::kMostStoreBytes);
+    kept_ = parseStore(storeSeen_);
+}
 
 double WebHost::beginFrame(InputBatch& input) {
     input = std::exchange(pending_, {});
@@ -132,11 +135,15 @@ void WebHost::log(const std::string& line) { mm_log(line.c_str()); }
 void WebHost::mirrorStore() {
     std::string text;
     if (!files::readRegular(storePath_, text, files::kMostStoreBytes) || text == storeSeen_) return;
-    const auto before = parseStore(storeSeen_);
-    for (const auto& [key, value] : parseStore(text)) {
-        if (auto it = before.find(key); it == before.end() || it->second != value) mm_store_set(key.c_str(), value);
-    }
     storeSeen_ = std::move(text);
+    auto now = parseStore(storeSeen_);
+    std::string changed;
+    for (const auto& [key, value] : now) {
+        if (auto it = kept_.find(key); it == kept_.end() || it->second != value)
+            changed += key + "=" + std::to_string(value) + "\n";
+    }
+    // Kept whole or not at all; what was not kept goes with the next change.
+    if (changed.empty() || mm_store_write(changed.c_str())) kept_ = std::move(now);
 }
 
 std::string storeFromLocalStorage() {

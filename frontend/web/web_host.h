@@ -4,6 +4,7 @@
 // (page/*.js) does the browser's part; this side only calls it.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "frontend/web/web_audio.h"
@@ -31,12 +32,14 @@ public:
     // Input from the page, for the next frame.
     void push(PointerEvent e) { pending_.pointer.push_back(e); }
     void push(KeyEvent e) { pending_.keys.push_back(e); }
-    // Copies every key the store's file changed since the last call into local storage.
+    // Copies every key the store's file changed since the last call into local storage,
+    // all of them or (when the browser keeps some not) none.
     void mirrorStore();
 
 private:
     void paint(const DrawList& frame);
     std::string storePath_, storeSeen_;
+    std::map<std::string, int> kept_;  // what the local storage holds
     WebAudio audio_;
     InputBatch pending_;
     DrawList last_;

@@ -9,9 +9,9 @@ import assert from "node:assert/strict";
 import {start, openPage, waitForScene, settled, tapText, sprites, until, onPage, tapAt, waitForTextAt,
         touchDown, touchUp, drag, birdsQuestion, toTopics} from "./harness.mjs";
 
-const stored = (page, key) => page.evaluate((key) => Number(localStorage.getItem(key)), key);
+const stored = (page, key) => page.evaluate((key) => Number(localStorage.getItem(`mathmeadow.${key}`)), key);
 const storedAbove = (page, key, value) =>
-  until(page, ([key, value]) => Number(localStorage.getItem(key)) > value, [key, value]);
+  until(page, ([key, value]) => Number(localStorage.getItem(`mathmeadow.${key}`)) > value, [key, value]);
 async function birds(page, scoreKey) {
   await tapText(page, "Play");
   const {answer, choices} = await birdsQuestion(page);

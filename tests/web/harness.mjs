@@ -46,18 +46,18 @@ function browserPath() {
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], {encoding: "utf8"}).trim();
 }
 
-// Debian's headless chromium, with no network of its own.
-export const launch = () => chromium.launch({
+// Debian's headless chromium, with no network of its own (and any more switches).
+export const launch = (more = []) => chromium.launch({
   executablePath: browserPath(),
   args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync"],
+         "--disable-component-update", "--disable-sync", ...more],
 });
 
 // A served build/web/ (or `folder`) and a headless chromium, both closed when the
-// test ends. Returns the page's address and the browser.
-export async function start(t, folder = site) {
+// test ends (the browser with any more switches). Returns the page's address and the browser.
+export async function start(t, folder = site, switches = []) {
   const server = await serve(folder);
-  const browser = await launch();
+  const browser = await launch(switches);
   t.after(async () => { await browser.close(); server.close(); });
   return {server, browser, url: `http://127.0.0.1:${server.address().port}/`};
 }

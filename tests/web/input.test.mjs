@@ -1,8 +1,9 @@
 // Only the first finger drives the game, as on the desktop: a second finger's tap,
-// while the first is down, presses nothing. Escape is the back key.
+// while the first is down, presses nothing; a touch the system takes over presses
+// nothing; a touch's release may start the sound. Escape is the back key.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {start, openPage, waitForScene, texts, toTopics, frames, scene, pressable} from "./harness.mjs";
+import {start, openPage, waitForScene, settled, texts, toTopics, frames, scene, pressable} from "./harness.mjs";
 
 test("a second finger presses nothing while the first is down", async (t) => {
   const {browser, url} = await start(t);
@@ -30,6 +31,34 @@ test("a second finger presses nothing while the first is down", async (t) => {
   await frames(page);
   await touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
   await waitForScene(page, "Menu_Add");
+  assert.deepEqual(page.errors, []);
+});
+
+test("a cancelled touch presses nothing, and a touch's release may start the sound", async (t) => {
+  const {browser, url} = await start(t);
+  const context = await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true});
+  const page = await openPage(context);
+  await page.goto(url);
+  await waitForScene(page, "Launcher");
+  await settled(page);
+  // Which events ask for the sound (the browser lets it start on a touch's release only).
+  await page.evaluate(() => {
+    const unlock = MM.audio.unlock.bind(MM.audio);
+    MM.unlockedBy = [];
+    MM.audio.unlock = () => { MM.unlockedBy.push(window.event.type); unlock(); };
+  });
+  const play = (await texts(page)).find((x) => x.text === "Play");
+  const touch = await context.newCDPSession(page);
+  await pressable(page);
+  for (const ending of ["touchCancel", "touchEnd"]) {
+    await touch.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: play.x, y: play.y}]});
+    await frames(page);
+    await touch.send("Input.dispatchTouchEvent", {type: ending, touchPoints: []});
+    await frames(page, 10);
+    if (ending === "touchCancel") assert.equal(await scene(page), "Launcher");
+  }
+  await waitForScene(page, "TopicsScreen");
+  assert.deepEqual(await page.evaluate(() => MM.unlockedBy), ["pointerdown", "pointerdown", "pointerup"]);
   assert.deepEqual(page.errors, []);
 });
 

@@ -84,10 +84,10 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
   await page.screenshot({path: path.join(root, "build/web-topics.png")});
 
   // What a game stores reaches the local storage, key by key.
-  await page.evaluate(() => localStorage.setItem("Length2_lives", "1"));
+  await page.evaluate(() => localStorage.setItem("mathmeadow.Length2_lives", "1"));
   await page.touchscreen.tap(313, 600);  // How long?
   await waitForScene(page, "Length2_Home");
-  await page.waitForFunction(() => localStorage.getItem("Length2_lives") === "3" && localStorage.getItem("Length2_score") === "0");
+  await page.waitForFunction(() => localStorage.getItem("mathmeadow.Length2_lives") === "3" && localStorage.getItem("mathmeadow.Length2_score") === "0");
 
   // After the first visit the page starts with no network, and a stored score is still there.
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -105,7 +105,7 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
   await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
   await cachesBecome((names) => names.length === 1 && names[0] === "mathmeadow-next");
   assert.notEqual(first, "mathmeadow-next");
-  await page.evaluate(() => localStorage.setItem("HighscoreAddition", "27"));
+  await page.evaluate(() => localStorage.setItem("mathmeadow.HighscoreAddition", "27"));
   await context.setOffline(true);
   await page.reload();
   await waitForScene(page, "Launcher");
@@ -124,7 +124,7 @@ test("the page plays by touch, and offline after its first visit", async (t) => 
   const question = await birdsQuestion(page);
   assert.ok(question.choices.includes(question.answer), JSON.stringify(question));
   await tapText(page, question.answer);
-  await page.waitForFunction(() => Number(localStorage.getItem("Score")) > 0);
+  await page.waitForFunction(() => Number(localStorage.getItem("mathmeadow.Score")) > 0);
   // The clips asked for so far decode (a button's click among them).
   await page.waitForFunction(() => [...MM.audio.clips.values()].every((c) => c.buffer || c.failed));
   const clips = await page.evaluate(() => [...MM.audio.clips].map(([name, c]) => [name, c.buffer !== null]));

@@ -1,9 +1,10 @@
 // What the page does with the browser's window: F11 takes the whole screen and
 // gives it back, yes to the launcher's "Stop playing?" closes a tab the page may
-// close, or else goes back to the page before, and a module that cannot run says so.
+// close, or else goes back to the page before, a device held upright is asked to turn
+// while the game waits, and a module that cannot run says so.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {start, openPage, waitForScene, settled, tapText, pressable} from "./harness.mjs";
+import {start, openPage, waitForScene, settled, tapText, pressable, frames, scene} from "./harness.mjs";
 
 const quit = async (page) => {
   await waitForScene(page, "Launcher");
@@ -40,6 +41,25 @@ test("F11 toggles fullscreen, and quitting leaves the page", async (t) => {
   await quit(tab);
   await closed;
   assert.deepEqual([...page.errors, ...tab.errors], []);
+});
+
+test("held upright, the page shows a picture to turn the device and the game waits", async (t) => {
+  const {browser, url} = await start(t);
+  const page = await openPage(await browser.newContext({viewport: {width: 844, height: 390}, hasTouch: true}));
+  await page.goto(url);
+  await waitForScene(page, "Launcher");
+  assert.equal(await page.locator("#turn").isVisible(), false);
+  await pressable(page);  // the screen's own guard runs no further while the game waits
+  await page.setViewportSize({width: 390, height: 844});
+  await page.locator("#turn").waitFor({state: "visible"});
+  await page.evaluate(() => Module.ccall("mm_web_load", null, ["string"], ["TopicsScreen"]));
+  await page.touchscreen.tap(195, 422);
+  await frames(page, 30);
+  assert.equal(await scene(page), "Launcher", "no frame runs while upright");
+  await page.setViewportSize({width: 844, height: 390});
+  await waitForScene(page, "TopicsScreen");
+  assert.equal(await page.locator("#turn").isVisible(), false);
+  assert.deepEqual(page.errors, []);
 });
 
 test("a module that cannot start says so in words", async (t) => {

@@ -3,7 +3,7 @@
 // keys into the engine, the service worker, and the module started once the fonts are in.
 "use strict";
 
-self.MM = {painter, audio, video, store, keepAwake, openUrl, quit, running: false};
+self.MM = {painter, audio, video, store, keepAwake, openUrl, quit, sceneShown, waiting, running: false};
 
 // Input: only the primary pointer drives the game, as on the desktop.
 let held = null, last = {x: 0, y: 0}, running = false;
@@ -17,9 +17,10 @@ function pointer(type, event) {
   last = reference(event);
   if (running) Module._mm_web_pointer(type, last.x, last.y);
 }
+// Browsers count a touch as a gesture that may start sound only when the finger lifts.
+function unlock() { audio.unlock(); video.unlock(); }
 canvas.addEventListener("pointerdown", (event) => {
-  audio.unlock();
-  video.unlock();
+  unlock();
   if (!event.isPrimary || held !== null || (event.pointerType === "mouse" && event.button !== 0)) return;
   held = event.pointerId;
   canvas.setPointerCapture(event.pointerId);
@@ -27,18 +28,22 @@ canvas.addEventListener("pointerdown", (event) => {
   event.preventDefault();
 });
 canvas.addEventListener("pointermove", (event) => { if (event.pointerId === held) pointer(1, event); });
-for (const name of ["pointerup", "pointercancel"]) {
+// A press the system takes over (an edge swipe, a palm, the window left) is cancelled: it presses nothing.
+const UP = 2, CANCEL = 3;
+for (const [name, type] of [["pointerup", UP], ["pointercancel", CANCEL]]) {
   canvas.addEventListener(name, (event) => {
+    if (type === UP) unlock();
     if (event.pointerId !== held) return;
     held = null;
-    pointer(2, event);
+    pointer(type, event);
   });
 }
-window.addEventListener("blur", () => {
+function cancel() {
   if (held === null) return;
   held = null;
-  if (running) Module._mm_web_pointer(2, last.x, last.y);
-});
+  if (running) Module._mm_web_pointer(CANCEL, last.x, last.y);
+}
+window.addEventListener("blur", cancel);
 canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
 const KEYS = {Escape: 0, GoBack: 0, BrowserBack: 0, " ": 1, ArrowLeft: 2, a: 2, A: 2, ArrowRight: 3, d: 3, D: 3,
@@ -53,16 +58,44 @@ for (const [name, down] of [["keydown", 1], ["keyup", 0]]) {
     const key = event.key === "Tab" && event.shiftKey ? KEYS.ArrowUp : KEYS[event.key];  // Shift+Tab steps back
     if (key === undefined) return;
     event.preventDefault();
-    if (down) { audio.unlock(); video.unlock(); }
+    if (down) unlock();
     if (event.repeat || !running) return;
     Module._mm_web_key(key, down);
   });
 }
-window.addEventListener("resize", () => { painter.dirty = true; });
+// A device turned upright lets go of its touch: the game waits for it to turn back.
+window.addEventListener("resize", () => { painter.dirty = true; if (waiting()) cancel(); });
 
 // The worker's files.js names the build's version: an update check asks the server for it,
-// never the browser's own copy.
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js", {updateViaCache: "none"}).catch(() => {});
+// never the browser's own copy. A new version, once cached whole, takes over the page at
+// the title screen, where nothing is lost by starting again.
+let updated = false, onTitle = false;
+if ("serviceWorker" in navigator) {
+  let controlled = Boolean(navigator.serviceWorker.controller);
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    updated = controlled;
+    controlled = true;
+    if (updated && onTitle) location.reload();
+  });
+  navigator.serviceWorker.register("sw.js", {updateViaCache: "none"})
+    .catch((why) => store.fail(`the browser keeps no copy for offline play (${why})`));
+}
+
+// The title screen looks for an update each time it shows, and tells the grown-up once,
+// in a small line, when the browser keeps nothing.
+const notice = document.getElementById("notice");
+let told = false;
+function sceneShown(name) {
+  onTitle = name === "Launcher";
+  notice.hidden = true;
+  if (!onTitle) return;
+  if (updated) return location.reload();
+  if (navigator.serviceWorker) navigator.serviceWorker.getRegistration().then((r) => r && r.update()).catch(() => {});
+  if (store.failed && !told) {
+    told = true;
+    notice.hidden = false;
+  }
+}
 
 // A browser that cannot run the module says so in words, rather than staying black.
 function cannotStart(why) {
