@@ -56,6 +56,7 @@ rm -rf "$out"
 mkdir -p "$out/assets"
 cp "$root"/frontend/web/page/* "$out/"
 cp "$root/packaging/mathmeadow.svg" "$out/icon.svg"
+bash "$root/tools/make_icons.sh" --web "$out" >/dev/null  # for home screens that take no SVG
 cp "$wasm/app/mathmeadow.js" "$wasm/app/mathmeadow.wasm" "$out/"
 cp -rL "$root/assets/art" "$root/assets/sounds" "$root/assets/fonts" "$root/assets/media" "$out/assets/"
 find "$out/assets" -name palette.txt -delete

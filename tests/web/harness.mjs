@@ -12,7 +12,7 @@ export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "
 export const site = process.env.MM_WEB_DIR || path.join(root, "build/web");
 // The desktop build's program, for comparisons (tests say so and go on when it is absent).
 export const desktop = process.env.MM_DESKTOP || path.join(root, "build/ci/app/mathmeadow");
-const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
+const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png",
                ".ttf": "font/ttf", ".ogg": "audio/ogg", ".m4a": "audio/mp4", ".mp4": "video/mp4",
                ".webmanifest": "application/manifest+json"};
 

@@ -151,3 +151,28 @@ test("every topic opens its game's home by touch", async (t) => {
   }
   assert.deepEqual(page.errors, []);
 });
+
+test("the manifest names the app and icons that every home screen takes", async (t) => {
+  const {browser, url} = await start(t);
+  const page = await openPage(await browser.newContext());
+  await page.goto(url);
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+    const touch = document.querySelector("link[rel=apple-touch-icon]").href;
+    const size = async (src) => {
+      const image = new Image();
+      image.src = new URL(src, location.href).href;
+      await image.decode();
+      return `${image.naturalWidth}x${image.naturalHeight}`;
+    };
+    const listed = await Promise.all(manifest.icons.map(async (i) => [i.purpose, i.sizes, await size(i.src)]));
+    return {id: manifest.id, listed, touch: await size(touch)};
+  });
+  assert.equal(icons.id, "./");
+  for (const [purpose, sizes, got] of icons.listed) if (sizes !== "any") assert.equal(got, sizes, purpose);
+  for (const wanted of [["any", "192x192"], ["any", "512x512"], ["maskable", "512x512"]]) {
+    assert.ok(icons.listed.some(([purpose, sizes]) => purpose === wanted[0] && sizes === wanted[1]), wanted.join(" "));
+  }
+  assert.equal(icons.touch, "180x180");
+  assert.deepEqual(page.errors, []);
+});
