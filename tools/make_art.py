@@ -797,10 +797,25 @@ PICTURES.update(__import__("art_skip_counting").pictures(sys.modules[__name__]))
 PICTURES.update(__import__("art_shapes").pictures(sys.modules[__name__]))
 
 
+# Pictures the scenes draw into boxes of other proportions (buttons, plates, bars, panels...):
+# each says so, so that every renderer stretches it to the box rather than keeping its shape.
+STRETCHED = {
+    "button_primary", "button_primary_pressed", "button_secondary", "panel", "plate", "bubble", "bar_back",
+    "bar_fill", "life_fill", "pond", "pot_empty", "pot_full", "nk_slope", "nk_ship",
+} | {name for name in PICTURES if name.startswith("nk_character_")}
+
+
+def stretched(text):
+    """The picture's root element, told to fill whatever box it is drawn into."""
+    return text.replace("<svg ", '<svg preserveAspectRatio="none" ', 1)
+
+
 def main():
     ART_DIR.mkdir(parents=True, exist_ok=True)
+    assert STRETCHED <= PICTURES.keys(), STRETCHED - PICTURES.keys()
     for name, make in PICTURES.items():
-        (ART_DIR / f"{name}.svg").write_text(make(), encoding="utf-8")
+        text = make()
+        (ART_DIR / f"{name}.svg").write_text(stretched(text) if name in STRETCHED else text, encoding="utf-8")
     lines = [f"{role} = {colour}" for role, colour in PALETTE.items()]
     (ART_DIR / "palette.txt").write_text("\n".join(lines) + "\n", encoding="utf-8")
     PALETTE_HEADER.write_text(palette_header(), encoding="utf-8")
