@@ -23,6 +23,8 @@ struct Answer {
 void answer(const Answer& a);
 void gameStarted(const std::string& game);
 void gameEnded(const std::string& game, std::int32_t score);
+// The game begun since the app started and not ended yet, or empty.
+std::string playing();
 
 inline constexpr int kDays = 30;
 

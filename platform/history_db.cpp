@@ -183,12 +183,14 @@ void HistoryDb::answer(const history::Answer& a) {
 }
 
 void HistoryDb::gameStarted(const std::string& game) {
+    playing_ = game;
     if (!ready()) return;
     if (db_->insertGame.integer(1, now_()).text(2, game).run() != SQLITE_DONE)
         failed("cannot record a game: " + db_->error());
 }
 
 void HistoryDb::gameEnded(const std::string& game, std::int32_t score) {
+    playing_.clear();
     if (!ready()) return;
     if (db_->endGame.integer(1, now_()).integer(2, score).text(3, game).run() != SQLITE_DONE)
         failed("cannot record a game: " + db_->error());

@@ -27,6 +27,7 @@ public:
     void answer(const history::Answer& a);
     void gameStarted(const std::string& game);
     void gameEnded(const std::string& game, std::int32_t score);
+    const std::string& playing() const { return playing_; }
     std::vector<history::GameSummary> summary();
     // Every game start and end and every answer, oldest first, as CSV with a header line.
     std::string csv();
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<Db> db_;
     bool tried_ = false, said_ = false;
     std::string notice_;
+    std::string playing_;
 };
 
 }  // namespace mm

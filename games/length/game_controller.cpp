@@ -2,6 +2,7 @@
 
 #include "games/common/lives.h"
 #include "games/common/panels.h"
+#include "games/common/record.h"
 #include "games/common/score_book.h"
 #include "games/common/voice.h"
 #include "games/length/object_move.h"
@@ -38,6 +39,7 @@ void Length2_GameController::start() {
     const Ref<Text>* texts[] = {&button1text, &button2text, &button3text};
     for (int i = 0; i < 3; ++i)
         if (*texts[i]) (*texts[i])->text = std::to_string(shown[i]) + type;
+    if (randomVal < static_cast<int>(obj.size()) && obj[randomVal]) common::asked(obj[randomVal]->name + " in" + type);
 
     if (Result) Result->text = "";
     lives = store::get(k::lives, k::kNewLives);
@@ -57,6 +59,8 @@ void Length2_GameController::update() {
 }
 
 void Length2_GameController::checkButton(int x) {
+    const Ref<Text>& chosen = x == 1 ? button1text : x == 2 ? button2text : button3text;
+    common::answered(chosen ? chosen->text : std::string(), x == buttonRand, x == buttonRand ? 1 : 0);
     if (x == buttonRand)
         Correct();
     else
@@ -96,6 +100,7 @@ void Length2_GameController::Incorrect() {
 
 // After the last wrong answer's moment: the panel stays until one of its buttons is used.
 void Length2_GameController::GameOver() {
+    common::ended(score);
     common::openPanel(GameOverPanel);
     if (GO_Score) GO_Score->text = "Score: " + std::to_string(score);
     if (GO_Highscore) GO_Highscore->text = "HighScore: " + std::to_string(hscore);

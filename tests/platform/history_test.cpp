@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,10 +27,16 @@ protected:
         char tmpl[] = "/tmp/history_test.XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         root = tmpl;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        if (const char* tz = std::getenv("TZ")) oldTz = tz;
+        ::setenv("TZ", "UTC", 1);  // the CSV's local times read the same on every machine
+        ::tzset();
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override {
+        fs::remove_all(root);
+        if (oldTz.empty()) ::unsetenv("TZ");
+        else ::setenv("TZ", oldTz.c_str(), 1);
+        ::tzset();
+    }
 
     std::unique_ptr<HistoryDb> open() {
         return std::make_unique<HistoryDb>(root, [this](const std::string& line) { logs.push_back(line); },
@@ -40,7 +48,7 @@ protected:
         return text.str();
     }
 
-    std::string root;
+    std::string root, oldTz;
     std::vector<std::string> logs;
     std::int64_t now = 1'798'000'000;  // 2026-12-23 04:26:40 UTC
 };

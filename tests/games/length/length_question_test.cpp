@@ -3,8 +3,11 @@
 // how right and wrong answers carry the score and lives through the reloads.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "games/length/game_controller.h"
 #include "games/length/object_move.h"
@@ -218,6 +221,26 @@ TEST(LengthQuestion, AWrongAnswerShowsTheRightCountUnderTheObject) {
              "drag " + name + " world -3 -4\nexpect pos " + name + " ~ " + lying + " 0.001\n";
         app.script(s);
     }
+}
+
+TEST(LengthQuestion, EachAnswerAndTheGameAreKeptInTheChildsHistory) {
+    test::App app;
+    // The pencil is 1 hand span: right on button 1, then a wrong 4 ends the last life.
+    const std::string out = app.script("set Length2_lives 1\n" + question(0, 4, 6, 1) + "tap Button1\nrun 1.6\n" +
+                                       question(0, 4, 6, 1) + "tap Button2\nrun 1.6\nhistory\n");
+    std::vector<std::string> rows;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line.substr(line.find(',') + 1));  // the time left out
+    const std::vector<std::string> expected = {
+        "kind,game,question,given,right,seconds,points",
+        "start,Length2_Game,,,,,",
+        "answer,Length2_Game,pencil in Handspan,1 Handspan,yes,S,1",
+        "answer,Length2_Game,pencil in Handspan,4 Handspan,no,S,0",
+        "end,Length2_Game,,,,,1",
+    };
+    ASSERT_EQ(rows.size(), expected.size()) << out;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(std::regex_replace(rows[i], std::regex(",(yes|no),[0-9.]+,"), ",$1,S,"), expected[i]);
 }
 
 TEST(LengthQuestion, AWrongAnswerWithTheLowestStoredLivesEndsTheGameWithoutWrapping) {
