@@ -86,6 +86,7 @@ struct HistoryDb::Db {
     sqlite3* db = nullptr;
     Statement insertAnswer, insertGame, endGame;
     ~Db() {
+        if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         insertAnswer = {};
         insertGame = {};
         endGame = {};
@@ -121,7 +122,9 @@ bool HistoryDb::ready() {
         if (!check.s || check.step() != SQLITE_ROW || check.column(0) != "ok") return "damaged: " + d->error();
         check = {};
         // NORMAL in WAL mode: a crash of the app loses nothing committed; only a power cut may lose the last commits.
-        if (d->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") != SQLITE_OK) return "cannot open: " + d->error();
+        // The log is folded into the file when a game ends, never in the middle of an answer.
+        if (d->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;") != SQLITE_OK)
+            return "cannot open: " + d->error();
         if (d->exec("BEGIN IMMEDIATE") != SQLITE_OK) return "cannot open: " + d->error();
         Statement version(d->db, "PRAGMA user_version");
         const int at = version.s && version.step() == SQLITE_ROW ? sqlite3_column_int(version.s, 0) : -1;
@@ -194,6 +197,7 @@ void HistoryDb::gameEnded(const std::string& game, std::int32_t score) {
     if (!ready()) return;
     if (db_->endGame.integer(1, now_()).integer(2, score).text(3, game).run() != SQLITE_DONE)
         failed("cannot record a game: " + db_->error());
+    sqlite3_wal_checkpoint_v2(db_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 std::vector<history::GameSummary> HistoryDb::summary() {
