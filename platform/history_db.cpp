@@ -255,7 +255,10 @@ std::string HistoryDb::csv() {
                    " ORDER BY t, k, r");
     if (!rows.s) return out;
     while (rows.step() == SQLITE_ROW) {
-        for (int i = 0; i < 8; ++i) out += (i ? "," : "") + csvField(rows.column(i));
+        for (int i = 0; i < 8; ++i) {
+            if (i) out += ',';
+            out += csvField(rows.column(i));
+        }
         out += '\n';
     }
     return out;
