@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer, and the hosts'
-# threaded parts under ThreadSanitizer; then short runs of the fuzzers and of the
+# threaded parts under ThreadSanitizer; builds the release with warnings as errors;
+# then short runs of the fuzzers and of the
 # monkey (the long runs: see the README); then builds the browser build and tests
 # it in headless chromium.
 set -euo pipefail
@@ -13,6 +14,9 @@ for preset in ci asan tsan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+echo "== release build, warnings as errors"
+cmake --preset release-check >/dev/null
+cmake --build --preset release-check
 tools/fuzz.sh 30
 echo "== monkey"
 tools/monkey.py --app build/asan/app/mathmeadow --seeds 3 --minutes 3

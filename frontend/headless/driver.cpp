@@ -128,7 +128,10 @@ private:
     template <class T>
     static std::string list(const std::vector<T>& v, std::function<std::string(const T&)> f) {
         std::string out;
-        for (std::size_t i = 0; i < v.size(); ++i) out += (i ? " " : "") + f(v[i]);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ' ';
+            out += f(v[i]);
+        }
         return out;
     }
     static std::string print(std::vector<float>* p) {
@@ -146,7 +149,10 @@ private:
     static std::string print(RefBase* p) { return refName(*p); }
     static std::string print(RefList l) {
         std::string out;
-        for (std::size_t i = 0, n = l.size(l.list); i < n; ++i) out += (i ? " " : "") + refName(l.at(l.list, i));
+        for (std::size_t i = 0, n = l.size(l.list); i < n; ++i) {
+            if (i) out += ' ';
+            out += refName(l.at(l.list, i));
+        }
         return out;
     }
     std::string wanted_;
