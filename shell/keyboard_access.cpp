@@ -2,11 +2,10 @@
 
 #include "games/common/settings.h"
 #include "platform/input.h"
-#include "platform/store.h"
 
 namespace mm {
 
-void applyKeyboardAccess() { input::setKeyboardAccess(store::get(common::settings::kKeyboardAccess, 0) != 0); }
+void applyKeyboardAccess() { input::setKeyboardAccess(common::settings::keyboardAccess()); }
 
 std::vector<SceneEntry> withKeyboardAccess(std::vector<SceneEntry> scenes) {
     for (auto& entry : scenes)
