@@ -31,7 +31,7 @@
 #include "frontend/headless/headless_host.h"
 #include "frontend/sdl/painter.h"
 #include "frontend/sdl/viewport.h"
-#include "games/number_kit/controller_lvl3.h"
+#include "games/number_kit/level2_controller.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"
 

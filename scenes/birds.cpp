@@ -2,10 +2,10 @@
 #include <array>
 #include <cmath>
 
-#include "games/birds/fly_to_pos.h"
-#include "games/birds/fly_to_pos_sub.h"
-#include "games/birds/level_man_sub.h"
-#include "games/birds/level_manager.h"
+#include "games/birds/addition_bird.h"
+#include "games/birds/subtraction_bird.h"
+#include "games/birds/subtraction_controller.h"
+#include "games/birds/addition_controller.h"
 #include "games/birds/wing_flap.h"
 #include "games/common/voice.h"
 #include "platform/audio.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "games/birds/how_to_play.h"
-#include "games/birds/main_menu.h"
+#include "games/birds/home.h"
 #include "games/birds/wing_flap.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/panels.h"

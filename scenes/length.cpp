@@ -8,11 +8,11 @@
 #include <string>
 
 #include "games/common/home_menu.h"
-#include "games/length/game_controller.h"
-#include "games/length/home_controller.h"
-#include "games/length/object_move.h"
-#include "games/length/play_controller.h"
-#include "games/length/sound_manager.h"
+#include "games/length/controller.h"
+#include "games/length/home.h"
+#include "games/length/measured_object.h"
+#include "games/length/tutorial.h"
+#include "games/length/sounds.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "scenes/kit/home_screen.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "games/number_kit/controller_lvl2.h"
-#include "games/number_kit/score_lvl2.h"
+#include "games/number_kit/level1_controller.h"
+#include "games/number_kit/level1_score.h"
 #include "games/number_kit/shooter.h"
 #include "platform/animation.h"
 #include "platform/physics.h"

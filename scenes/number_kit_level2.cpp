@@ -3,7 +3,7 @@
 #include <string>
 
 #include "games/number_kit/burst_effect.h"
-#include "games/number_kit/controller_lvl3.h"
+#include "games/number_kit/level2_controller.h"
 #include "games/number_kit/hold_button.h"
 #include "games/number_kit/ship.h"
 #include "games/number_kit/upright.h"

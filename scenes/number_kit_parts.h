@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "games/number_kit/pause_control.h"
-#include "games/number_kit/sound_manager.h"
+#include "games/number_kit/pause.h"
+#include "games/number_kit/sounds.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/navigation.h"

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "games/shapes/tess1_do_not_destroy.h"
-#include "games/shapes/tess1_drag_drop.h"
-#include "games/shapes/tess1_how_to_play.h"
-#include "games/shapes/tess1_item_slot.h"
-#include "games/shapes/tess1_level_manager.h"
-#include "games/shapes/tess1_main_menu.h"
-#include "games/shapes/tess1_scroll_rect_script.h"
+#include "games/shapes/music_keeper.h"
+#include "games/shapes/piece.h"
+#include "games/shapes/how_to_play.h"
+#include "games/shapes/shadow.h"
+#include "games/shapes/controller.h"
+#include "games/shapes/home.h"
+#include "games/shapes/tray.h"
 #include "platform/audio.h"
 #include "platform/video.h"
 #include "scenes/kit/home_screen.h"

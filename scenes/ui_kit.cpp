@@ -6,7 +6,7 @@
 #include "games/common/voice.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "shell/do_not_destroy.h"
+#include "games/common/do_not_destroy.h"
 
 namespace mm::kit {
 

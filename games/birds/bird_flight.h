@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "games/birds/birds_controller.h"
+#include "games/birds/controller.h"
 #include "platform/animation.h"
 #include "platform/object.h"
 

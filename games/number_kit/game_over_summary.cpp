@@ -1,7 +1,7 @@
 #include "games/number_kit/game_over_summary.h"
 
 #include "games/common/voice.h"
-#include "games/number_kit/score_lvl2.h"
+#include "games/number_kit/level1_score.h"
 #include "games/number_kit/ship.h"
 
 namespace mm {

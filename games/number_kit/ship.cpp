@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "games/number_kit/controller_lvl3.h"
-#include "games/number_kit/sound_manager.h"
+#include "games/number_kit/level2_controller.h"
+#include "games/number_kit/sounds.h"
 #include "platform/input.h"
 #include "platform/os.h"
 #include "platform/physics.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "games/common/voice.h"
-#include "games/number_kit/controller_lvl2.h"
-#include "games/number_kit/score_lvl2.h"
-#include "games/number_kit/sound_manager.h"
+#include "games/number_kit/level1_controller.h"
+#include "games/number_kit/level1_score.h"
+#include "games/number_kit/sounds.h"
 #include "platform/animation.h"
 #include "platform/input.h"
 #include "platform/sprite.h"

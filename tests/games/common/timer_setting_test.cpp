@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "games/birds/birds_controller.h"
+#include "games/birds/controller.h"
 #include "games/common/settings.h"
-#include "games/number_kit/controller_lvl3.h"
-#include "games/place_value/game_controller.h"
-#include "games/shapes/tess1_level_manager.h"
-#include "games/skip_counting/controller_script1.h"
-#include "games/skip_counting/score_manager_frog_game.h"
+#include "games/number_kit/level2_controller.h"
+#include "games/place_value/controller.h"
+#include "games/shapes/controller.h"
+#include "games/skip_counting/controller.h"
+#include "games/skip_counting/score.h"
 #include "platform/store.h"
 #include "platform/ui.h"
 #include "tests/support/harness.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "games/length/game_controller.h"
-#include "games/length/object_move.h"
+#include "games/length/controller.h"
+#include "games/length/measured_object.h"
 #include "platform/random.h"
 #include "tests/support/harness.h"
 

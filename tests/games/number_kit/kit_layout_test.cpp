@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "games/number_kit/controller_lvl2.h"
+#include "games/number_kit/level1_controller.h"
 #include "games/number_kit/shooter.h"
 #include "frontend/sdl/screenshot.h"
 #include "platform/object.h"

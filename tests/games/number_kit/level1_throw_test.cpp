@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "games/number_kit/controller_lvl2.h"
+#include "games/number_kit/level1_controller.h"
 #include "platform/animation.h"
 #include "platform/object.h"
 #include "platform/physics.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "games/number_kit/controller_lvl3.h"
+#include "games/number_kit/level2_controller.h"
 #include "games/number_kit/ship.h"
 #include "platform/object.h"
 #include "platform/physics.h"

@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
-#include "games/shapes/tess1_drag_drop.h"
-#include "games/shapes/tess1_level_manager.h"
-#include "games/shapes/tess1_scroll_rect_script.h"
+#include "games/shapes/piece.h"
+#include "games/shapes/controller.h"
+#include "games/shapes/tray.h"
 #include "platform/audio.h"
 #include "platform/store.h"
 #include "tests/support/harness.h"

@@ -2,7 +2,7 @@
 // with it, and the game's music object lives on through the game and back.
 #include <gtest/gtest.h>
 
-#include "games/shapes/tess1_main_menu.h"
+#include "games/shapes/home.h"
 #include "platform/audio.h"
 #include "platform/video.h"
 #include "tests/support/harness.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "games/skip_counting/controller_script1.h"
-#include "games/skip_counting/score_manager_frog_game.h"
+#include "games/skip_counting/controller.h"
+#include "games/skip_counting/score.h"
 #include "tests/support/harness.h"
 
 namespace mm::test {

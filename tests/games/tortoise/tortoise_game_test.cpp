@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "games/tortoise/character_script.h"
-#include "games/tortoise/controller_script.h"
-#include "games/tortoise/score_manager_script.h"
+#include "games/tortoise/character.h"
+#include "games/tortoise/controller.h"
+#include "games/tortoise/score.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
 #include "platform/physics.h"

@@ -1,0 +1,167 @@
+#include "games/shapes/controller.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "games/common/countdown.h"
+#include "games/common/lives.h"
+#include "games/common/music.h"
+#include "games/common/panels.h"
+#include "games/common/score_book.h"
+#include "games/common/voice.h"
+#include "games/shapes/store_keys.h"
+#include "games/shapes/tags.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/store.h"
+#include "platform/time.h"
+
+namespace mm {
+
+namespace keys = shapes::keys;
+using common::show;
+using common::shown;
+
+namespace {
+// The shadows of levels 0 to 9.
+constexpr std::array<int, 10> kSlots{10, 14, 11, 9, 12, 7, 11, 17, 12, 23};
+constexpr std::int32_t kLives = 3;
+
+// A stored count above 3 reads as 3, so the hearts and buttons always agree with it.
+std::int32_t lives() { return std::min(store::get(keys::Tess1Life), kLives); }
+// One life fewer, never below 0.
+void loseLife() {
+    if (lives() > 0) store::set(keys::Tess1Life, lives() - 1);
+}
+
+void showScores(const Ref<Text>& best, const Ref<Text>& score) {
+    if (best) best->text = "Highscore: " + std::to_string(store::get(keys::Tess1Highscore));
+    if (score) score->text = "Your Score: " + std::to_string(store::get(keys::Tess1Score));
+}
+}  // namespace
+
+void Tess1LevelManager::start() {
+    time::setScale(1);
+    lifeHandler();
+    TimeLeft = kClock;
+    timePoint = 3;
+    show(correctScreen, false);
+    show(incorrectScreen, false);
+    show(pauseScreen, false);
+    audObj = common::findMusic();
+    spawnLevel();
+}
+
+void Tess1LevelManager::update() {
+    switch (common::backKey(pauseScreen, {correctScreen, incorrectScreen})) {
+    case common::BackKey::Pause: Pause(); break;
+    case common::BackKey::Resume: Resume(); break;
+    case common::BackKey::None: break;
+    }
+    // The clock stands still from the frame a panel opens, so nothing runs out behind it.
+    if (panelUp()) return;
+    // The time-out comes in the frame the clock runs out, so no press lands between the two.
+    common::Countdown clock{kClock, TimerBar, timePointText};
+    if (clock.tick(TimeLeft, timePoint) || (TimeLeft <= 0 && clock.tick(TimeLeft, timePoint))) {
+        loseLife();
+        if (IncoAudio) IncoAudio->play();
+        lifeHandler();
+        if (timePoint > 0) clock.showPoints(timePoint);  // a lost game never offers "+ 0"
+    }
+    if (timePoint <= 0 || lives() <= 0) gameOver();
+}
+
+void Tess1LevelManager::submit() {
+    atPlaceGO.clear();
+    for (Object* piece : findAllWithTag(shapes::tags::atPlace)) atPlaceGO.emplace_back(piece);
+    if (static_cast<int>(atPlaceGO.size()) == numberOfPlaces)
+        correct();
+    else
+        incorrect();
+}
+
+void Tess1LevelManager::correct() {
+    show(correctScreen, true);
+    common::ScoreBook(keys::Tess1Score, keys::Tess1Highscore).add(timePoint);
+    showScores(correctHS, correctS);
+    common::say(common::kWellDone);
+    time::setScale(0);
+}
+
+void Tess1LevelManager::incorrect() {
+    loseLife();
+    lifeHandler();
+    showIncorrect();
+}
+
+void Tess1LevelManager::gameOver() {
+    lifeHandler();
+    showIncorrect();
+}
+
+bool Tess1LevelManager::panelUp() const {
+    return shown(pauseScreen) || shown(correctScreen) || shown(incorrectScreen);
+}
+
+void Tess1LevelManager::showIncorrect() {
+    if (incorrectTitle) incorrectTitle->text = lives() > 0 ? "Not yet!" : "Game over";
+    showScores(incorrectHS, incorrectS);
+    if (!shown(incorrectScreen))  // a time-out also ends here: said once, as the panel opens
+        common::say(lives() > 0 ? common::kTryAgain : common::gameOver(store::get(keys::Tess1Score)));
+    common::openPanel(incorrectScreen);
+}
+
+void Tess1LevelManager::Pause() {
+    if (common::Voice* voice = common::findVoice()) voice->stop();  // a paused game is quiet
+    common::openPanel(pauseScreen);
+    if (audObj) audObj->pause();
+}
+
+void Tess1LevelManager::Resume() {
+    common::closePanel(pauseScreen);
+    if (audObj) audObj->play();
+}
+
+void Tess1LevelManager::Next() { scene::reload(); }
+
+void Tess1LevelManager::TryAgain() { common::closePanel(incorrectScreen); }
+
+void Tess1LevelManager::MainMenu() {
+    scene::load("Tess1Menu");
+    if (audObj) audObj->play();
+}
+
+void Tess1LevelManager::Restart() {
+    if (audObj && !audObj->isPlaying()) audObj->play();
+    store::set(keys::Tess1Life, 3);
+    scene::reload();
+}
+
+void Tess1LevelManager::spawnLevel() {
+    if (Levels.empty()) return;
+    std::int32_t excluded = store::get(keys::Tess1LevelExclusion);
+    temp = RREx(0, static_cast<std::int32_t>(Levels.size()), excluded);
+    store::set(keys::Tess1LevelExclusion, temp);
+    if (Object* level = Levels[temp].get()) spawn(*level, {0, 0}, 0);
+    if (temp >= 0 && temp < static_cast<int>(kSlots.size())) numberOfPlaces = kSlots[temp];
+    common::ask({"say_put_every_piece"});
+}
+
+void Tess1LevelManager::lifeHandler() {
+    std::int32_t left = lives();
+    common::dimHearts({H1, H2, H3}, left);
+    show(again, left > 0);
+    show(restart, left <= 0);
+}
+
+void Tess1LevelManager::lifeMin() { lifeHandler(); }
+
+std::int32_t Tess1LevelManager::RREx(std::int32_t i, std::int32_t j, std::int32_t k) {
+    if (j - i <= 1 && (j <= i || i == k)) return i;  // no other value to draw
+    std::int32_t drawn = random::range(i, j);
+    while (drawn == k) drawn = random::range(i, j);
+    return drawn;
+}
+
+}  // namespace mm

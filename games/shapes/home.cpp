@@ -1,0 +1,37 @@
+#include "games/shapes/home.h"
+
+#include <string>
+
+#include "games/common/sound_switch.h"
+#include "games/shapes/store_keys.h"
+#include "platform/os.h"
+#include "platform/scene.h"
+#include "platform/store.h"
+#include "platform/time.h"
+
+namespace mm {
+
+namespace keys = shapes::keys;
+
+void Tess1MainMenu::start() {
+    time::setScale(1);
+    common::showSoundSwitch(volOn, volOff);
+    if (Tess1HS) Tess1HS->text = "High Score: " + std::to_string(store::get(keys::Tess1Highscore, 0));
+}
+
+void Tess1MainMenu::Tess1Play() {
+    store::set(keys::Tess1Score, 0);
+    store::set(keys::Tess1Life, 3);
+    store::set(keys::Tess1LevelExclusion, -1);
+    scene::load("Tess1GameScene");
+}
+
+void Tess1MainMenu::QuorelSite() { os::openWebsite(); }
+
+void Tess1MainMenu::VolumeOn() { common::switchSound(true, volOn, volOff, vid); }
+
+void Tess1MainMenu::VolumeOff() { common::switchSound(false, volOn, volOff, vid); }
+
+void Tess1MainMenu::Exit() { os::quit(); }
+
+}  // namespace mm
