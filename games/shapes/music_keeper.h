@@ -1,18 +1,14 @@
-// The shape game's music keeper: the oldest object tagged "Music" lives through
-// every scene load; a later scene's copy removes itself the moment it is created.
+// The shape game's music keeper: the kit's DoNotDestroy under the name the shape
+// game gives it, so its menu's music lives through the level and back.
 #pragma once
 
-#include "platform/object.h"
+#include "games/common/do_not_destroy.h"
 
 namespace mm {
 
-class Tess1DoNotDestroy : public Component {
+class Tess1DoNotDestroy : public DoNotDestroy {
 public:
     MM_COMPONENT(Tess1DoNotDestroy)
-    void awake() override {
-        if (findAllWithTag("Music").size() >= 2) destroy(object());
-        keepAcrossLoads(object());
-    }
 };
 
 }  // namespace mm
