@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace mm {
@@ -206,39 +208,63 @@ std::vector<history::GameSummary> HistoryDb::summary() {
     const std::int64_t now = now_();
     const std::int64_t offset = localOffset(now);
     const std::int64_t today = (now + offset) / 86400;
-    const std::int64_t from = (today - history::kDays + 1) * 86400 - offset;
 
-    Statement list(db_->db,
-                   "SELECT game, count(*), sum(right) FROM answers GROUP BY game ORDER BY min(rowid)");
-    Statement days(db_->db,
-                   "SELECT (at + ?2) / 86400, count(*) FROM answers WHERE game = ?1 AND at >= ?3 GROUP BY 1");
-    Statement median(db_->db, "SELECT seconds FROM answers WHERE game = ?1 ORDER BY seconds LIMIT 1 OFFSET ?2");
-    Statement best(db_->db, "SELECT max(score) FROM games WHERE game = ?1");
-    Statement wrong(db_->db,
-                    "SELECT question FROM answers WHERE game = ?1 AND right = 0 GROUP BY question"
-                    " ORDER BY count(*) DESC, max(rowid) DESC LIMIT 3");
-    if (!list.s || !days.s || !median.s || !best.s || !wrong.s) return games;
-    while (list.step() == SQLITE_ROW) {
-        history::GameSummary g;
-        g.game = list.column(0);
-        g.answers = sqlite3_column_int(list.s, 1);
-        g.right = sqlite3_column_int(list.s, 2);
-        days.text(1, g.game).integer(2, offset).integer(3, from);
-        while (days.step() == SQLITE_ROW) {
-            const std::int64_t back = today - sqlite3_column_int64(days.s, 0);
-            if (back >= 0 && back < history::kDays) g.answersPerDay[static_cast<std::size_t>(history::kDays - 1 - back)] =
-                sqlite3_column_int(days.s, 1);
+    // One pass over the answers in the order kept: each figure of every game is
+    // gathered at once, as a query per figure and game costs a scan each.
+    struct Gathered {
+        std::vector<double> seconds;
+        std::unordered_map<std::string, std::pair<int, std::int64_t>> wrong;  // question: times, last rowid
+    };
+    std::vector<Gathered> gathered;
+    Statement rows(db_->db,
+                   "SELECT rowid, game, (at + ?1) / 86400, right, seconds, CASE right WHEN 0 THEN question END"
+                   " FROM answers ORDER BY rowid");
+    Statement best(db_->db, "SELECT game, max(score) FROM games GROUP BY game");
+    if (!rows.s || !best.s) return games;
+    rows.integer(1, offset);
+    std::size_t at = 0;  // the game of the row before, as answers come in runs
+    while (rows.step() == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(rows.s, 1));
+        const std::string_view game(name ? name : "", static_cast<std::size_t>(sqlite3_column_bytes(rows.s, 1)));
+        if (at >= games.size() || games[at].game != game) {
+            at = static_cast<std::size_t>(std::find_if(games.begin(), games.end(), [&](const auto& g) { return g.game == game; }) -
+                                          games.begin());
+            if (at == games.size()) {
+                games.emplace_back().game = game;
+                gathered.emplace_back();
+            }
         }
-        days.reset();
-        if (median.text(1, g.game).integer(2, g.answers / 2).step() == SQLITE_ROW)
-            g.medianSeconds = sqlite3_column_double(median.s, 0);
-        median.reset();
-        if (best.text(1, g.game).step() == SQLITE_ROW) g.bestScore = sqlite3_column_int(best.s, 0);
-        best.reset();
-        wrong.text(1, g.game);
-        while (wrong.step() == SQLITE_ROW) g.practise.push_back(wrong.column(0));
-        wrong.reset();
-        games.push_back(std::move(g));
+        history::GameSummary& g = games[at];
+        Gathered& more = gathered[at];
+        ++g.answers;
+        const std::int64_t back = today - sqlite3_column_int64(rows.s, 2);
+        if (back >= 0 && back < history::kDays) ++g.answersPerDay[static_cast<std::size_t>(history::kDays - 1 - back)];
+        more.seconds.push_back(sqlite3_column_double(rows.s, 4));
+        if (sqlite3_column_int(rows.s, 3)) {
+            ++g.right;
+        } else {
+            auto& [times, last] = more.wrong[rows.column(5)];
+            ++times;
+            last = sqlite3_column_int64(rows.s, 0);
+        }
+    }
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        std::vector<double>& s = gathered[i].seconds;
+        const auto middle = s.begin() + static_cast<std::ptrdiff_t>(s.size() / 2);
+        std::nth_element(s.begin(), middle, s.end());
+        games[i].medianSeconds = *middle;
+        // The most often wrong first; of those as often, the latest.
+        std::vector<std::pair<std::string, std::pair<int, std::int64_t>>> wrong(gathered[i].wrong.begin(),
+                                                                                gathered[i].wrong.end());
+        const std::size_t shown = std::min<std::size_t>(3, wrong.size());
+        std::partial_sort(wrong.begin(), wrong.begin() + static_cast<std::ptrdiff_t>(shown), wrong.end(),
+                          [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (std::size_t w = 0; w < shown; ++w) games[i].practise.push_back(std::move(wrong[w].first));
+    }
+    while (best.step() == SQLITE_ROW) {
+        const std::string game = best.column(0);
+        for (history::GameSummary& g : games)
+            if (g.game == game) g.bestScore = sqlite3_column_int(best.s, 1);
     }
     return games;
 }
