@@ -3,9 +3,12 @@
 #include <string>
 
 #include "games/number_kit/burst_effect.h"
-#include "games/number_kit/level2_controller.h"
+#include "games/number_kit/comet.h"
 #include "games/number_kit/hold_button.h"
+#include "games/number_kit/level2_controller.h"
+#include "games/number_kit/level2_score.h"
 #include "games/number_kit/ship.h"
+#include "games/number_kit/slow_motion.h"
 #include "games/number_kit/upright.h"
 #include "platform/camera.h"
 #include "platform/physics.h"

@@ -2,7 +2,7 @@
 
 #include "games/common/voice.h"
 #include "games/number_kit/level1_score.h"
-#include "games/number_kit/ship.h"
+#include "games/number_kit/level2_score.h"
 
 namespace mm {
 

@@ -11,6 +11,8 @@
 
 namespace mm {
 
+class EnemyCometScript;
+
 class ControllerScriptLvl3 : public Component {
 public:
     MM_COMPONENT(ControllerScriptLvl3)
@@ -43,38 +45,9 @@ public:
     void GameOver();
 
     // The comet whose label this is: the first child of the label's parent.
-    static class EnemyCometScript* cometOf(const Text& label);
+    static EnemyCometScript* cometOf(const Text& label);
 
     void fields(FieldVisitor& f) override;
 };
-
-class EnemyCometScript : public Component {
-public:
-    MM_COMPONENT(EnemyCometScript)
-    float speed = 10;  // approach speed factor
-    Ref<Text> multiText;
-    int currentValue = 0;  // the product of the fact
-
-    void update() override;
-    // Judges whatever enters the body's trigger: a bullet, the ship or another comet.
-    void onTriggerEnter2D(Collider2D& other) override;
-    Sequence SpawnNewCometatHit();
-    void RemoveTextfromList();
-    void DefinetextfornewSpawn();
-
-    void fields(FieldVisitor& f) override {
-        f("speed", speed);
-        f("multiText", multiText);
-        f("currentValue", currentValue);
-    }
-
-private:
-    Object* root() const { return object().parent(); }
-    Object* marker() const { return root() ? root()->parent() : nullptr; }
-    void effect(const Ref<Object>& effectTemplate);
-};
-
-// Shows "aXb" on the label and gives its comet the product.
-void setFact(Text& label, int a, int b);
 
 }  // namespace mm

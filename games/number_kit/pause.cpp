@@ -3,7 +3,7 @@
 #include "games/common/panels.h"
 #include "games/number_kit/level1_controller.h"
 #include "games/number_kit/level2_controller.h"
-#include "games/number_kit/ship.h"
+#include "games/number_kit/slow_motion.h"
 #include "platform/input.h"
 
 namespace mm {

@@ -1,13 +1,13 @@
-#include "games/common/lives.h"
 #include "games/number_kit/ship.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "games/number_kit/comet.h"
 #include "games/number_kit/level2_controller.h"
 #include "games/number_kit/sounds.h"
 #include "platform/input.h"
-#include "platform/os.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -54,42 +54,5 @@ void Bulletshooter::GenerateRandomMiddleNumber() {
     notoHit = comet->currentValue;
     if (textonShip) textonShip->text = std::to_string(notoHit);
 }
-
-void ScoreManagerLvl3::UpdateScore() {
-    ++score;
-    if (Scoretext) Scoretext->text = std::to_string(score);
-    if (score > 20 || score % 5 != 0) return;
-    os::log("Speed change called");
-    ControllerScriptLvl3* controller = ControllerScriptLvl3::cs.get();
-    if (!controller) return;
-    if (Object* comet = controller->EnemyCometTemplate.get(); comet && !comet->children().empty())
-        if (auto* body = comet->children()[0]->get<EnemyCometScript>()) body->speed += 0.05f;
-    if (controller->Spaceshooter)
-        if (auto* ship = controller->Spaceshooter->get<Bulletshooter>()) ship->speed += 10;
-}
-
-void ScoreManagerLvl3::ReduceLife() {
-    ++wrongCount;
-    if (wrongCount > 3) return;
-    if (lifeBarImage) common::loseLifeOnBar(*lifeBarImage, noofLives, 0.1f);
-    if (wrongCount == 3)
-        if (auto* controller = ControllerScriptLvl3::cs.get()) controller->GameOver();
-}
-
-void TimeManager::DoSlowMotion() {
-    time::setScale(slowdownFactor);
-    time::setFixedDeltaTime(time::scale() * kPhysicsStep);
-}
-
-void TimeManager::update() {
-    float u = time::unscaledDeltaTime();
-    float scale = time::scale() + u / slowdownLength;
-    float step = time::fixedDeltaTime() + (kPhysicsStep / slowdownLength) * u;
-    time::setScale(std::clamp(scale, 0.0f, 1.0f));
-    time::setFixedDeltaTime(std::clamp(step, 0.0f, kPhysicsStep));
-}
-
-// Leaving the level mid-climb must not leave later scenes on a slowed physics step.
-void TimeManager::onDestroy() { time::setFixedDeltaTime(kPhysicsStep); }
 
 }  // namespace mm

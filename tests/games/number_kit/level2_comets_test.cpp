@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "games/number_kit/comet.h"
 #include "games/number_kit/level2_controller.h"
 #include "games/number_kit/ship.h"
 #include "platform/object.h"

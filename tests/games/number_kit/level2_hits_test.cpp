@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "games/number_kit/comet.h"
 #include "games/number_kit/level2_controller.h"
+#include "games/number_kit/level2_score.h"
 #include "games/number_kit/ship.h"
 #include "platform/object.h"
 #include "platform/physics.h"
