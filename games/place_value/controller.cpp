@@ -9,6 +9,7 @@
 #include "games/common/voice.h"
 #include "games/place_value/drop_spots.h"
 #include "games/place_value/sounds.h"
+#include "games/place_value/store_keys.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/store.h"
@@ -17,7 +18,6 @@
 namespace mm {
 
 namespace {
-constexpr const char* kHighScoreKey = "PlaceValue_HighScore";
 constexpr double kPause = 2;  // seconds of the intro, and between an answer and the next question
 
 using common::show;
@@ -34,7 +34,7 @@ void GameController::start() {
     for (auto* o : {&PotFull, &ButtonCanvas, &life1, &life2, &life3, &gameoverscreen, &PauseScreen, &ui, &NumText})
         show(*o, false);
     mainscore = 0;
-    Highsc = store::get(kHighScoreKey, 0);
+    Highsc = store::get(place_value::keys::HighScore, 0);
     TimeLeft = MaxTime;
     timer_ = {MaxTime, TimerBar, timepoint, "+", {{25, 3}, {15, 2}, {0, 1}}};
     Play();
@@ -131,7 +131,7 @@ void GameController::Submit() {
         common::say(common::kWellDone);
         mainscore = common::addPoints(mainscore, timer_.points(TimeLeft));
         setText(MainScore, std::to_string(mainscore));
-        if (mainscore > Highsc) Highsc = common::raiseBest(kHighScoreKey, mainscore);
+        if (mainscore > Highsc) Highsc = common::raiseBest(place_value::keys::HighScore, mainscore);
     } else {
         answered("Wrong", "wrong");
         common::say(common::kTryAgain);

@@ -1,23 +1,20 @@
 #include "games/place_value/home.h"
 
+#include "games/place_value/store_keys.h"
 #include "platform/os.h"
 #include "platform/scene.h"
 #include "platform/store.h"
 
 namespace mm {
 
-namespace {
-constexpr const char* kPlayedBeforeKey = "PlaceValue_PlayedBefore";
-}
-
-void HoneController::start() { PlayedBefore = store::get(kPlayedBeforeKey, 0); }
+void HoneController::start() { PlayedBefore = store::get(place_value::keys::PlayedBefore, 0); }
 
 void HoneController::PlayBut() {
     if (PlayedBefore != 0) {
         scene::load("PlaceValue_Game");
         return;
     }
-    store::set(kPlayedBeforeKey, 1);
+    store::set(place_value::keys::PlayedBefore, 1);
     scene::load("PlaceValue_HowToPlay");
 }
 
