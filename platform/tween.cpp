@@ -151,7 +151,7 @@ Tween fill(Image& image, float target, float duration) {
 Tween jump(Object& o, Vec2 target, float power, int jumps, float duration) {
     Ref<Object> ref(o);
     int hops = std::max(jumps, 1);
-    Tween t = start(o, duration, [ref, target, power, hops] {
+    Tween tween = start(o, duration, [ref, target, power, hops] {
         Vec2 from = ref->position();
         return std::function<void(float)>([ref, from, target, power, hops](float t) {
             float hop = std::fmod(t * hops, 1.0f);
@@ -161,7 +161,7 @@ Tween jump(Object& o, Vec2 target, float power, int jumps, float duration) {
             ref->setPosition(p);
         });
     });
-    return t.ease(Ease::Linear);
+    return tween.ease(Ease::Linear);
 }
 
 void killAll(Object& o) { Engine::current().tweens().killAll(o); }

@@ -10,8 +10,8 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
     : Component(other), playOnAwake(other.playOnAwake), source(other.source), audioOutputMode(other.audioOutputMode),
       trackEnabled_(other.trackEnabled_), directMute_(other.directMute_), target_(other.target_) {}
 
-void VideoPlayer::enableAudioTrack(int track, bool enabled) {
-    if (track == 0) trackEnabled_ = enabled;
+void VideoPlayer::enableAudioTrack(int track, bool on) {
+    if (track == 0) trackEnabled_ = on;
 }
 
 void VideoPlayer::setTargetAudioSource(int track, AudioSource* target) {

@@ -30,7 +30,7 @@ public:
     // AudioSource mode with a target follows the target's volume and mute and the
     // master volume; otherwise the master volume, silenced by the direct mute.
     // A disabled track and the None mode are silent.
-    void enableAudioTrack(int track, bool enabled);
+    void enableAudioTrack(int track, bool on);
     void setTargetAudioSource(int track, AudioSource* target);
     void setDirectAudioMute(int track, bool mute);
     bool directAudioMute(int track) const;

@@ -44,7 +44,7 @@ void Length2_ObjectMove::lieStill() {
     selected = false;
     object().setPosition(endPos);
     turn(true);
-    if (auto* grip = object().get<Collider2D>()) grip->enabled = false;
+    if (auto* collider = object().get<Collider2D>()) collider->enabled = false;
 }
 
 // A quarter turn clockwise to lie along the strip, and back to stand upright;

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"magic", [](const fs::path& p) { rewrite(p, [](std::string& b) { b[0] = 'X'; }); }},
                       Damage{"size", [](const fs::path& p) { rewrite(p, [](std::string& b) { b[8] = 3; b[12] = 8; }); }},
                       Damage{"fifo", [](const fs::path& p) { fs::remove(p); ::mkfifo(p.c_str(), 0600); }}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(RasterStoreTest, PastTheBudgetTheEntriesUsedLongestAgoGo) {
     const SurfacePtr raster = pattern(16, 16);  // a little over 1 KiB an entry

@@ -95,7 +95,7 @@ std::vector<std::string> sceneNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, EveryScene, ::testing::ValuesIn(sceneNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace mm
