@@ -26,7 +26,7 @@ public:
         why = "no engine is running";
         return nullptr;
     }
-    void openUrl(const std::string&) override {}
+    bool openUrl(const std::string&) override { return false; }
     void quit() override {}
     bool closing() override { return true; }
     void keepScreenOn(bool) override {}

@@ -75,8 +75,9 @@ public:
     // Opens a video file for decoding; null when the host cannot, with the
     // reason in `why` (the caller logs it).
     virtual std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) = 0;
-    // Shows an address in the system browser (never through a shell).
-    virtual void openUrl(const std::string& url) = 0;
+    // Shows an address in the system browser (never through a shell); false
+    // when there is no browser to show it.
+    virtual bool openUrl(const std::string& url) = 0;
     // The app asked to end; the loop stops after this frame.
     virtual void quit() = 0;
     // True once the loop should stop: quit() was called or the window was closed.

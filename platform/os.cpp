@@ -5,7 +5,7 @@
 namespace mm::os {
 
 void quit() { Engine::current().host().quit(); }
-void openWebsite() { Engine::current().host().openUrl(websiteAddress()); }
+bool openWebsite() { return Engine::current().host().openUrl(websiteAddress()); }
 const std::string& websiteAddress() { return Engine::current().options().website; }
 void keepScreenOn(bool on) { Engine::current().host().keepScreenOn(on); }
 void log(const std::string& line) { Engine::current().log(line); }

@@ -6,7 +6,7 @@
 namespace mm::os {
 
 void quit();                       // ends the app after this frame
-void openWebsite();                // shows the maker's website in the system browser
+bool openWebsite();                // shows the maker's website in the system browser; false without one
 const std::string& websiteAddress();
 void keepScreenOn(bool on);
 void log(const std::string& line);  // one line of the developer's diagnostic log

@@ -30,6 +30,8 @@ std::vector<SceneEntry> buildList() {
         {"NumberKit_Level2", numberKitLevel2},
         {"Tess1Menu", tess1Menu},
         {"Tess1GameScene", tess1GameScene},
+        {"GrownUpGate", grownUpGate},
+        {"GrownUps", grownUps},
     });
 }
 

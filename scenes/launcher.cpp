@@ -7,6 +7,7 @@
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
 #include "scenes/scenes.h"
+#include "scenes/topics.h"
 #include "scenes/ui_kit.h"
 #include "shell/back_key.h"
 #include "shell/menu.h"
@@ -18,25 +19,6 @@ namespace {
 
 using kit::ButtonDef;
 using kit::Style;
-
-// One topic per game: the entry scene its button opens, its words and picture.
-// A game adds its card here when its entry scene exists; the screen holds nine.
-struct Topic {
-    const char* scene;
-    const char* label;
-    const char* picture;
-};
-const Topic kTopics[] = {
-    {"Menu_Add", "Birds come", "topic_birds_come"},
-    {"Menu_Minus", "Birds fly away", "topic_birds_leave"},
-    {"Menu_AddMinus", "Birds mixed", "topic_birds_mixed"},
-    {"PlaceValue_Home", "Honey numbers", "topic_place_value"},
-    {"HomeScreen", "Skip counting", "topic_skip_counting"},
-    {"Tortoise_Home", "Tortoise spots", "topic_tortoise"},
-    {"Length2_Home", "How long?", "topic_length"},
-    {"NumberKit_Home", "Number kit", "topic_number_kit"},
-    {"Tess1Menu", "Shape puzzles", "topic_shapes"},
-};
 
 // The topic cards, three to a row and up to three rows, centred in the room
 // below the heading and between the corner buttons.
@@ -79,6 +61,10 @@ void launcher(Scene& scene) {
     kit::text(*ui, "Subtitle", "Little games with numbers", {0, 120}, {1400, 90}, 60);
     kit::button(*ui, {"Play", {0, -120}, {520, 220}, Style::Primary, "Play", "icon_play", 110},
                 kit::bind(menu, &Menu::Play));
+    // The grown-ups' corner: a small gear in the far corner, out of a child's way to Play.
+    kit::button(*ui, {"OpenCorner", kit::layout::kBottomRight, kit::layout::kSmallCornerButton, Style::Round, "",
+                      "icon_gear"},
+                kit::bind(menu, &Menu::OpenCorner));
     auto& close = kit::button(*ui, {"Close", kit::layout::kTopRight, kit::layout::kRoundButton, Style::Round, "", "icon_close"},
                               kit::bind(menu, &Menu::Close));
     Object& panel = kit::confirmPanel(*ui, "closePanel", "Stop playing?", {"yes", "", kit::bind(menu, &Menu::yes)},

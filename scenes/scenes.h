@@ -29,6 +29,8 @@ void numberKitLevel1(Scene& scene);
 void numberKitLevel2(Scene& scene);
 void tess1Menu(Scene& scene);
 void tess1GameScene(Scene& scene);
+void grownUpGate(Scene& scene);
+void grownUps(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

@@ -1,5 +1,6 @@
 #include "shell/menu.h"
 
+#include "games/common/gate.h"
 #include "games/common/settings.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -30,6 +31,8 @@ void Menu::no() {
     if (closePanel) closePanel->setActive(false);
 }
 
-void Menu::quorelSite() { os::openWebsite(); }
+void Menu::quorelSite() { common::gate::toWebsite(); }
+
+void Menu::OpenCorner() { common::gate::toScene("GrownUps"); }
 
 }  // namespace mm

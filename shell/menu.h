@@ -18,7 +18,8 @@ public:
     void Close();
     void yes();
     void no();
-    void quorelSite();
+    void quorelSite();                   // behind the grown-ups' gate
+    void OpenCorner();                   // the grown-ups' corner, behind the gate
     void fields(FieldVisitor& f) override { f("closePanel", closePanel); }
 };
 

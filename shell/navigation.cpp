@@ -1,5 +1,6 @@
 #include "shell/navigation.h"
 
+#include "games/common/gate.h"
 #include "platform/os.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -20,6 +21,6 @@ void LoadSceneScript1::LoadScene(int buildNo) {
 }
 
 void LoadSceneScript1::QuitApplication() { os::quit(); }
-void LoadSceneScript1::QuorelSite() { os::openWebsite(); }
+void LoadSceneScript1::QuorelSite() { common::gate::toWebsite(); }
 
 }  // namespace mm

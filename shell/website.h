@@ -1,14 +1,14 @@
-// Buttons that open the maker's website; nothing else changes.
+// Buttons that open the maker's website behind the grown-ups' gate (games/common/gate.h).
 #pragma once
 
 #include "platform/object.h"
-#include "platform/os.h"
+#include "games/common/gate.h"
 
 namespace mm {
 
 class WebsiteButton : public Component {
 public:
-    void RedirecttoWebsite() { os::openWebsite(); }
+    void RedirecttoWebsite() { common::gate::toWebsite(); }
 };
 
 class WebsiteRedirectScript : public WebsiteButton {
@@ -24,7 +24,7 @@ public:
 class Length2_Web : public Component {
 public:
     MM_COMPONENT(Length2_Web)
-    void OpenWeb() { os::openWebsite(); }
+    void OpenWeb() { common::gate::toWebsite(); }
 };
 
 }  // namespace mm

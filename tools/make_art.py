@@ -526,6 +526,19 @@ def icon_globe():
                  stroke("M14 48 H82 M22 30 H74 M22 66 H74", ICON, 8)])
 
 
+def icon_gear():
+    """Eight rounded teeth round a ring, its hole left open."""
+    outer, inner, hole, teeth = 40, 29, 12, 8
+    points = []
+    for k in range(teeth):
+        middle = k * 360 / teeth
+        for degrees, r in ((middle - 10, outer), (middle + 10, outer), (middle + 16, inner), (middle + 29, inner)):
+            points.append(polar(48, 48, r, degrees))
+    outline = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points) + " Z"
+    ring = f"M{48 - hole} 48 A{hole} {hole} 0 1 0 {48 + hole} 48 A{hole} {hole} 0 1 0 {48 - hole} 48 Z"
+    return icon([path(outline + " " + ring, ICON, fill_rule="evenodd")])
+
+
 def icon_close():
     return icon([stroke("M24 24 L72 72 M72 24 L24 72", ICON, 14)])
 
@@ -769,6 +782,7 @@ PICTURES = {
     "icon_retry": icon_retry,
     "icon_globe": icon_globe,
     "icon_close": icon_close,
+    "icon_gear": icon_gear,
     "icon_sound_on": icon_sound_on,
     "icon_sound_off": icon_sound_off,
     "icon_question": icon_question,

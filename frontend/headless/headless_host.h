@@ -89,7 +89,10 @@ public:
     void present(const DrawList& frame) override { last_ = frame; }
     AudioOutput& audio() override { return audio_; }
     std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) override;
-    void openUrl(const std::string& url) override { url_ = url; }
+    bool openUrl(const std::string& url) override {
+        url_ = url;
+        return browser;
+    }
     void quit() override { quitAsked_ = true; }
     bool closing() override { return false; }  // a script goes on after a quit
     void keepScreenOn(bool on) override { screenOn_ = on; }
@@ -102,6 +105,8 @@ public:
     void setFps(double fps) { fps_ = fps > 0 ? fps : fps_; }
     double fps() const { return fps_; }
 
+    // Whether a browser takes the addresses opened.
+    bool browser = true;
     // How the videos opened from now on behave.
     FakeVideo video;
     // How the driver's `screenshot` paints: the app hands in the desktop painter's.

@@ -9,10 +9,10 @@
 
 namespace mm::sdl {
 
-void openInBrowser(const std::string& url, const Log& log) {
+bool openInBrowser(const std::string& url, const Log& log) {
     if (url.empty() || url.front() == '-') {
         log("url: not an address: \"" + url + "\"");
-        return;
+        return false;
     }
     // Built before forking: between fork and exec only async-signal-safe calls are allowed.
     std::string program = "xdg-open";
@@ -23,7 +23,7 @@ void openInBrowser(const std::string& url, const Log& log) {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
         log(std::string("url: cannot start the browser: ") + std::strerror(errno));
-        return;
+        return false;
     }
     const pid_t child = fork();
     if (child == 0) {
@@ -45,7 +45,7 @@ void openInBrowser(const std::string& url, const Log& log) {
     if (child < 0) {
         close(report[0]);
         log(std::string("url: cannot start the browser: ") + std::strerror(forkError));
-        return;
+        return false;
     }
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
@@ -55,7 +55,9 @@ void openInBrowser(const std::string& url, const Log& log) {
     while ((got = read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
     }
     close(report[0]);
-    if (got == sizeof failure) log(std::string("url: cannot run xdg-open: ") + std::strerror(failure));
+    if (got != sizeof failure) return true;
+    log(std::string("url: cannot run xdg-open: ") + std::strerror(failure));
+    return false;
 }
 
 }  // namespace mm::sdl

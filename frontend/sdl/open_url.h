@@ -9,7 +9,8 @@ namespace mm::sdl {
 
 // Runs `xdg-open url` directly (never through a shell, so the address is one
 // argument whatever it holds) and returns at once; the browser is left to run
-// on its own and is never waited for. Trouble goes to log.
-void openInBrowser(const std::string& url, const Log& log);
+// on its own and is never waited for. Trouble goes to log; false when the
+// opener could not be started (no browser opener installed).
+bool openInBrowser(const std::string& url, const Log& log);
 
 }  // namespace mm::sdl

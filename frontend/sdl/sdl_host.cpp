@@ -114,7 +114,7 @@ public:
         return openVideoThroughModule(videoModule_, path, audio_.deviceOpen(), log_, why);
     }
 
-    void openUrl(const std::string& url) override { openInBrowser(url, log_); }
+    bool openUrl(const std::string& url) override { return openInBrowser(url, log_); }
     void quit() override { closing_ = true; }
     bool closing() override { return closing_; }
 

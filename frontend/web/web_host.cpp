@@ -35,7 +35,7 @@ EM_JS(void, mm_paint_image,
       });
 EM_JS(int, mm_paint_end, (), { return MM.painter.end() ? 1 : 0; });
 EM_JS(int, mm_paint_wanted, (), { return MM.painter.wanted() ? 1 : 0; });
-EM_JS(void, mm_open_url, (const char* url), { MM.openUrl(UTF8ToString(url)); });
+EM_JS(int, mm_open_url, (const char* url), { return MM.openUrl(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, mm_quit, (), { MM.quit(); });
 EM_JS(void, mm_keep_awake, (int on), { MM.keepAwake(on !== 0); });
 EM_JS(void, mm_log, (const char* line), { console.log(UTF8ToString(line)); });
@@ -124,7 +124,7 @@ std::unique_ptr<VideoDecoder> WebHost::openVideo(const std::string& path, std::s
     return openWebVideo(path, why);
 }
 
-void WebHost::openUrl(const std::string& url) { mm_open_url(url.c_str()); }
+bool WebHost::openUrl(const std::string& url) { return mm_open_url(url.c_str()) != 0; }
 
 void WebHost::quit() { mm_quit(); }
 

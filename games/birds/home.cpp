@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/birds/store_keys.h"
+#include "games/common/gate.h"
 #include "games/common/panels.h"
 #include "games/common/sound_switch.h"
 #include "platform/os.h"
@@ -55,7 +56,7 @@ void MainMenu::PlayBoth() {
     store::set(keys::ScoreBoth, 0);
 }
 
-void MainMenu::QuorelSite() { os::openWebsite(); }
+void MainMenu::QuorelSite() { common::gate::toWebsite(); }
 
 void MainMenu::VolumeOn() { common::switchSound(true, volOn, volOff, vid); }
 

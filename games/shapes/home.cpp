@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/common/gate.h"
 #include "games/common/sound_switch.h"
 #include "games/shapes/store_keys.h"
 #include "platform/os.h"
@@ -26,7 +27,7 @@ void Tess1MainMenu::Tess1Play() {
     scene::load("Tess1GameScene");
 }
 
-void Tess1MainMenu::QuorelSite() { os::openWebsite(); }
+void Tess1MainMenu::QuorelSite() { common::gate::toWebsite(); }
 
 void Tess1MainMenu::VolumeOn() { common::switchSound(true, volOn, volOff, vid); }
 

@@ -14,11 +14,13 @@ inline constexpr float kPanelButtonStep = 330;   // between their centres
 inline constexpr float kPanelButtonsY = -190;
 inline constexpr Vec2 kChoiceButton{300, 180};   // Yes / No, Resume / Home
 inline constexpr Vec2 kRoundButton{140, 140};    // corner buttons: pause, back, sound, quit
+inline constexpr Vec2 kSmallCornerButton{120, 120};  // the grown-ups' gear: the smallest touch target
 inline constexpr Vec2 kPlayButton{520, 220};     // the big Play on a title or home screen
 inline constexpr Vec2 kAnswerButton{260, 180};   // an answer with a number at 96 px
 // Corner buttons of menus and home screens.
 inline constexpr Vec2 kTopLeft{-820, 420};
 inline constexpr Vec2 kTopRight{820, 420};
 inline constexpr Vec2 kBottomLeft{-820, -420};
+inline constexpr Vec2 kBottomRight{832, -432};  // a small button 68 px from both edges
 
 }  // namespace mm::kit::layout

@@ -1,6 +1,8 @@
 // Navigation components: time scale reset, the skip-counting codes, website buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -67,16 +69,24 @@ TEST(Navigation, ADoubleTapOnPlayOpensTheTopicsScreenOnly) {
     }
 }
 
-TEST(Navigation, WebsiteButtonsOpenTheAddressAndChangeNothingElse) {
-    test::App app(kitScenes());
-    time::setScale(0);
-    find("Nav")->add<WebsiteRedirectScript>().RedirecttoWebsite();
-    find("Nav")->add<Length2_Web>().OpenWeb();
-    find("Nav")->add<LoadSceneScript1>().QuorelSite();
-    app.engine().frame(false);
-    EXPECT_EQ(app.host().lastUrl(), "https://example.org/maker");
-    EXPECT_EQ(time::scale(), 0);
-    EXPECT_EQ(scene::activeName(), "Start");
+// Each website button opens the grown-ups' gate at normal speed and nothing else:
+// the address is opened only once the gate is passed.
+TEST(Navigation, WebsiteButtonsOpenTheGateOnly) {
+    const std::vector<std::function<void(Object&)>> buttons = {
+        [](Object& o) { o.add<WebsiteRedirectScript>().RedirecttoWebsite(); },
+        [](Object& o) { o.add<WebsiteRedirectScript2>().RedirecttoWebsite(); },
+        [](Object& o) { o.add<Length2_Web>().OpenWeb(); },
+        [](Object& o) { o.add<LoadSceneScript1>().QuorelSite(); },
+    };
+    for (const auto& press : buttons) {
+        test::App app;
+        time::setScale(0);
+        press(*find("Menu"));
+        app.engine().frame(false);
+        EXPECT_EQ(scene::activeName(), "GrownUpGate");
+        EXPECT_EQ(time::scale(), 1);
+        EXPECT_EQ(app.host().lastUrl(), "");
+    }
 }
 
 TEST(Navigation, QuitButtonsAskTheAppToEnd) {

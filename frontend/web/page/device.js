@@ -111,7 +111,12 @@ document.addEventListener("visibilitychange", () => {
 window.addEventListener("resize", settle);
 settle();
 
-function openUrl(url) { window.open(url, "_blank", "noopener,noreferrer"); }
+// Whether a tab opened (a blocked pop-up gives none); the new tab cannot reach back to the app.
+function openUrl(url) {
+  const tab = window.open(url, "_blank");
+  if (tab) tab.opener = null;
+  return tab !== null;
+}
 
 // A page may close itself only when it is its tab's one page (or its installed window);
 // otherwise leaving means going back to where the child came from.

@@ -51,7 +51,8 @@ TEST(LengthHome, HowToPlayAlwaysOpensTheInstructionsAndLeavesTheFlag) {
 
 TEST(LengthHome, ExitAsksFirstAndTheGlobeOpensTheWebsite) {
     test::App app;
-    app.script("load Length2_Home\nexpect url == none\ntap OpenWeb\nexpect url != none\nexpect scene == Length2_Home\n"
+    app.script("load Length2_Home\nrand 4 7\ntap OpenWeb\nexpect url == none\ntap Digit4\ntap Digit7\ntap Enter\n"
+               "expect url != none\nframes 1\nexpect scene == Length2_Home\n"
                "tap Exit\nexpect active sureScreen == true\nexpect quit == false\n"
                "tap sureScreen/Yes\nexpect quit == true\n");
 }
