@@ -11,6 +11,9 @@ namespace mm::sdl {
 namespace {
 
 constexpr std::uint64_t kImageFramesKept = 60;
+// The still layer is made once this many leading items (or more) have held still this many frames.
+constexpr std::size_t kFewestStillItems = 2;
+constexpr int kStillFrames = 10;
 
 // A box in output pixels, its edges on whole pixels so art lands 1:1 and stays sharp.
 struct PixelBox {
@@ -93,7 +96,11 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log, A
 
 void Painter::setLog(Log log) { log_ = std::move(log); }
 
-bool Painter::sharpen() { return art_.sharpen(); }
+bool Painter::sharpen() {
+    if (!art_.sharpen()) return false;
+    still_.items = 0;
+    return true;
+}
 
 void Painter::dropTextures() {
     art_.dropTextures();
@@ -101,16 +108,29 @@ void Painter::dropTextures() {
     turned_.dropTextures();
     images_.clear();
     white_.reset();
+    still_ = {};
 }
 
 void Painter::paint(const DrawList& list, const Viewport& viewport) {
-    art_.sharpen();
+    if (art_.sharpen()) still_.items = 0;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    prepare(list, viewport);
+    const std::size_t still = stillItems(list, viewport, outW, outH);
+    if (still > 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, still_.texture.get(), nullptr, nullptr);
+    } else {
+        clear(list, viewport, outW, outH);
+    }
+    paintItems(list, still, list.items.size(), viewport);
+    endFrame();
+}
+
+void Painter::clear(const DrawList& list, const Viewport& viewport, int outW, int outH) {
     const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
     const bool bars = area.x != 0 || area.y != 0 || area.w != outW || area.h != outH;
     const SDL_Color clear = toSdl(list.clear);
-
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (bars) {
@@ -122,14 +142,56 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(renderer_);
     }
+}
+
+std::size_t Painter::stillItems(const DrawList& list, const Viewport& viewport, int outW, int outH) {
+    if (!software_ || exact_) return 0;
+    const bool sameOutput = viewport == previousViewport_ && list.clear == previousClear_ &&
+                            outW == previousOutput_.x && outH == previousOutput_.y;
+    std::size_t same = 0;
+    while (sameOutput && same < list.items.size() && same < previous_.size() && list.items[same] == previous_[same]) ++same;
+    heldFor_ = same == held_ ? heldFor_ + 1 : 1;
+    held_ = same;
+    previous_ = list.items;
+    previousViewport_ = viewport;
+    previousClear_ = list.clear;
+    previousOutput_ = {outW, outH};
+    if (same < still_.items) still_.items = 0;
+
+    if (held_ >= kFewestStillItems && heldFor_ >= kStillFrames && held_ != still_.items) {
+        if (!still_.texture || still_.width != outW || still_.height != outH) {
+            still_.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, outW, outH));
+            if (still_.texture) SDL_SetTextureBlendMode(still_.texture.get(), SDL_BLENDMODE_NONE);
+            still_.width = outW;
+            still_.height = outH;
+        }
+        still_.items = 0;
+        if (still_.texture && SDL_SetRenderTarget(renderer_, still_.texture.get()) == 0) {
+            clear(list, viewport, outW, outH);
+            paintItems(list, 0, held_, viewport);
+            still_.items = SDL_SetRenderTarget(renderer_, nullptr) == 0 ? held_ : 0;
+        }
+    } else {
+        // The rasters under the layer stay kept, as if painted.
+        for (std::size_t i = 0; i < still_.items; ++i) {
+            const DrawItem& item = list.items[i];
+            if (item.kind != DrawItem::Kind::Sprite || item.sprite.sprite.empty()) continue;
+            const PixelBox box = toPixels(item.sprite.rect, viewport);
+            if (box.w > 0 && box.h > 0) art_.texture(item.sprite.sprite, int(box.w), int(box.h));
+        }
+    }
+    return still_.items;
+}
+
+void Painter::paintItems(const DrawList& list, std::size_t begin, std::size_t end, const Viewport& viewport) {
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderSetClipRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    prepare(list, viewport);
     // A clipped item (a scroll view's content) shows only inside its clip, and never outside the viewport.
     bool clipping = false;
     clip_ = area;
-    for (const DrawItem& item : list.items) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const DrawItem& item = list.items[i];
         if (item.clipped || clipping) {
             SDL_Rect wanted = area;
             if (item.clipped) {
@@ -147,7 +209,6 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
             case DrawItem::Kind::Image: paintImage(item.image, viewport); break;
         }
     }
-    endFrame();
 }
 
 void Painter::prepare(const DrawList& list, const Viewport& viewport) {

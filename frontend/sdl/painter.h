@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "frontend/sdl/art_cache.h"
 #include "frontend/sdl/sdl_ptr.h"
@@ -23,7 +24,9 @@ public:
     // sooner, draws zooming large art from a few fixed raster scales, and on the software
     // renderer lets a turned raster serve angles within half a pixel and copies only the
     // shown part of big stretched art (a pixel off at most); Sharpness::Now paints every
-    // copy exactly. Finished art and text rasters are kept in cacheDir across runs, so a
+    // copy exactly; there too on the software renderer, the list's first items that
+    // stood still for a while are painted once into a picture of the output that each
+    // later frame copies before painting the rest. Finished art and text rasters are kept in cacheDir across runs, so a
     // later start draws without rasterising (empty: kept in memory only).
     Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log,
             ArtCache::Sharpness sharpness = ArtCache::Sharpness::Now, const std::string& cacheDir = {});
@@ -54,8 +57,20 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    // The leading items painted once into a picture of the output (with the clear), while they hold still.
+    struct StillLayer {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::size_t items = 0;  // how many of the list's first items it holds (0: none)
+    };
+
     // Art new to the screen and the disk is rasterised side by side while the texts are laid out.
     void prepare(const DrawList& list, const Viewport& viewport);
+    // How many of the list's first items the still layer paints this frame, built anew when a longer
+    // run of items has held still for a while.
+    std::size_t stillItems(const DrawList& list, const Viewport& viewport, int outW, int outH);
+    void clear(const DrawList& list, const Viewport& viewport, int outW, int outH);
+    void paintItems(const DrawList& list, std::size_t begin, std::size_t end, const Viewport& viewport);
     void paintSprite(const DrawSprite& sprite, const Viewport& viewport);
     void paintText(const DrawText& text, const Viewport& viewport);
     void paintImage(const DrawImage& image, const Viewport& viewport);
@@ -74,6 +89,13 @@ private:
     TexturePtr white_;  // a flat sprite that must rotate
     std::unordered_map<const void*, ImageTexture> images_;
     std::uint64_t frame_ = 0;
+    StillLayer still_;
+    std::vector<DrawItem> previous_;  // the last frame's list, to see what held still
+    Viewport previousViewport_;
+    Color previousClear_;
+    SDL_Point previousOutput_{};
+    std::size_t held_ = 0;  // how many leading items are as the frame before
+    int heldFor_ = 0;       // for how many frames in a row that many were
 };
 
 }  // namespace mm::sdl

@@ -137,6 +137,35 @@ TEST_F(PainterReuseTest, AKeptPainterPaintsEveryFrameAsAFreshOne) {
     }
 }
 
+TEST_F(PainterReuseTest, AStillSceneCopiedFromItsLayerLooksAsOnePaintedAfresh) {
+    auto text = [](const std::string& words, Rect rect) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.text = {words, rect, 60, rgb(0xFFFFFF)};
+        return item;
+    };
+    const std::vector<DrawItem> still{sprite("comet", {{700, 400}, {480, 240}}),
+                                      sprite("comet", {{900, 500}, {480, 240}}, 0, false, rgb(0x80FF80, 0.5f)),
+                                      text("Still here", {{960, 800}, {800, 200}})};
+    auto with = [&](std::vector<DrawItem> items, const DrawItem& last) {
+        items.push_back(last);
+        return items;
+    };
+    // Long still, then the front item moves, then one under it changes, then all stands still again.
+    std::vector<std::vector<DrawItem>> frames(30, with(still, sprite("comet", {{400, 300}, {240, 120}})));
+    for (int x = 0; x < 15; ++x) frames.push_back(with(still, sprite("comet", {{400.0f + 40 * x, 300}, {240, 120}})));
+    auto changed = still;
+    changed[1].sprite.color = rgb(0xFF8080, 0.7f);
+    for (int i = 0; i < 15; ++i) frames.push_back(with(changed, sprite("comet", {{1000, 300}, {240, 120}})));
+    frames.push_back(with(still, text("Back", {{400, 300}, {400, 200}})));
+    Canvas kept(assets_->path(), ArtCache::Sharpness::Background);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto seen = kept.paint(frames[i]);
+        Canvas fresh(assets_->path());
+        EXPECT_EQ(differing(seen, fresh.paint(frames[i])), "") << "frame " << i;
+    }
+}
+
 TEST_F(PainterReuseTest, ATextZoomedThroughManySizesAndShownAgainLongAfterPaintsAsAFreshPainterDoes) {
     auto text = [](float fontSize, const std::string& words = "Spot the tortoise") {
         DrawItem item;
