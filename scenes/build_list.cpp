@@ -1,5 +1,13 @@
 #include "scenes/scenes.h"
 
+#include "games/birds/scene_names.h"
+#include "games/common/scene_names.h"
+#include "games/length/scene_names.h"
+#include "games/number_kit/scene_names.h"
+#include "games/place_value/scene_names.h"
+#include "games/shapes/scene_names.h"
+#include "games/skip_counting/scene_names.h"
+#include "games/tortoise/scene_names.h"
 #include "shell/keyboard_access.h"
 
 namespace mm::scenes {
@@ -8,30 +16,30 @@ namespace mm::scenes {
 // scene::buildNumber(name), never written as literals.
 std::vector<SceneEntry> buildList() {
     return withKeyboardAccess({
-        {"Launcher", launcher},
-        {"TopicsScreen", topicsScreen},
-        {"Addition", addition},
-        {"Subtraction", subtraction},
-        {"Menu_Add", menuAdd},
-        {"Menu_Minus", menuMinus},
-        {"Menu_AddMinus", menuAddMinus},
-        {"Game_SkipCounting", gameSkipCounting},
-        {"PlaceValue_Home", placeValueHome},
-        {"PlaceValue_Game", placeValueGame},
-        {"PlaceValue_HowToPlay", placeValueHowToPlay},
-        {"Tortoise_Home", tortoiseHome},
-        {"Tortoise_Game", tortoiseGame},
-        {"HomeScreen", skipCountingHome},
-        {"Length2_Home", length2Home},
-        {"Length2_Game", length2Game},
-        {"Length2_HowToPlay", length2HowToPlay},
-        {"NumberKit_Home", numberKitHome},
-        {"NumberKit_Level1", numberKitLevel1},
-        {"NumberKit_Level2", numberKitLevel2},
-        {"Tess1Menu", tess1Menu},
-        {"Tess1GameScene", tess1GameScene},
-        {"GrownUpGate", grownUpGate},
-        {"GrownUps", grownUps},
+        {common::scenes::Launcher, launcher},
+        {common::scenes::TopicsScreen, topicsScreen},
+        {birds::scenes::Addition, addition},
+        {birds::scenes::Subtraction, subtraction},
+        {birds::scenes::MenuAdd, menuAdd},
+        {birds::scenes::MenuMinus, menuMinus},
+        {birds::scenes::MenuAddMinus, menuAddMinus},
+        {skip_counting::scenes::Game, gameSkipCounting},
+        {place_value::scenes::Home, placeValueHome},
+        {place_value::scenes::Game, placeValueGame},
+        {place_value::scenes::HowToPlay, placeValueHowToPlay},
+        {tortoise::scenes::Home, tortoiseHome},
+        {tortoise::scenes::Game, tortoiseGame},
+        {skip_counting::scenes::Home, skipCountingHome},
+        {length::scenes::Home, length2Home},
+        {length::scenes::Game, length2Game},
+        {length::scenes::HowToPlay, length2HowToPlay},
+        {mm::number_kit::scenes::Home, numberKitHome},
+        {mm::number_kit::scenes::Level1, numberKitLevel1},
+        {mm::number_kit::scenes::Level2, numberKitLevel2},
+        {shapes::scenes::Menu, tess1Menu},
+        {shapes::scenes::GameScene, tess1GameScene},
+        {common::scenes::GrownUpGate, grownUpGate},
+        {common::scenes::GrownUps, grownUps},
     });
 }
 

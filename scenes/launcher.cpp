@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/common/scene_names.h"
 #include "games/common/settings.h"
 #include "platform/scene.h"
 #include "scenes/kit/layout.h"
@@ -81,7 +82,7 @@ void topicsScreen(Scene& scene) {
     auto& back = scene.create("LoadSceneScript").add<LoadSceneScript>();
     auto& home = kit::button(*ui, {"LoadScene", kit::layout::kTopLeft, kit::layout::kRoundButton, Style::Round, "", "icon_back"},
                              kit::bind<BuildNumberNavigation, int>(back, &BuildNumberNavigation::LoadScene,
-                                                                   scene::buildNumber("Launcher")));
+                                                                   scene::buildNumber(common::scenes::Launcher)));
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {home.object()};
     std::vector<const Topic*> shown, all;
     for (const Topic& t : kTopics) {

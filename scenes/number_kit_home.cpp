@@ -47,8 +47,8 @@ void numberKitHome(Scene& scene) {
     home.volOn = built.soundOn;
     home.volOff = built.soundOff;
 
-    levelButton(ui, nav, "Level1", "Level 1", kLevel1, "nk_character_3", 110);
-    levelButton(ui, nav, "Level2", "Level 2", kLevel2, "nk_ship", -150);
+    levelButton(ui, nav, "Level1", "Level 1", mm::number_kit::scenes::Level1, "nk_character_3", 110);
+    levelButton(ui, nav, "Level2", "Level 2", mm::number_kit::scenes::Level2, "nk_ship", -150);
 
     home.sureScreen = kit::confirmPanel(ui, "sureScreen", "Stop playing?",
                                         {"Yes", "", kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication)},

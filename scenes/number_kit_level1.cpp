@@ -160,7 +160,7 @@ void numberKitLevel1(Scene& scene) {
     hud(ui, cs, score);
     playOverlay(ui, "Throw into the box!", "Tap anywhere to throw your friend into a box.",
                 kit::bind(cs, &ControllerScriptLvl2::OnclickPlay));
-    LevelParts parts = levelParts(scene, ui, kLevel1, "gameoverPanel", 1);  // above the Play panel
+    LevelParts parts = levelParts(scene, ui, mm::number_kit::scenes::Level1, "gameoverPanel", 1);  // above the Play panel
     cs.gameoverPanel = *parts.gameover;
 }
 

@@ -124,7 +124,7 @@ void numberKitLevel2(Scene& scene) {
         ref->OnclickPlaybutton();
     };
     playOverlay(ui, "Shoot the right comet!", "Turn the rocket and shoot a comet that makes its number.", play);
-    LevelParts parts = levelParts(scene, ui, kLevel2, "GameOverPanel", 0.5f);  // above the Play panel
+    LevelParts parts = levelParts(scene, ui, mm::number_kit::scenes::Level2, "GameOverPanel", 0.5f);  // above the Play panel
     cs.GameOverPanel = *parts.gameover;
 }
 

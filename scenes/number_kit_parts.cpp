@@ -56,7 +56,8 @@ LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const 
     bar.timer = bar.points = "";
     bar.hearts.clear();
     kit::topBar(ui, bar, clicked(kit::bind(*parts.pause, &NumberKitPause::Pause)));
-    parts.pause->pauseScreen = kit::pausePanel(ui, clicked(kit::bind(*parts.pause, &NumberKitPause::Resume)), load(kHome));
+    const char* home = mm::number_kit::scenes::Home;
+    parts.pause->pauseScreen = kit::pausePanel(ui, clicked(kit::bind(*parts.pause, &NumberKitPause::Resume)), load(home));
 
     // The game over grows its panel to `panelScale`; the veil and panel inside make up for it.
     Object& holder = kit::node(ui, panelName, {0, 0}, {kReferenceWidth, kReferenceHeight});
@@ -65,7 +66,7 @@ LevelParts levelParts(Scene& scene, Object& ui, const std::string& level, const 
     def.reason = "GameOverReason";
     kit::ResultPanel over = kit::resultPanel(holder, def,
                                              {{"Restart", "icon_restart", load(level.c_str())},
-                                              {"MainMenu", "icon_home", load(kHome), kit::Style::Secondary}});
+                                              {"MainMenu", "icon_home", load(home), kit::Style::Secondary}});
     auto& summary = holder.add<GameOverSummary>();  // fills the panel as the game over opens it
     summary.scoreText = *over.score;
     summary.reasonText = *over.reason;

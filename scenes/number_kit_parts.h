@@ -6,16 +6,13 @@
 #include <string>
 
 #include "games/number_kit/pause.h"
+#include "games/number_kit/scene_names.h"
 #include "games/number_kit/sounds.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/navigation.h"
 
 namespace mm::scenes::number_kit {
-
-inline constexpr const char* kHome = "NumberKit_Home";
-inline constexpr const char* kLevel1 = "NumberKit_Level1";
-inline constexpr const char* kLevel2 = "NumberKit_Level2";
 
 SoundManager2& soundManager(Scene& scene);
 // A number written on a world object: a world canvas of its own at `at` (world

@@ -12,16 +12,17 @@
 #include "games/tortoise/burst.h"
 #include "games/tortoise/character.h"
 #include "games/tortoise/controller.h"
+#include "games/tortoise/scene_names.h"
 #include "games/tortoise/score.h"
 #include "games/tortoise/sounds.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
-#include "scenes/scenes.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
 #include "scenes/kit/top_bar.h"
+#include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
 #include "shell/website.h"
@@ -190,15 +191,15 @@ std::function<void()> loadScene(LoadSceneScript& nav, const std::string& name) {
 // Pause and game over, which grows in from scale 0; leaving and replaying go
 // through the navigation component.
 void panels(Object& ui, ControllerScript& cs, LoadSceneScript& nav) {
-    cs.pauseScreen = kit::pausePanel(ui, kit::bind(cs, &ControllerScript::Resume), loadScene(nav, "Tortoise_Home"),
-                                     "pausePanel");
+    cs.pauseScreen =
+        kit::pausePanel(ui, kit::bind(cs, &ControllerScript::Resume), loadScene(nav, tortoise::scenes::Home), "pausePanel");
     kit::ResultDef def{"gameOverPanel", "Game over", "game_over"};
     def.score = "GameOverScore";
     def.reason = "GameOverReason";
     kit::ResultPanel over = kit::resultPanel(
         ui, def,
-        {{"Restart", "icon_restart", loadScene(nav, "Tortoise_Game")},
-         {"Home", "icon_home", loadScene(nav, "Tortoise_Home"), Style::Secondary}});
+        {{"Restart", "icon_restart", loadScene(nav, tortoise::scenes::Game)},
+         {"Home", "icon_home", loadScene(nav, tortoise::scenes::Home), Style::Secondary}});
     over.panel->localScale = {0, 0};  // grows to full size at game over
     cs.gameOverPanel = *over.panel;
     cs.gameOverScore = *over.score;
@@ -238,7 +239,7 @@ void tortoiseHome(Scene& scene) {
     def.title = "Tortoise spots";
     def.subtitle = "How many spots has each tortoise got?";
     def.columnX = -300;
-    def.play = {"Play", loadScene(nav, "Tortoise_Game")};
+    def.play = {"Play", loadScene(nav, tortoise::scenes::Game)};
     def.website = {"RedirecttoWebsite", kit::bind<WebsiteButton>(web, &WebsiteButton::RedirecttoWebsite)};
     def.soundOn = {"volOn", kit::bind(home, &HomeMenu::VolumeOn)};
     def.soundOff = {"volOff", kit::bind(home, &HomeMenu::VolumeOff)};

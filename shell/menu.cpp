@@ -1,6 +1,7 @@
 #include "shell/menu.h"
 
 #include "games/common/gate.h"
+#include "games/common/scene_names.h"
 #include "games/common/settings.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -13,7 +14,7 @@ void Menu::start() {
     if (closePanel) closePanel->setActive(false);
 }
 
-void Menu::Play() { scene::load("TopicsScreen"); }
+void Menu::Play() { scene::load(common::scenes::TopicsScreen); }
 
 void Menu::LoadLvlMenu(const std::string& lvl) {
     scene::load(lvl);
@@ -33,6 +34,6 @@ void Menu::no() {
 
 void Menu::quorelSite() { common::gate::toWebsite(); }
 
-void Menu::OpenCorner() { common::gate::toScene("GrownUps"); }
+void Menu::OpenCorner() { common::gate::toScene(common::scenes::GrownUps); }
 
 }  // namespace mm

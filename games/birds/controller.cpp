@@ -1,5 +1,6 @@
 #include "games/birds/controller.h"
 
+#include "games/birds/scene_names.h"
 #include "games/birds/store_keys.h"
 #include "games/common/countdown.h"
 #include "games/common/lives.h"
@@ -146,7 +147,7 @@ void BirdsController::TryAgain() { common::closePanel(incorrectScreen); }
 void BirdsController::loadMixed() {
     int next = random::range(1, 3);
     store::set(birds::keys::randLevel, next);
-    scene::load(next == 1 ? "Addition" : "Subtraction");
+    scene::load(next == 1 ? birds::scenes::Addition : birds::scenes::Subtraction);
 }
 
 void BirdsController::Next() {
@@ -169,9 +170,9 @@ void BirdsController::Restart() {
 
 void BirdsController::MainMenu() {
     switch (store::get(birds::keys::BirdsLevel, 1)) {
-    case 3: scene::load("Menu_AddMinus"); break;
-    case 2: scene::load("Menu_Minus"); break;
-    case 1: scene::load("Menu_Add"); break;
+    case 3: scene::load(birds::scenes::MenuAddMinus); break;
+    case 2: scene::load(birds::scenes::MenuMinus); break;
+    case 1: scene::load(birds::scenes::MenuAdd); break;
     default: break;
     }
     playMusic();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/birds/scene_names.h"
 #include "games/birds/store_keys.h"
 #include "games/common/gate.h"
 #include "games/common/panels.h"
@@ -36,13 +37,13 @@ void MainMenu::start() {
 void MainMenu::update() { common::backKeyToggles(sureScreen); }
 
 void MainMenu::PlayAddition() {
-    scene::load("Addition");
+    scene::load(birds::scenes::Addition);
     store::set(keys::Score, 0);
     store::set(keys::BirdsLevel, 1);
 }
 
 void MainMenu::PlaySubtraction() {
-    scene::load("Subtraction");
+    scene::load(birds::scenes::Subtraction);
     store::set(keys::Score, 0);
     store::set(keys::BirdsLevel, 2);
 }
@@ -51,8 +52,8 @@ void MainMenu::PlayBoth() {
     randLevel = random::range(1, 3);
     store::set(keys::BirdsLevel, 3);
     store::set(keys::randLevel, randLevel);
-    if (randLevel == 1) scene::load("Addition");
-    if (randLevel == 2) scene::load("Subtraction");
+    if (randLevel == 1) scene::load(birds::scenes::Addition);
+    if (randLevel == 2) scene::load(birds::scenes::Subtraction);
     store::set(keys::ScoreBoth, 0);
 }
 

@@ -15,10 +15,12 @@
 #include <functional>
 #include <string>
 
+#include "games/common/scene_names.h"
+
 namespace mm::common::gate {
 
-inline constexpr char kScene[] = "GrownUpGate";
-inline constexpr char kTitle[] = "Launcher";
+inline constexpr const char* kScene = scenes::GrownUpGate;
+inline constexpr const char* kTitle = scenes::Launcher;
 
 // Runs once the gate is passed; returns a sentence for the grown-up when it
 // could not do its work (the gate then stays and shows it), else "".

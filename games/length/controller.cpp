@@ -6,6 +6,7 @@
 #include "games/common/score_book.h"
 #include "games/common/voice.h"
 #include "games/length/measured_object.h"
+#include "games/length/scene_names.h"
 #include "games/length/sounds.h"
 #include "games/length/store_keys.h"
 #include "platform/random.h"
@@ -115,11 +116,11 @@ void Length2_GameController::TryAgain() {
     if (Result) Result->text = "";
 }
 
-void Length2_GameController::Reload() { scene::load("Length2_Game"); }
+void Length2_GameController::Reload() { scene::load(length::scenes::Game); }
 
-void Length2_GameController::RestartLevel() { leaveTo("Length2_Game"); }
-void Length2_GameController::HowToPlay() { leaveTo("Length2_HowToPlay"); }
-void Length2_GameController::Home() { leaveTo("Length2_Home"); }
+void Length2_GameController::RestartLevel() { leaveTo(length::scenes::Game); }
+void Length2_GameController::HowToPlay() { leaveTo(length::scenes::HowToPlay); }
+void Length2_GameController::Home() { leaveTo(length::scenes::Home); }
 
 void Length2_GameController::PauseGame() { common::openPanel(PausePanel); }
 void Length2_GameController::Resume() { common::closePanel(PausePanel); }

@@ -1,5 +1,6 @@
 #include "games/length/home.h"
 
+#include "games/length/scene_names.h"
 #include "games/length/store_keys.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -18,14 +19,14 @@ void Length2_HomeController::start() {
 
 void Length2_HomeController::Play() {
     if (store::get(k::playedBefore, 0) == 1) {
-        scene::load("Length2_Game");
+        scene::load(length::scenes::Game);
         return;
     }
     store::set(k::playedBefore, 1);
-    scene::load("Length2_HowToPlay");
+    scene::load(length::scenes::HowToPlay);
 }
 
-void Length2_HomeController::HowToPlay() { scene::load("Length2_HowToPlay"); }
+void Length2_HomeController::HowToPlay() { scene::load(length::scenes::HowToPlay); }
 
 void Length2_HomeController::Exit() { os::quit(); }
 

@@ -1,5 +1,6 @@
 #include "games/length/tutorial.h"
 
+#include "games/length/scene_names.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -13,7 +14,7 @@ void Length2_PlayController::start() {
 void Length2_PlayController::Instruction() {
     const int v = count++;
     if (v == 5)
-        scene::load("Length2_Game");
+        scene::load(length::scenes::Game);
     else if (v == 1)
         objMove = true;
     else if (v == 2 && hand && answer)
@@ -39,6 +40,6 @@ void Length2_PlayController::update() {
     obj->setPosition(left <= step ? kGlideEnd : from + toEnd * (step / left));
 }
 
-void Length2_PlayController::SkipButton() { scene::load("Length2_Game"); }
+void Length2_PlayController::SkipButton() { scene::load(length::scenes::Game); }
 
 }  // namespace mm

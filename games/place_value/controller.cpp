@@ -8,6 +8,7 @@
 #include "games/common/score_book.h"
 #include "games/common/voice.h"
 #include "games/place_value/drop_spots.h"
+#include "games/place_value/scene_names.h"
 #include "games/place_value/sounds.h"
 #include "games/place_value/store_keys.h"
 #include "platform/random.h"
@@ -203,9 +204,9 @@ void GameController::Resume() {
     show(ui, true);
 }
 
-void GameController::RestartLevel() { scene::load("PlaceValue_Game"); }
-void GameController::HomeButton() { scene::load("PlaceValue_Home"); }
-void GameController::HowToPlayBut() { scene::load("PlaceValue_HowToPlay"); }
+void GameController::RestartLevel() { scene::load(place_value::scenes::Game); }
+void GameController::HomeButton() { scene::load(place_value::scenes::Home); }
+void GameController::HowToPlayBut() { scene::load(place_value::scenes::HowToPlay); }
 
 void GameController::fields(FieldVisitor& f) {
     f("animator", animator);

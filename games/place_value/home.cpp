@@ -1,5 +1,6 @@
 #include "games/place_value/home.h"
 
+#include "games/place_value/scene_names.h"
 #include "games/place_value/store_keys.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -11,14 +12,14 @@ void HoneController::start() { PlayedBefore = store::get(place_value::keys::Play
 
 void HoneController::PlayBut() {
     if (PlayedBefore != 0) {
-        scene::load("PlaceValue_Game");
+        scene::load(place_value::scenes::Game);
         return;
     }
     store::set(place_value::keys::PlayedBefore, 1);
-    scene::load("PlaceValue_HowToPlay");
+    scene::load(place_value::scenes::HowToPlay);
 }
 
-void HoneController::HowToPlayBut() { scene::load("PlaceValue_HowToPlay"); }
+void HoneController::HowToPlayBut() { scene::load(place_value::scenes::HowToPlay); }
 
 void HoneController::ExitBut() { os::quit(); }
 

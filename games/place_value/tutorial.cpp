@@ -8,6 +8,7 @@
 #include "platform/os.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "games/place_value/scene_names.h"
 
 namespace mm {
 
@@ -91,7 +92,7 @@ void PlayController::Instruction() {
         show(PotEmpty, false);
         show(PotFull, true);
         break;
-    case 39: scene::load("PlaceValue_Game"); break;
+    case 39: scene::load(place_value::scenes::Game); break;
     default: break;
     }
     Timer += 1;
@@ -101,7 +102,7 @@ void PlayController::Instruction() {
 void PlayController::SkipBut() {
     cancelInvoke("Instruction");
     cancelInvoke("stopanim");
-    scene::load("PlaceValue_Game");
+    scene::load(place_value::scenes::Game);
 }
 
 void PlayController::fields(FieldVisitor& f) {

@@ -10,6 +10,7 @@
 #include "games/common/panels.h"
 #include "games/common/score_book.h"
 #include "games/common/voice.h"
+#include "games/shapes/scene_names.h"
 #include "games/shapes/store_keys.h"
 #include "games/shapes/tags.h"
 #include "platform/random.h"
@@ -128,7 +129,7 @@ void Tess1LevelManager::Next() { scene::reload(); }
 void Tess1LevelManager::TryAgain() { common::closePanel(incorrectScreen); }
 
 void Tess1LevelManager::MainMenu() {
-    scene::load("Tess1Menu");
+    scene::load(shapes::scenes::Menu);
     if (audObj) audObj->play();
 }
 

@@ -4,6 +4,7 @@
 
 #include "games/common/gate.h"
 #include "games/common/sound_switch.h"
+#include "games/shapes/scene_names.h"
 #include "games/shapes/store_keys.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -24,7 +25,7 @@ void Tess1MainMenu::Tess1Play() {
     store::set(keys::Tess1Score, 0);
     store::set(keys::Tess1Life, 3);
     store::set(keys::Tess1LevelExclusion, -1);
-    scene::load("Tess1GameScene");
+    scene::load(shapes::scenes::GameScene);
 }
 
 void Tess1MainMenu::QuorelSite() { common::gate::toWebsite(); }

@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "platform/video.h"
 #include "scenes/ui_kit.h"
+#include "games/common/scene_names.h"
 
 namespace mm::kit {
 
@@ -36,7 +37,7 @@ struct HomeDef {
     Action play{};                     // the big "Play"
     std::string scoresHeading = "Best scores";
     std::vector<ScoreLine> scores{};
-    std::string backTo = "Launcher";   // the back button's scene, loaded by build number; empty: none
+    std::string backTo = common::scenes::Launcher;  // the back button's scene, loaded by build number; empty: none
     Action website{}, howToPlay{}, soundOn{}, soundOff{}, quit{};
     std::string music = "music_meadow";  // empty: the game brings its own music object
 };
