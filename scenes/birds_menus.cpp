@@ -95,7 +95,9 @@ void birdsMenu(Scene& scene, ModeIndex own) {
 
     menu.sureScreen = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?", {"Yes", "", kit::bind(menu, &MainMenu::Yes)},
                                         {"No", "", kit::bind(menu, &MainMenu::No)});
-    help.HTPScreen = kit::howToPlayPanel<StreamVideo, SliderControl>(*home.ui, kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
+    help.HTPScreen = kit::howToPlayPanel<StreamVideo, SliderControl>(*home.ui, "oppositekit.mp4",
+                                                                      kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
+    help.HTPScreen->get<StreamVideo>()->extraLine = "Check for video player bool status";
 }
 
 }  // namespace

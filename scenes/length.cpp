@@ -11,8 +11,9 @@
 #include "games/length/controller.h"
 #include "games/length/home.h"
 #include "games/length/measured_object.h"
-#include "games/length/tutorial.h"
 #include "games/length/sounds.h"
+#include "games/length/tutorial.h"
+#include "games/length/web.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "scenes/kit/home_screen.h"
@@ -20,7 +21,6 @@
 #include "scenes/kit/top_bar.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
-#include "shell/website.h"
 
 namespace mm::scenes {
 

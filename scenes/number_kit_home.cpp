@@ -54,7 +54,7 @@ void numberKitHome(Scene& scene) {
                                         {"Yes", "", kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication)},
                                         {"No", "", kit::bind(home, &HomeMenu::No)});
     home.HTPScreen =
-        kit::howToPlayPanel<StreamVideo2, SliderControl2>(ui, kit::bind(home, &HomeMenu::close));
+        kit::howToPlayPanel<StreamVideo2, SliderControl2>(ui, "SingleDigit.mp4", kit::bind(home, &HomeMenu::close));
 }
 
 }  // namespace mm::scenes

@@ -220,7 +220,8 @@ void tess1Menu(Scene& scene) {
     for (const PieceDef& p : house.pieces) kit::image(picture, p.sprite, p.sprite, slotAt(house, p), pieceSize(p));
 
     // The how-to-play panel plays the game's video and closes at its end; its sound follows the sound switch.
-    help.HTPScreen = kit::howToPlayPanel<StreamVideo3, SliderControl>(*home.ui, kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
+    help.HTPScreen = kit::howToPlayPanel<StreamVideo3, SliderControl>(*home.ui, "shapes.mp4",
+                                                                       kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
     menu.vid = *help.HTPScreen->get<VideoPlayer>();
     // The back key closes the video, else takes the quit question back, else asks it.
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(*help.HTPScreen, "close"),

@@ -7,12 +7,13 @@
 #include "games/common/home_menu.h"
 #include "games/common/plate.h"
 #include "games/common/voice.h"
-#include "games/skip_counting/pause_key.h"
 #include "games/skip_counting/controller.h"
-#include "games/skip_counting/whirlpool.h"
+#include "games/skip_counting/leaf.h"
+#include "games/skip_counting/pause_key.h"
+#include "games/skip_counting/scene_names.h"
 #include "games/skip_counting/score.h"
 #include "games/skip_counting/sounds.h"
-#include "games/skip_counting/leaf.h"
+#include "games/skip_counting/whirlpool.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "scenes/kit/home_screen.h"
@@ -220,11 +221,18 @@ void hoppingFrog(Object& ui) {
     kit::image(pond, "Snake", "snake", {370, 150}, {120, 150}).object().localRotation = 15;
 }
 
+// The kit's navigation: code 0 is the home, code 1 the board.
+LoadSceneScript1& navigation(Scene& scene) {
+    auto& nav = scene.create("LoadSceneScript1").add<LoadSceneScript1>();
+    nav.scenes = {skip_counting::scenes::Home, skip_counting::scenes::Game};
+    return nav;
+}
+
 }  // namespace
 
 void skipCountingHome(Scene& scene) {
     auto& menu = scene.create("HomeMenu").add<HomeMenu>();
-    auto& nav = scene.create("LoadSceneScript1").add<LoadSceneScript1>();
+    auto& nav = navigation(scene);
 
     kit::HomeDef def;
     def.title = "Skip counting";
@@ -243,7 +251,8 @@ void skipCountingHome(Scene& scene) {
     menu.sureScreen = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?",
                                         {"Yes", "", kit::bind(nav, &LoadSceneScript1::QuitApplication)},
                                         {"No", "", kit::bind(menu, &HomeMenu::No)});
-    menu.HTPScreen = kit::howToPlayPanel<StreamVideo1, SliderControl1>(*home.ui, kit::bind(menu, &HomeMenu::close));
+    menu.HTPScreen =
+        kit::howToPlayPanel<StreamVideo1, SliderControl1>(*home.ui, "hundredboard.mp4", kit::bind(menu, &HomeMenu::close));
 }
 
 void gameSkipCounting(Scene& scene) {
@@ -253,7 +262,7 @@ void gameSkipCounting(Scene& scene) {
 
     auto& cs = scene.create("ControllerScript1").add<ControllerScript1>();
     auto& score = scene.create("ScoreManagerfrogGame").add<ScoreManagerfrogGame>();
-    auto& nav = scene.create("LoadSceneScript1").add<LoadSceneScript1>();
+    auto& nav = navigation(scene);
     Object& sounds = kit::audio(scene, "SoundManagerfrog", "");
     auto& sound = sounds.add<SoundManagerfrog>();
     sound.frogCroakSound = "croak";

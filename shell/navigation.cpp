@@ -16,8 +16,7 @@ void BuildNumberNavigation::QuitApplication() { os::quit(); }
 
 void LoadSceneScript1::LoadScene(int buildNo) {
     time::setScale(1);
-    if (buildNo == 1) scene::load("Game_SkipCounting");
-    if (buildNo == 0) scene::load("HomeScreen");
+    if (buildNo >= 0 && buildNo < static_cast<int>(scenes.size())) scene::load(scenes[buildNo]);
 }
 
 void LoadSceneScript1::QuitApplication() { os::quit(); }

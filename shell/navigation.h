@@ -2,6 +2,9 @@
 // time scale to 1 before it loads, so a paused screen opens the next at speed.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/object.h"
 
 namespace mm {
@@ -23,10 +26,12 @@ public:
     MM_COMPONENT(LoadSceneScript2)
 };
 
-// The skip-counting kit's navigation: code 1 is the game, code 0 its home.
+// Navigation by code: code i loads the i-th of the scenes its scene names; any
+// other code only sets the time scale back to 1.
 class LoadSceneScript1 : public Component {
 public:
     MM_COMPONENT(LoadSceneScript1)
+    std::vector<std::string> scenes;  // by code
     void LoadScene(int buildNo);
     void QuitApplication();
     void QuorelSite();

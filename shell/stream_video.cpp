@@ -20,11 +20,11 @@ Sequence TutorialVideo::playVideo() {
     p.audioOutputMode = VideoPlayer::AudioOutput::AudioSource;
     p.enableAudioTrack(0, true);
     p.setTargetAudioSource(0, audioSource.get());
-    p.source = video::mediaPath(file_);
+    p.source = video::mediaPath(file);
     p.prepare();
 
     if (!p.isPrepared()) {
-        if (extraLine_) os::log(extraLine_);
+        if (!extraLine.empty()) os::log(extraLine);
         os::log("Preparing Video");
         co_await wait(2);
     }

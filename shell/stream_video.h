@@ -1,5 +1,5 @@
-// The tutorial video players: each plays its kit's video on the panel it sits
-// on when the panel opens, and closes the panel when the video ends.
+// The tutorial video players: each plays the video its scene names on the panel
+// it sits on when the panel opens, and closes the panel when the video ends.
 #pragma once
 
 #include <string>
@@ -11,9 +11,11 @@
 
 namespace mm {
 
-// What the players share; each copy names its file and its extra log line.
+// A tutorial video player; the scene that puts it on a panel names its video.
 class TutorialVideo : public Component {
 public:
+    std::string file;          // the video in the media folder
+    std::string extraLine;     // written just before "Preparing Video"; empty: none
     Ref<RawImage> image;       // where the video is shown
     std::string videoToPlay;   // a clip reference; playback never reads it
     Ref<VideoPlayer> player;   // the player on this object, taken when enabled
@@ -28,39 +30,26 @@ public:
         f("player", player);
         f("audioSource", audioSource);
     }
-
-protected:
-    // `extraLine` (or null) is written just before "Preparing Video".
-    TutorialVideo(const char* file, const char* extraLine) : file_(file), extraLine_(extraLine) {}
-
-private:
-    const char* file_;
-    const char* extraLine_;
 };
 
 class StreamVideo : public TutorialVideo {
 public:
     MM_COMPONENT(StreamVideo)
-    StreamVideo() : TutorialVideo("oppositekit.mp4", "Check for video player bool status") {}
 };
 
 class StreamVideo1 : public TutorialVideo {
 public:
     MM_COMPONENT(StreamVideo1)
-    StreamVideo1() : TutorialVideo("hundredboard.mp4", nullptr) {}
 };
 
 class StreamVideo2 : public TutorialVideo {
 public:
     MM_COMPONENT(StreamVideo2)
-    StreamVideo2() : TutorialVideo("SingleDigit.mp4", nullptr) {}
 };
 
-// The shape game's video.
 class StreamVideo3 : public TutorialVideo {
 public:
     MM_COMPONENT(StreamVideo3)
-    StreamVideo3() : TutorialVideo("shapes.mp4", nullptr) {}
 };
 
 }  // namespace mm

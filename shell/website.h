@@ -21,10 +21,4 @@ public:
     MM_COMPONENT(WebsiteRedirectScript2)
 };
 
-class Length2_Web : public Component {
-public:
-    MM_COMPONENT(Length2_Web)
-    void OpenWeb() { common::gate::toWebsite(); }
-};
-
 }  // namespace mm

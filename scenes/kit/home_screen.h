@@ -63,12 +63,15 @@ struct VideoPanel {
 VideoPanel videoPanel(Object& ui, const std::string& name, std::function<void()> onClose);
 
 // The how-to-play panel of one tutorial video: `Player` (StreamVideo, StreamVideo1,
-// StreamVideo2) sits on the panel, so the panel closes when the video ends, and
-// `Scrubber` (SliderControl, ...) on its slider. Built hidden.
+// ...) plays `video` of the media folder on the panel, so the panel closes when the
+// video ends, and `Scrubber` (SliderControl, ...) sits on its slider. Built hidden.
 template <class Player, class Scrubber>
-Object& howToPlayPanel(Object& ui, std::function<void()> onClose, const std::string& name = "HTPScreen") {
+Object& howToPlayPanel(Object& ui, const std::string& video, std::function<void()> onClose,
+                       const std::string& name = "HTPScreen") {
     VideoPanel v = videoPanel(ui, name, std::move(onClose));
-    v.panel->add<Player>().image = *v.picture;
+    auto& player = v.panel->add<Player>();
+    player.file = video;
+    player.image = *v.picture;
     v.slider->add<Scrubber>().video = *v.player;
     return *v.panel;
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "games/length/web.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -40,7 +41,9 @@ TEST(Navigation, SkipCountingCodesPickTheirScenesAndOthersOnlyResetTheScale) {
     for (Case c : {Case{1, "Game_SkipCounting"}, Case{0, "HomeScreen"}, Case{2, "Start"}, Case{-1, "Start"}}) {
         test::App app(kitScenes());
         time::setScale(0);
-        find("Nav")->add<LoadSceneScript1>().LoadScene(c.code);
+        auto& nav = find("Nav")->add<LoadSceneScript1>();
+        nav.scenes = {"HomeScreen", "Game_SkipCounting"};  // as the skip-counting scenes set them
+        nav.LoadScene(c.code);
         EXPECT_EQ(time::scale(), 1);
         app.engine().frame(false);
         EXPECT_EQ(scene::activeName(), c.scene) << "code " << c.code;

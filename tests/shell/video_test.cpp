@@ -20,14 +20,17 @@ namespace {
 
 // A canvas with a button "HowToPlay" that opens the hidden panel "videoPanel": the
 // player and its component, the picture "image" and the scrub slider "videoSlider".
+// The component plays `file` and writes `extraLine` as the scenes set them.
 template <class Player, class Scrubber>
-void videoPanel(Scene& s) {
+void videoPanel(Scene& s, const char* file, const char* extraLine) {
     Object& canvas = s.create("Canvas");
     canvas.add<Canvas>();
     Object& panel = canvas.addChild("videoPanel");
     panel.size = {1920, 1080};
     auto& player = panel.add<VideoPlayer>();
     auto& component = panel.add<Player>();
+    component.file = file;
+    component.extraLine = extraLine;
     Object& image = panel.addChild("image");
     image.size = {1280, 720};
     component.image = image.add<RawImage>();
@@ -54,9 +57,10 @@ struct Copy {
 };
 
 const Copy kCopies[] = {
-    {"StreamVideo", videoPanel<StreamVideo, SliderControl>, "Check for video player bool status"},
-    {"StreamVideo1", videoPanel<StreamVideo1, SliderControl1>, ""},
-    {"StreamVideo2", videoPanel<StreamVideo2, SliderControl2>, ""},
+    {"StreamVideo", [](Scene& s) { videoPanel<StreamVideo, SliderControl>(s, "oppositekit.mp4", "Check for video player bool status"); },
+     "Check for video player bool status"},
+    {"StreamVideo1", [](Scene& s) { videoPanel<StreamVideo1, SliderControl1>(s, "hundredboard.mp4", ""); }, ""},
+    {"StreamVideo2", [](Scene& s) { videoPanel<StreamVideo2, SliderControl2>(s, "SingleDigit.mp4", ""); }, ""},
 };
 
 // The app over an asset folder of its own, whose media folder holds the three
