@@ -38,8 +38,9 @@ trap 'rm -rf "$scratch"' EXIT
 listen() {  # listen CLIP...: what the recogniser hears in the clips said one after another
   local files=() clip
   for clip in "$@"; do files+=("$sounds/$clip.ogg"); done
-  # with the quiet a line has around it in the game, which the recogniser needs too
-  sox "${files[@]}" -r 16000 -c 1 -b 16 "$scratch/heard.wav" pad 0.3 0.3
+  # with the quiet a line has around it in the game, which the recogniser needs too;
+  # -R: no random dither, so the same clips always give the same figure
+  sox -R "${files[@]}" -r 16000 -c 1 -b 16 "$scratch/heard.wav" pad 0.3 0.3
   pocketsphinx_continuous -infile "$scratch/heard.wav" -logfn /dev/null 2>/dev/null | tr '\n' ' '
 }
 
