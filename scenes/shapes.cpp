@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "games/shapes/music_keeper.h"
-#include "games/shapes/piece.h"
-#include "games/shapes/how_to_play.h"
-#include "games/shapes/shadow.h"
+#include "games/shapes/camera_finder.h"
 #include "games/shapes/controller.h"
 #include "games/shapes/home.h"
+#include "games/shapes/how_to_play.h"
+#include "games/shapes/music_keeper.h"
+#include "games/shapes/piece.h"
+#include "games/shapes/shadow.h"
 #include "games/shapes/tray.h"
 #include "platform/audio.h"
 #include "platform/video.h"

@@ -1,7 +1,6 @@
 #include "games/shapes/tray.h"
 
 #include "games/common/countdown.h"
-#include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/time.h"
 
@@ -61,10 +60,6 @@ void Tess1ButtonScript::onPointer(Pointer, const PointerData&) {
         else
             tray->ButtonLeftIsPressed();
     }
-}
-
-void Tess1CameraFinder::start() {
-    if (auto* canvas = object().get<Canvas>()) canvas->worldCamera = Camera::main();
 }
 
 }  // namespace mm

@@ -57,11 +57,4 @@ public:
     }
 };
 
-// Gives a spawned level's canvas the main camera to draw through.
-class Tess1CameraFinder : public Component {
-public:
-    MM_COMPONENT(Tess1CameraFinder)
-    void start() override;
-};
-
 }  // namespace mm
