@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "games/birds/addition_bird.h"
+#include "games/birds/addition_controller.h"
 #include "games/birds/subtraction_bird.h"
 #include "games/birds/subtraction_controller.h"
-#include "games/birds/addition_controller.h"
 #include "games/birds/wing_flap.h"
 #include "games/common/voice.h"
 #include "platform/audio.h"

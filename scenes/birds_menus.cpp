@@ -2,8 +2,8 @@
 // starts its own mode and shows the best scores of all three.
 #include <array>
 
-#include "games/birds/how_to_play.h"
 #include "games/birds/home.h"
+#include "games/birds/how_to_play.h"
 #include "games/birds/wing_flap.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/panels.h"

@@ -2,11 +2,11 @@
 
 #include "games/common/pointing_hand.h"
 
+#include "games/common/do_not_destroy.h"
 #include "games/common/music.h"
 #include "games/common/voice.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "games/common/do_not_destroy.h"
 
 namespace mm::kit {
 

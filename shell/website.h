@@ -1,8 +1,8 @@
 // Buttons that open the maker's website behind the grown-ups' gate (games/common/gate.h).
 #pragma once
 
-#include "platform/object.h"
 #include "games/common/gate.h"
+#include "platform/object.h"
 
 namespace mm {
 

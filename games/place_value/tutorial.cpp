@@ -5,10 +5,10 @@
 #include "games/common/panels.h"
 #include "games/place_value/drop_spots.h"
 
+#include "games/place_value/scene_names.h"
 #include "platform/os.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "games/place_value/scene_names.h"
 
 namespace mm {
 

@@ -1,7 +1,7 @@
 #include "games/shapes/shadow.h"
 
-#include "games/shapes/tags.h"
 #include "games/shapes/piece.h"
+#include "games/shapes/tags.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
 

@@ -6,9 +6,9 @@
 
 #include "games/common/countdown.h"
 #include "games/common/voice.h"
+#include "games/skip_counting/leaf.h"
 #include "games/skip_counting/score.h"
 #include "games/skip_counting/sounds.h"
-#include "games/skip_counting/leaf.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/tween.h"

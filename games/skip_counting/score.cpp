@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "games/skip_counting/controller.h"
 #include "games/common/lives.h"
+#include "games/skip_counting/controller.h"
 
 namespace mm {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "games/common/scene_names.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "platform/video.h"
 #include "scenes/ui_kit.h"
-#include "games/common/scene_names.h"
 
 namespace mm::kit {
 

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/sdl/screenshot.h"
 #include "games/number_kit/level1_controller.h"
 #include "games/number_kit/shooter.h"
-#include "frontend/sdl/screenshot.h"
 #include "platform/object.h"
 #include "platform/physics.h"
 #include "tests/support/harness.h"

@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "games/shapes/piece.h"
 #include "games/shapes/controller.h"
+#include "games/shapes/piece.h"
 #include "games/shapes/tray.h"
 #include "platform/audio.h"
 #include "platform/store.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "games/skip_counting/sounds.h"
 #include "games/skip_counting/leaf.h"
+#include "games/skip_counting/sounds.h"
 #include "platform/random.h"
 #include "tests/games/skip_counting/skip_counting_game.h"
 

@@ -9,9 +9,9 @@
 #include "games/tortoise/controller.h"
 #include "games/tortoise/score.h"
 #include "platform/camera.h"
-#include "platform/ui.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
+#include "platform/ui.h"
 #include "tests/support/harness.h"
 
 namespace mm {
