@@ -96,7 +96,7 @@ LINES=(
   "home_how_long|How long? Press play."
   "home_shape_puzzles|Shape puzzles. Press play."
   "home_tortoise_spots|Tortoise spots. Press play."
-  "home_number_kit|Number kit. Press play."
+  "home_number_kit|Number kit. Press level one or level two."
 )
 
 # The line list for other tools (bench/voice.sh reads it): NAME|TEXT a line.

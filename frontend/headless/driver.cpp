@@ -453,7 +453,14 @@ private:
             std::string state = a.isPlaying() ? "playing" : a.isPaused() ? "paused" : "stopped";
             return one(state + " " + (a.clip.empty() ? "none" : a.clip) + " " + formatNumber(a.volume));
         }
-        if (q == "plays") return arity(t, 0), engine_.takePlays();
+        if (q == "plays") {
+            if (t.size() == 1) return engine_.takePlays();
+            arity(t, 1);  // plays SOURCE: that source's sounds alone; the others are taken all the same
+            std::vector<std::string> mine;
+            for (std::string& p : engine_.takePlays())
+                if (p.starts_with(t[1].text + " ")) mine.push_back(std::move(p));
+            return mine;
+        }
         if (q == "log") {
             arity(t, 0);
             auto lines = host_.takeLog();

@@ -80,6 +80,7 @@ void BirdsController::update() {
         life -= 1;
         if (IncoAudio) IncoAudio->play();
         lifeMin();
+        if (timePoint > 0 && life > 0) common::say(common::kTimeUp);  // else the game over says it all
     }
     if (timePoint <= 0 || life <= 0) incorrect();
 }

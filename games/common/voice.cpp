@@ -1,5 +1,7 @@
 #include "games/common/voice.h"
 
+#include <algorithm>
+
 #include "games/common/music.h"
 
 namespace mm::common {
@@ -47,6 +49,7 @@ Line gameOver(long long score) {
 void Voice::say(Line line) {
     line_ = std::move(line);
     next_ = 0;
+    promptAt_ = kNoPrompt;
     if (auto* source = object().get<AudioSource>()) source->stop();
     if (line_.empty()) {
         restoreMusic();
@@ -62,11 +65,30 @@ void Voice::say(Line line) {
 
 void Voice::ask(Line prompt) {
     prompt_ = prompt;
-    say(std::move(prompt));
+    bool promptBegun = promptAt_ != kNoPrompt && next_ > promptAt_;
+    if (!speaking() || promptBegun) {
+        say(std::move(prompt));
+        promptAt_ = 0;
+        return;
+    }
+    // After the ending being said, in place of a prompt still waiting there.
+    line_.resize(std::min(promptAt_, line_.size()));
+    promptAt_ = line_.size();
+    line_.insert(line_.end(), prompt.begin(), prompt.end());
+}
+
+void Voice::interject(Line line) {
+    bool promptDue = speaking() && promptAt_ != kNoPrompt;
+    std::size_t at = line.size();
+    if (promptDue) line.insert(line.end(), prompt_.begin(), prompt_.end());
+    say(std::move(line));
+    if (promptDue) promptAt_ = at;
 }
 
 void Voice::sayAgain() {
-    if (!prompt_.empty()) say(prompt_);
+    if (prompt_.empty()) return;
+    say(prompt_);
+    promptAt_ = 0;
 }
 
 void Voice::stop() { say({}); }
@@ -105,6 +127,7 @@ void Voice::update() {
 void Voice::onDisable() {
     line_.clear();
     next_ = 0;
+    promptAt_ = kNoPrompt;
     restoreMusic();
 }
 
@@ -127,6 +150,10 @@ void say(Line line) {
 
 void ask(Line prompt) {
     if (Voice* v = findVoice()) v->ask(std::move(prompt));
+}
+
+void interject(Line line) {
+    if (Voice* v = findVoice()) v->interject(std::move(line));
 }
 
 void sayAgain() {

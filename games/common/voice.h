@@ -45,8 +45,12 @@ public:
 
     // Says the line from its first clip, cutting what is said now; an empty line only cuts.
     void say(Line line);
-    // Says a question's prompt and keeps it for sayAgain.
+    // Says a question's prompt and keeps it for sayAgain. An ending being said
+    // ("Well done!", "Time is up!") is heard out first; a prompt being said is cut.
     void ask(Line prompt);
+    // Says a line in the middle of a question: a prompt it cuts short (or that
+    // was still to come) is said after it, from its start.
+    void interject(Line line);
     // Says the last prompt again; nothing when there was none.
     void sayAgain();
     void stop();
@@ -65,7 +69,9 @@ private:
     void restoreMusic();
     Line line_;
     std::size_t next_ = 0;
+    static constexpr std::size_t kNoPrompt = static_cast<std::size_t>(-1);
     Line prompt_;
+    std::size_t promptAt_ = kNoPrompt;  // where in line_ the kept prompt begins
     bool lowered_ = false;  // this voice lowered the music and gives it back at the end
 };
 
@@ -73,6 +79,7 @@ private:
 Voice* findVoice();
 void say(Line line);
 void ask(Line prompt);
+void interject(Line line);
 void sayAgain();
 bool speaking();
 

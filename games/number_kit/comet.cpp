@@ -80,6 +80,7 @@ void EnemyCometScript::onTriggerEnter2D(Collider2D& entering) {
             RemoveTextfromList();
             if (sound) sound->PlaySound(sound->level2Sounds.correctSound);
             if (ship) ship->GenerateRandomMiddleNumber();
+            common::say(common::kWellDone);  // and the next number after it
             if (ship) common::ask(common::line({"say_shoot_the_comet_that_makes", ship->notoHit}));
             if (keeper) keeper->UpdateScore();
         } else {

@@ -79,6 +79,7 @@ void OnCollisionScript::onCollisionEnter2D(const Collision2D& hit) {
             controller->SpawnMoreOnCorrect();
         }
         if (sound) sound->PlaySound(sound->level1Sounds.correctSound);
+        common::say(common::kWellDone);
     } else {
         if (boxImage) tween::color(*boxImage, kWrong, 2);
         if (keeper) keeper->ReduceLife();

@@ -69,6 +69,7 @@ void Tess1LevelManager::update() {
         if (IncoAudio) IncoAudio->play();
         lifeHandler();
         if (timePoint > 0) clock.showPoints(timePoint);  // a lost game never offers "+ 0"
+        if (timePoint > 0 && lives() > 0) common::say(common::kTimeUp);  // else the game over says it all
     }
     if (timePoint <= 0 || lives() <= 0) gameOver();
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "games/common/voice.h"
 #include "games/skip_counting/controller.h"
 #include "games/skip_counting/score.h"
 #include "games/skip_counting/sounds.h"
@@ -104,6 +105,7 @@ void TouchScript::touched() {
         cs->changetimerflag = false;
         startSequence(MoveSnaketoPosition());
         if (score) score->ReduceLife();
+        if (!cs->isGameOver) common::say(common::kTryAgain);
     }
 }
 

@@ -16,7 +16,8 @@ void SoundManagerfrog::PlayClip(const std::string& cliptoPlay) {
 void SoundManagerfrog::PlayButtonSound() { PlayClip(buttonSound); }
 
 void SoundManagerfrog::PlayWellDoneVoice() {
-    if (voiceSource) common::say({wellDonevoice});
+    // After the last leaf the next task is being asked: it is said again after the praise.
+    if (voiceSource) common::interject({wellDonevoice});
 }
 
 }  // namespace mm

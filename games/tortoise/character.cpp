@@ -74,7 +74,10 @@ void CharacterScript::onTriggerEnter2D(Collider2D& collider) {
             scores->gotAway += 1;
             scores->WrongAnswerSelected();
         }
-        if (!scores || scores->wrongCount <= 2) cs->SpawnRandomTortoise();
+        if (!scores || scores->wrongCount <= 2) {
+            common::say(common::kTimeUp);  // the next one's question follows it
+            cs->SpawnRandomTortoise();
+        }
     }
 }
 

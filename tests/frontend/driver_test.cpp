@@ -60,6 +60,13 @@ TEST(Driver, ComparesTextsNumbersAndTolerances) {
                "set Score 12\nexpect store Score == 12\n");
 }
 
+TEST(Driver, PlaysOfOneSourceTakesTheOthersToo) {
+    test::App app;  // the launcher's music has started
+    EXPECT_EQ(app.script("plays Heading\nplays\n"), "");
+    test::App again;
+    EXPECT_EQ(again.script("plays Music\n"), "Music music_meadow\n");
+}
+
 TEST(Driver, TapReachesOnlyWhatIsOnTop) {
     test::App app;
     // The open quit panel's veil covers the Play button.

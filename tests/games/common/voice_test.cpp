@@ -97,6 +97,38 @@ TEST(Voice, SaysThePromptAgainAtItsOwnLevel) {
     EXPECT_EQ(app.script("plays"), "Voice say_how_many_spots\nVoice say_try_again\nVoice say_how_many_spots\n");
 }
 
+TEST(Voice, AnEndingIsHeardOutBeforeTheNextPromptButAPromptIsCut) {
+    test::App app(voiceScenes());
+    common::Voice& voice = speakScene(app);
+    voice.say(common::kTimeUp);
+    app.script("run 0.1");
+    voice.ask({"say_how_many_spots"});
+    voice.ask({"say_put_every_piece"});  // the newer question waits in place of the older
+    app.script("expect audio Voice == \"playing say_time_up 1\"\nrun 5");
+    EXPECT_EQ(app.script("plays"), "Voice say_time_up\nVoice say_put_every_piece\n");
+    voice.ask({"say_how_many_spots"});
+    app.script("run 0.1");
+    voice.ask(common::line({"say_make", 7}));
+    app.script("run 3");
+    EXPECT_EQ(app.script("plays"), "Voice say_how_many_spots\nVoice say_make\nVoice num_7\n");
+}
+
+TEST(Voice, APraiseSaysThePromptItCutAgainFromItsStart) {
+    test::App app(voiceScenes());
+    common::Voice& voice = speakScene(app);
+    voice.ask(common::line({"say_start_from", 14, "say_jump_by", 4}));
+    app.script("run 0.1");
+    voice.interject(common::kWellDone);
+    app.script("expect audio Voice == \"playing well_done 1\"\nrun 8");
+    EXPECT_EQ(app.script("plays"), "Voice say_start_from\nVoice well_done\nVoice say_start_from\nVoice num_14\n"
+                                   "Voice say_jump_by\nVoice num_4\n");
+    voice.interject(common::kWellDone);  // the prompt was heard out: the praise alone
+    app.script("run 3");
+    EXPECT_EQ(app.script("plays"), "Voice well_done\n");
+    voice.sayAgain();
+    EXPECT_EQ(app.script("run 8\nplays"), "Voice say_start_from\nVoice num_14\nVoice say_jump_by\nVoice num_4\n");
+}
+
 TEST(Voice, LeavingTheSceneMidLineGivesTheMusicBack) {
     test::App app(voiceScenes());
     app.script("load Speak\nrun 0.1");

@@ -57,10 +57,11 @@ TEST(NumberKitLevel2, ACorrectHitSlowsTimeOnRealTimeSwapsTheTargetAndTheCometCom
     EXPECT_EQ(keeper().score, 1);
     EXPECT_EQ(ship().notoHit, 1);
     EXPECT_EQ(app.script("text textonShip\ntext Scoretext\nplays\n"), "\"1\"\n\"1\"\nSoundManager2 pew\nSoundManager2 burst\n"
-              "Voice say_shoot_the_comet_that_makes\n");
+              "Voice well_done\n");
     EXPECT_EQ(marker.children()[0]->localScale, (Vec2{0, 0}));  // gone at once
     EXPECT_EQ(cs.allTexts.size(), 7u);
     app.script("frames 60\n");  // one real second
+    EXPECT_EQ(app.script("plays\n"), "Voice say_shoot_the_comet_that_makes\n") << "the new target follows the praise";
     EXPECT_NEAR(time::scale(), 0.55f, 1e-4);
     EXPECT_NEAR(time::fixedDeltaTime(), 0.011f, 1e-5);
     app.script("frames 54\n");  // 1.9 s: back to normal
