@@ -280,12 +280,14 @@ bool ArtCache::sharpen() {
     return swapped;
 }
 
-void ArtCache::endFrame() {
+bool ArtCache::endFrame() {
     ++frame_;
-    if (frame_ % kSweepEvery != 0) return;
+    if (frame_ % kSweepEvery != 0) return false;
+    std::size_t freed = 0;
     for (auto& [name, art] : arts_) {
-        std::erase_if(art.rasters, [&](const Raster& r) { return frame_ - r.lastUsed > kFramesKept; });
+        freed += std::erase_if(art.rasters, [&](const Raster& r) { return frame_ - r.lastUsed > kFramesKept; });
     }
+    return freed > 0;
 }
 
 void ArtCache::dropUnused() {

@@ -49,8 +49,8 @@ public:
     // (the screen is worth painting again). Never waits.
     bool sharpen();
 
-    // Counts a painted frame; rasters unused for a while are freed.
-    void endFrame();
+    // Counts a painted frame; rasters unused for a while are freed (true when some were).
+    bool endFrame();
     // Frees the rasters the frame just counted did not use.
     void dropUnused();
     // Drops every texture (the renderer lost them); the art files stay read.

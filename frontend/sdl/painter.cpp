@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "frontend/sdl/free_memory.h"
 #include "frontend/sdl/window_setup.h"
 
 namespace mm::sdl {
@@ -413,7 +414,8 @@ void Painter::dropUnused() {
 }
 
 void Painter::endFrame() {
-    art_.endFrame();
+    // The allocator keeps what a scene's rasters freed unless asked: hand it back.
+    if (art_.endFrame()) releaseFreedMemory();
     text_.endFrame();
     turned_.endFrame();
     ++frame_;

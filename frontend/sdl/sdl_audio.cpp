@@ -116,10 +116,36 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip, std::string& why) {
         } else if (!(made.chunk = mix().loadWavRw(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1))) {
             made.why = path + ": " + Mix_GetError();
         }
+        if (made.chunk) {
+            decodedBytes_ += made.chunk->alen;
+            keepWithinBudget();
+        }
         found = chunks_.emplace(clip, std::move(made)).first;
     }
+    found->second.lastUse = ++uses_;
     why = found->second.why;
     return found->second.chunk;
+}
+
+bool SdlAudio::sounding(const Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (channelChunk_[channel] == chunk && (mix().playing(channel) || mix().paused(channel))) return true;
+    }
+    return false;
+}
+
+void SdlAudio::keepWithinBudget() {
+    while (decodedBytes_ > mostDecodedBytes_) {
+        auto oldest = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            if (!it->second.chunk || sounding(it->second.chunk)) continue;
+            if (oldest == chunks_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (oldest == chunks_.end()) return;  // everything kept is sounding now
+        decodedBytes_ -= oldest->second.chunk->alen;
+        mix().freeChunk(oldest->second.chunk);
+        chunks_.erase(oldest);
+    }
 }
 
 bool SdlAudio::start(int voice, const std::string& clip, float volume, bool loop) {
@@ -133,6 +159,7 @@ bool SdlAudio::start(int voice, const std::string& clip, float volume, bool loop
     mix().volume(channel, mixVolume(volume));
     if (mix().playChannelTimed(channel, c, loop ? -1 : 0, -1) < 0) return false;
     channelVoice_[channel] = voice;
+    channelChunk_[channel] = c;
     return true;
 }
 

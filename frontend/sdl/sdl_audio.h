@@ -4,6 +4,9 @@
 // as soon as it is open. With no sound device it runs silent: every call does
 // nothing, and load still says whether the clip's file can be read. A clip is read
 // whole into memory first (never opened by SDL), so a FIFO or a device is never waited on.
+// Decoded clips are kept for the next start up to a budget of bytes; beyond it the clips
+// started longest ago are let go (never one that is sounding), so memory stays flat
+// however many clips a long session plays.
 #pragma once
 
 #include <array>
@@ -48,8 +51,13 @@ public:
     bool isActive(int voice) override;
     // True once the sound device is open (videos then play with sound).
     bool deviceOpen() const { return device_ == Device::Open; }
+    // The bytes of decoded sound kept now, and the budget they are held to.
+    std::size_t decodedBytes() const { return decodedBytes_; }
+    void limitDecodedBytes(std::size_t most) { mostDecodedBytes_ = most; }
 
     static constexpr int kChannels = 32;
+    // About 47 s of 44.1 kHz stereo: the music and a scene's clips, well within it.
+    static constexpr std::size_t kMostDecodedBytes = 8u << 20;
 
 private:
     enum class Device { Opening, Open, Silent };
@@ -64,6 +72,8 @@ private:
     // True when the clip's file is a regular file of a sane size (else why not, in `why`).
     bool fileReadable(const std::string& clip, std::string& why) const;
     Mix_Chunk* chunk(const std::string& clip, std::string& why);
+    bool sounding(const Mix_Chunk* chunk) const;
+    void keepWithinBudget();
     bool start(int voice, const std::string& clip, float volume, bool loop);
     int channelOf(int voice) const;  // -1 once the voice's channel went to a newer one
     Waiting* waiting(int voice);
@@ -75,9 +85,14 @@ private:
     struct Chunk {
         Mix_Chunk* chunk = nullptr;  // null: the clip cannot be read, for the reason below
         std::string why;
+        long long lastUse = 0;  // the use count when it was last asked for
     };
     std::unordered_map<std::string, Chunk> chunks_;
     std::array<int, kChannels> channelVoice_;             // the voice each channel last played
+    std::array<const Mix_Chunk*, kChannels> channelChunk_{};  // the clip each channel last played
+    std::size_t decodedBytes_ = 0;
+    std::size_t mostDecodedBytes_ = kMostDecodedBytes;
+    long long uses_ = 0;
     std::vector<Waiting> waiting_;
     int nextVoice_ = 0;
 };

@@ -111,6 +111,27 @@ TEST_F(SdlAudioDeviceTest, AVoiceWhoseChannelWentToANewerOneAnswersForNothing) {
     EXPECT_FALSE(audio.isActive(current));
 }
 
+TEST_F(SdlAudioDeviceTest, DecodedClipsBeyondTheBudgetGoOldestFirstButNeverWhileSounding) {
+    ASSERT_EQ(opened, "");
+    deliver(opened);
+    audio.limitDecodedBytes(1);
+    const int click = audio.play(kClip, 1, true);
+    ASSERT_GE(click, 0);
+    const std::size_t clickBytes = audio.decodedBytes();
+    const int correct = audio.play("correct", 1, true);
+    ASSERT_GE(correct, 0);
+    EXPECT_GT(audio.decodedBytes(), clickBytes) << "both are sounding, so both are kept";
+
+    audio.stop(click);
+    const int bounce = audio.play("bounce", 1, true);
+    ASSERT_GE(bounce, 0);
+    EXPECT_TRUE(audio.isActive(correct));
+    audio.stop(correct);
+    audio.stop(bounce);
+    ASSERT_GE(audio.play(kClip, 1, true), 0);
+    EXPECT_EQ(audio.decodedBytes(), clickBytes) << "only the clip sounding now is kept";
+}
+
 TEST_F(SdlAudioDeviceTest, EveryChannelBusyMeansNoVoice) {
     ASSERT_EQ(opened, "");
     deliver(opened);
