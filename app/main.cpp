@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -210,10 +209,6 @@ int runDesktop(const Options& o, const std::string& assetDir, mm::Host& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Rasters and frames are large and short-lived: past this size they get pages of
-    // their own, returned when freed. The allocator's own rule raises the bound to the
-    // largest block freed so far, and resident memory then creeps up scene by scene.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     Options o;
     if (std::string error = parse(argc, argv, o); !error.empty()) {
         std::cerr << "mathmeadow: " << error << "\nTry 'mathmeadow --help' for more information.\n";

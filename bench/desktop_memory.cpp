@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <malloc.h>
 
 #include "frontend/sdl/sdl_host.h"
 #include "platform/engine.h"
@@ -111,7 +110,6 @@ private:
 int main(int argc, char** argv) {
     const double hours = argc > 1 ? std::atof(argv[1]) : 10;
     const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1;
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // as the app's main() sets it
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // an interrupt ends the bench, as it would not the app
 
     std::string whyNot;

@@ -1,7 +1,5 @@
 #include "frontend/sdl/painter.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -96,9 +94,7 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log, A
       software_(isSoftware(renderer)),
       exact_(sharpness == ArtCache::Sharpness::Now),
       turned_(renderer, exact_) {
-    // Rasters of big art come and go, often made on other threads: kept out of the heap and its
-    // per-thread arenas, their memory returns to the system once freed.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mapBigBuffersApart();
 }
 
 void Painter::setLog(Log log) { log_ = std::move(log); }
