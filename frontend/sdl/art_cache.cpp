@@ -166,9 +166,18 @@ ArtCache::Raster* ArtCache::closest(Art& art, float scale) {
     return best;
 }
 
-bool ArtCache::zooming(const Art& art, float scale, int width, int height) const {
-    const bool large = art.width * art.height * scale * scale > kQuickRasterArea;
-    return sharpness_ == Sharpness::Background && large && art.askedFrame != 0 && art.askedFrame == frame_ && (art.askedWidth != width || art.askedHeight != height);
+bool ArtCache::resizing(Art& art, int width, int height) const {
+    if (art.askedFrame != frame_ + 1) {
+        art.resizing = art.askedFrame != 0 && art.askedFrame == frame_ && (art.askedWidth != width || art.askedHeight != height);
+        art.askedWidth = width;
+        art.askedHeight = height;
+        art.askedFrame = frame_ + 1;
+    }
+    return art.resizing;
+}
+
+bool ArtCache::zooming(Art& art, int width, int height) const {
+    return resizing(art, width, height) && sharpness_ == Sharpness::Background;
 }
 
 float ArtCache::fixedScale(const Art& art, float scale) {
@@ -194,7 +203,7 @@ void ArtCache::prepare(const std::vector<Box>& boxes) {
         if (a.missing || a.stamp.empty() || box.width <= 0 || box.height <= 0) continue;
         float scale = scaleFor(a, box.width, box.height);
         if (closest(a, scale)) continue;
-        if (zooming(a, scale, box.width, box.height)) {
+        if (zooming(a, box.width, box.height)) {
             if (larger(a, scale)) continue;
             scale = fixedScale(a, scale);
         }
@@ -213,14 +222,11 @@ ArtCache::Drawable ArtCache::texture(const std::string& name, int width, int hei
 
     float scale = scaleFor(a, width, height);
     Raster* best = closest(a, scale);
-    if (!best && zooming(a, scale, width, height)) {
+    const bool resized = resizing(a, width, height);
+    if (!best && zooming(a, width, height)) {
         best = larger(a, scale);
         scale = fixedScale(a, scale);
     }
-    const bool resized = a.askedFrame == frame_ && (a.askedWidth != width || a.askedHeight != height);
-    a.askedWidth = width;
-    a.askedHeight = height;
-    a.askedFrame = frame_ + 1;
     if (!best) {
         // Art that changes size (a zoom) keeps only the rasters of this frame and the last, not one per size;
         // a screenshot's painter keeps them all, so which raster serves a size never depends on this.

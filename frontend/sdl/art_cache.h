@@ -74,18 +74,22 @@ private:
         std::string stamp;            // the file's, for the store's keys
         float width = 0, height = 0;  // art units (the SVG's own size)
         std::vector<Raster> rasters;
-        int askedWidth = 0, askedHeight = 0;  // the box of the last frame it was asked for
+        int askedWidth = 0, askedHeight = 0;  // the first box of the last frame it was asked for
         std::uint64_t askedFrame = 0;         // that frame, plus one (0: never)
+        bool resizing = false;                // that box differs from the one of the frame before
     };
 
     Art& art(const std::string& name);
     // The raster scale for a box, and a raster close enough to it (null: none yet).
     static float scaleFor(const Art& art, int width, int height);
     static Raster* closest(Art& art, float scale);
-    // With Sharpness::Background, large art whose box changes from frame to frame (a zoom) is drawn
-    // from a few fixed raster scales, the powers of two, shrunk by up to half, rather than rasterised
-    // anew at each size; once the box holds still, its own raster is made.
-    bool zooming(const Art& art, float scale, int width, int height) const;
+    // Whether the art's box this frame differs from the last frame's, as its first box of the frame says,
+    // so every copy of the art in a frame is judged alike.
+    bool resizing(Art& art, int width, int height) const;
+    // With Sharpness::Background, art whose box changes from frame to frame (a zoom) is drawn from a
+    // few fixed raster scales, the powers of two, shrunk by up to half, rather than rasterised anew
+    // at each size; once the box holds still, its own raster is made.
+    bool zooming(Art& art, int width, int height) const;
     static float fixedScale(const Art& art, float scale);
     static Raster* larger(Art& art, float scale);
     // Whether a new raster at this scale is made soft first (its sharp one aside).

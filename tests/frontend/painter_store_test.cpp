@@ -90,5 +90,27 @@ TEST_F(PainterStoreTest, AnEditedArtFileIsDrawnAfresh) {
     EXPECT_EQ(middle(firstFrame(cache_.path())), 0x0000FFu);
 }
 
+TEST_F(PainterStoreTest, AZoomOfManyCopiesRastersAFewFixedSizesNotOneAFrame) {
+    // Four signs growing together for 40 frames, then holding still: from fixed scales while they
+    // grow (every copy alike, the first judging for all), then their own size once still.
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(canvas.get()));
+    Painter painter(renderer.get(), assets_.path(), {}, ArtCache::Sharpness::Background, cache_.path());
+    auto frame = [&](float width) {
+        DrawList list;
+        for (int i = 0; i < 4; ++i) {
+            DrawItem sign = sprite("backdrop");
+            sign.sprite.rect = {{300 + 400.0f * float(i), 540}, {width, width * 9 / 16}};
+            list.items.push_back(sign);
+        }
+        painter.paint(list, letterbox(kWidth, kHeight));
+    };
+    for (int step = 0; step <= 40; ++step) frame(160 + 8.0f * float(step));
+    frame(480);
+    frame(480);
+    const auto stored = std::distance(fs::directory_iterator(cache_.path() + "/art"), fs::directory_iterator());
+    EXPECT_LE(stored, 6) << "the first size, the fixed scales on the way, the last size";
+}
+
 }  // namespace
 }  // namespace mm::sdl
