@@ -26,7 +26,7 @@ public:
         why = "no engine is running";
         return nullptr;
     }
-    bool openUrl(const std::string&) override { return false; }
+    UrlOpen openUrl(const std::string&) override { return UrlOpen::Failed; }
     void quit() override {}
     bool closing() override { return true; }
     void keepScreenOn(bool) override {}

@@ -13,6 +13,9 @@ namespace mm {
 
 // Tab, Enter, Up and Down move and press the keyboard focus (input.h) when it is on.
 enum class Key { Escape, Space, Left, Right, Tab, Enter, Up, Down };
+
+// How showing an address went: still finding out, a browser took it, or none did.
+enum class UrlOpen { Pending, Opened, Failed };
 inline constexpr int kKeyCount = 8;
 
 struct PointerEvent {
@@ -75,9 +78,10 @@ public:
     // Opens a video file for decoding; null when the host cannot, with the
     // reason in `why` (the caller logs it).
     virtual std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) = 0;
-    // Shows an address in the system browser (never through a shell); false
-    // when there is no browser to show it.
-    virtual bool openUrl(const std::string& url) = 0;
+    // Starts showing an address in the system browser (never through a shell).
+    virtual UrlOpen openUrl(const std::string& url) = 0;
+    // How the last openUrl went; asked each frame while it is Pending.
+    virtual UrlOpen urlOpened() { return UrlOpen::Opened; }
     // The app asked to end; the loop stops after this frame.
     virtual void quit() = 0;
     // True once the loop should stop: quit() was called or the window was closed.

@@ -5,7 +5,8 @@
 namespace mm::os {
 
 void quit() { Engine::current().host().quit(); }
-bool openWebsite() { return Engine::current().host().openUrl(websiteAddress()); }
+UrlOpen openWebsite() { return Engine::current().host().openUrl(websiteAddress()); }
+UrlOpen websiteOpened() { return Engine::current().host().urlOpened(); }
 const std::string& websiteAddress() { return Engine::current().options().website; }
 void keepScreenOn(bool on) { Engine::current().host().keepScreenOn(on); }
 void log(const std::string& line) { Engine::current().log(line); }

@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "platform/host.h"
+
 namespace mm::os {
 
 void quit();                       // ends the app after this frame
-bool openWebsite();                // shows the maker's website in the system browser; false without one
+UrlOpen openWebsite();             // starts showing the maker's website in the system browser
+UrlOpen websiteOpened();           // how that went: Pending until the browser (or its absence) is known
 const std::string& websiteAddress();
 void keepScreenOn(bool on);
 void log(const std::string& line);  // one line of the developer's diagnostic log

@@ -71,15 +71,27 @@ void GrownUpGate::Enter() {
         scene::load(r.scene);
         return;
     }
-    const std::string trouble = r.action ? r.action() : std::string();
-    if (trouble.empty()) {
-        Back();
+    say(task, "");
+    say(message, "");
+    common::show(keypad, false);
+    runAction();
+}
+
+void GrownUpGate::update() {
+    if (acting_) runAction();
+}
+
+void GrownUpGate::runAction() {
+    const gate::Request& r = gate::request();
+    const std::optional<std::string> outcome = r.action ? r.action() : std::optional<std::string>("");
+    acting_ = !outcome;
+    if (acting_) {
+        say(message, "One moment...");
         return;
     }
-    // The grown-up reads what went wrong; Back leaves.
-    say(message, trouble);
-    say(task, "");
-    common::show(keypad, false);
+    // Done: back at once; else the grown-up reads what went wrong, and Back leaves.
+    if (outcome->empty()) Back();
+    else say(message, *outcome);
 }
 
 void GrownUpGate::Back() {

@@ -24,6 +24,7 @@ public:
     int wrongs = 0;
 
     void start() override;  // draws the first number
+    void update() override;  // an action still at work is asked again
     void Digit(int d);      // two digits at most
     void Erase();           // the last digit typed
     void Enter();           // right: on to what the gate guards; wrong: a new number, or the title after three
@@ -40,7 +41,9 @@ public:
 private:
     void newNumber();
     void showEntry();
+    void runAction();
     std::string typed_;
+    bool acting_ = false;  // passed, and the action is still at work
 };
 
 // 1 to 99 in words, such as "forty-seven"; other numbers in digits.

@@ -89,10 +89,11 @@ public:
     void present(const DrawList& frame) override { last_ = frame; }
     AudioOutput& audio() override { return audio_; }
     std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) override;
-    bool openUrl(const std::string& url) override {
+    UrlOpen openUrl(const std::string& url) override {
         url_ = url;
         return browser;
     }
+    UrlOpen urlOpened() override { return browser; }
     void quit() override { quitAsked_ = true; }
     bool closing() override { return false; }  // a script goes on after a quit
     void keepScreenOn(bool on) override { screenOn_ = on; }
@@ -105,8 +106,8 @@ public:
     void setFps(double fps) { fps_ = fps > 0 ? fps : fps_; }
     double fps() const { return fps_; }
 
-    // Whether a browser takes the addresses opened.
-    bool browser = true;
+    // How opening an address goes, at once and when asked again.
+    UrlOpen browser = UrlOpen::Opened;
     // How the videos opened from now on behave.
     FakeVideo video;
     // How the driver's `screenshot` paints: the app hands in the desktop painter's.

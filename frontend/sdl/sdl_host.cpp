@@ -114,7 +114,11 @@ public:
         return openVideoThroughModule(videoModule_, path, audio_.deviceOpen(), log_, why);
     }
 
-    bool openUrl(const std::string& url) override { return openInBrowser(url, log_); }
+    UrlOpen openUrl(const std::string& url) override {
+        opening_ = std::make_unique<UrlOpening>(url, log_);
+        return opening_->poll();
+    }
+    UrlOpen urlOpened() override { return opening_ ? opening_->poll() : UrlOpen::Failed; }
     void quit() override { closing_ = true; }
     bool closing() override { return closing_; }
 
@@ -203,6 +207,7 @@ private:
     WindowPtr window_;
     RendererPtr renderer_;
     Log log_;
+    std::unique_ptr<UrlOpening> opening_;  // the last address opened, until its verdict is in
     Painter painter_;
     SdlAudio audio_;
     InputTranslator input_;

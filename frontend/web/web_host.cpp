@@ -124,7 +124,9 @@ std::unique_ptr<VideoDecoder> WebHost::openVideo(const std::string& path, std::s
     return openWebVideo(path, why);
 }
 
-bool WebHost::openUrl(const std::string& url) { return mm_open_url(url.c_str()) != 0; }
+UrlOpen WebHost::openUrl(const std::string& url) {
+    return mm_open_url(url.c_str()) != 0 ? UrlOpen::Opened : UrlOpen::Failed;
+}
 
 void WebHost::quit() { mm_quit(); }
 

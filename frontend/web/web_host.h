@@ -21,7 +21,7 @@ public:
     void present(const DrawList& frame) override;
     AudioOutput& audio() override { return audio_; }
     std::unique_ptr<VideoDecoder> openVideo(const std::string& path, std::string& why) override;
-    bool openUrl(const std::string& url) override;
+    UrlOpen openUrl(const std::string& url) override;
     // Closes the tab or the installed app's window where the browser lets a page,
     // else goes back to the page before; the frames go on until the page is gone.
     void quit() override;

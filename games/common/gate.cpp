@@ -30,8 +30,11 @@ void toScene(const std::string& scene) { open({scene, {}, {}}); }
 void toAction(Action action) { open({{}, std::move(action), {}}); }
 
 void toWebsite() {
-    toAction([] {
-        if (os::openWebsite()) return std::string();
+    toAction([started = false]() mutable -> std::optional<std::string> {
+        const UrlOpen opened = started ? os::websiteOpened() : os::openWebsite();
+        started = true;
+        if (opened == UrlOpen::Pending) return std::nullopt;
+        if (opened == UrlOpen::Opened) return "";
         return "No web browser opened on this device. The website is " + os::websiteAddress();
     });
 }

@@ -9,10 +9,13 @@
 //   gate::toAction([] { return exportHistory() ? "" : "The file could not be written."; });
 //
 // An action runs on the gate's screen (the screen that opened it is gone by
-// then), so it may capture values but no component of that screen.
+// then), so it may capture values but no component of that screen. One that
+// waits on something (a browser starting) returns nullopt and is called again
+// each frame until it has its answer.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "games/common/scene_names.h"
@@ -23,8 +26,9 @@ inline constexpr const char* kScene = scenes::GrownUpGate;
 inline constexpr const char* kTitle = scenes::Launcher;
 
 // Runs once the gate is passed; returns a sentence for the grown-up when it
-// could not do its work (the gate then stays and shows it), else "".
-using Action = std::function<std::string()>;
+// could not do its work (the gate then stays and shows it), "" when done, or
+// nullopt while still at work (it is called again next frame).
+using Action = std::function<std::optional<std::string>()>;
 
 // What the open gate leads to.
 struct Request {
