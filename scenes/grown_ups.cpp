@@ -105,45 +105,48 @@ void soundPage(Object& p) {
     }
 }
 
+// A setting that is on or off: one button whose words say it ("Keyboard access: on").
+SettingChoices& settingSwitch(Object& parent, const std::string& object, const std::string& name, Vec2 at, Vec2 size,
+                              float fontSize, std::function<int()> read, std::function<void(int)> write) {
+    auto& row = kit::node(parent, object, {0, 0}, {0, 0}).add<SettingChoices>();
+    row.name = name;
+    row.words = {"off", "on"};
+    Button& b = kit::button(row.object(), {"Switch", at, size, Style::Secondary, name, "", fontSize},
+                            kit::bind(row, &SettingChoices::Toggle));
+    row.choices = {b.object()};
+    row.status = b.object().getInChildren<Text>();
+    row.read = std::move(read);
+    row.write = std::move(write);
+    return row;
+}
+
 void gamesPage(Object& p) {
+    std::vector<const Topic*> topics;
     std::vector<std::string> all;
     for (const Topic& t : kTopics)
-        if (scene::exists(t.scene)) all.push_back(t.scene);
-    int n = 0;
-    for (const Topic& t : kTopics) {
-        if (!scene::exists(t.scene)) continue;
-        Vec2 at{(n % 3 - 1) * 430.0f, 300 - (n / 3) * 144.0f};
-        ++n;
-        auto& row = kit::node(p, std::string("Card_") + t.scene, {0, 0}, {0, 0}).add<SettingChoices>();
-        row.name = t.label;
-        row.words = {"off", "on"};
-        Button& b = kit::button(row.object(), {"Switch", at, {410, 120}, Style::Secondary, t.label, "", 40},
-                                kit::bind(row, &SettingChoices::Toggle));
-        row.choices = {b.object()};
-        row.status = b.object().getInChildren<Text>();
-        row.read = [scene = std::string(t.scene)] { return common::settings::cardShown(scene) ? 1 : 0; };
-        // The topics screen keeps one card: the last one on stays on.
-        row.write = [scene = std::string(t.scene), all](int on) {
-            int shown = 0;
-            for (const std::string& s : all) shown += common::settings::cardShown(s) ? 1 : 0;
-            if (on || shown > 1) common::settings::setCardShown(scene, on != 0);
-        };
+        if (scene::exists(t.scene)) {
+            topics.push_back(&t);
+            all.push_back(t.scene);
+        }
+    for (std::size_t n = 0; n < all.size(); ++n) {
+        settingSwitch(p, "Card_" + all[n], topics[n]->label, {(static_cast<float>(n % 3) - 1) * 430, 300 - static_cast<float>(n / 3) * 144},
+                      {410, 120}, 40, [scene = all[n]] { return common::settings::cardShown(scene) ? 1 : 0; },
+                      // The topics screen keeps one card: the last one on stays on.
+                      [scene = all[n], all](int on) {
+                          int shown = 0;
+                          for (const std::string& s : all) shown += common::settings::cardShown(s) ? 1 : 0;
+                          if (on || shown > 1) common::settings::setCardShown(scene, on != 0);
+                      });
     }
 }
 
 void keyboardPage(Object& p) {
-    auto& row = kit::node(p, "KeyboardAccess", {0, 0}, {0, 0}).add<SettingChoices>();
-    row.name = "Keyboard access";
-    row.words = {"off", "on"};
-    Button& b = kit::button(row.object(), {"Switch", {0, 250}, {760, 140}, Style::Secondary, "", "", 48},
-                            kit::bind(row, &SettingChoices::Toggle));
-    row.choices = {b.object()};
-    row.status = &kit::text(b.object(), "Label", "", {0, 0}, {720, 140}, 48, palette::label);
-    row.read = [] { return common::settings::keyboardAccess() ? 1 : 0; };
-    row.write = [](int on) {
-        common::settings::setKeyboardAccess(on != 0);
-        applyKeyboardAccess();
-    };
+    settingSwitch(p, "KeyboardAccess", "Keyboard access", {0, 250}, {760, 140}, 48,
+                  [] { return common::settings::keyboardAccess() ? 1 : 0; },
+                  [](int on) {
+                      common::settings::setKeyboardAccess(on != 0);
+                      applyKeyboardAccess();
+                  });
 }
 
 void scoresPage(Object& p, GrownUpsCorner& corner) {

@@ -1,7 +1,8 @@
 // Every button a child can see is whole: nothing drawn over it hides any part
-// of it, on the launcher's screens, the birds' menus and questions and the
-// place value screens and every game's home screen, at the moments a child meets them. Over an open panel
-// only the panel's own buttons are asked about (the veil hides the rest).
+// of it, on the launcher's screens, the birds' menus and questions, the place
+// value screens, every game's home screen and the grown-ups' gate and corner, at
+// the moments a child (or grown-up) meets them. Over an open panel only the
+// panel's own buttons are asked about (the veil hides the rest).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,6 +53,13 @@ const Moment kMoments[] = {
     {"load Tortoise_Home\nrun 0.5", ""},
     {"load NumberKit_Home\nrun 0.5", ""},
     {"load Tess1Menu\nrun 0.5", ""},
+    {"load GrownUpGate", ""},
+    {"load GrownUps", ""},
+    {"load GrownUps\ntap TabSound", ""},
+    {"load GrownUps\ntap TabGames", ""},
+    {"load GrownUps\ntap TabKeyboard", ""},
+    {"load GrownUps\ntap TabScores", ""},
+    {"load GrownUps\ntap TabScores\ntap ClearAll", "confirmPanel"},
 };
 
 class ButtonsInSight : public ::testing::TestWithParam<Moment> {};
