@@ -17,6 +17,11 @@ QUALITY=2      # Vorbis quality: speech stays clear, the clips stay small
 LOUDNESS=-16   # LUFS, integrated
 LIMIT=-2.5     # dBFS before encoding, so the encoded peak stays under -1
 PEAK=-1        # dBFS, the encoded file's ceiling
+# Cents. Three semitones below the voice's own pitch the words come out clearer:
+# bench/voice.sh measured 21.6 % word error rate at 0, 14.9 % at -250, 12.4 % at
+# -300, 13.1 % at -350. (The voice takes its timing from its own model: festival's
+# Duration_Stretch changes nothing, and the engine's speed only made it worse.)
+PITCH=-300
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
@@ -34,23 +39,27 @@ loudness() {
 
 peak_db() { "${SOX[@]}" "$1" -n stats 2>&1 | awk '/Pk lev dB/ { print $4 }'; }
 
-# speak NAME TEXT: one clip, said slowly enough for a young child.
+# speak NAME TEXT: one clip.
 speak() {
-  local name=$1 text=$2 raw="$WORK/$1.raw.wav" trim="$WORK/$1.trim.wav" gain over
-  printf '%s\n' "$text" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" \
-    -eval "(Parameter.set 'Duration_Stretch 1.1)" -o "$raw"
+  local name=$1 text=$2 raw="$WORK/$1.raw.wav" trim="$WORK/$1.trim.wav" level="$WORK/$1.level.wav"
+  local gain=0 pass over
+  printf '%s\n' "$text" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$raw"
   # Trimmed well below the peak, so the soft onsets (h, th, f) stay whole.
-  "${SOX[@]}" "$raw" "${FLOAT[@]}" "$WORK/$name.cut.wav" highpass 70 norm -1 \
+  "${SOX[@]}" "$raw" "${FLOAT[@]}" "$WORK/$name.cut.wav" pitch "$PITCH" highpass 70 norm -1 \
     silence 1 0.005 -65d reverse silence 1 0.005 -65d reverse
   "${SOX[@]}" "$WORK/$name.cut.wav" "${FLOAT[@]}" "$trim" fade h 0.01 -0 0.03 pad 0.02 0.04
-  gain=$(awk -v l="$(loudness "$trim")" -v t="$LOUDNESS" 'BEGIN { print t - l }')
-  ffmpeg -y -v error -i "$trim" -af "volume=${gain}dB,alimiter=limit=$(awk -v d="$LIMIT" \
-    'BEGIN { print exp(d / 20 * log(10)) }'):level=false:attack=2:release=40" \
-    -c:a pcm_f32le "$WORK/$name.level.wav"
-  "${SOX[@]}" "$WORK/$name.level.wav" -r "$RATE" -c 1 -C "$QUALITY" "$OUT/$name.ogg"
+  # The limiter takes some loudness off a clip with sharp peaks; a second pass
+  # makes that up (limited again), so the short words end near the target too.
+  cp "$trim" "$level"
+  for pass in 1 2; do
+    gain=$(awk -v g="$gain" -v l="$(loudness "$level")" -v t="$LOUDNESS" 'BEGIN { print g + t - l }')
+    ffmpeg -y -v error -i "$trim" -af "volume=${gain}dB,alimiter=limit=$(awk -v d="$LIMIT" \
+      'BEGIN { print exp(d / 20 * log(10)) }'):level=false:attack=2:release=40" -c:a pcm_f32le "$level"
+  done
+  "${SOX[@]}" "$level" -r "$RATE" -c 1 -C "$QUALITY" "$OUT/$name.ogg"
   over=$(awk -v p="$(peak_db "$OUT/$name.ogg")" -v c="$PEAK" 'BEGIN { print p - c }')
   if awk "BEGIN { exit !($over > 0) }"; then
-    "${SOX[@]}" "$WORK/$name.level.wav" -r "$RATE" -c 1 -C "$QUALITY" "$OUT/$name.ogg" gain "-$over" gain -0.2
+    "${SOX[@]}" "$level" -r "$RATE" -c 1 -C "$QUALITY" "$OUT/$name.ogg" gain "-$over" gain -0.2
   fi
 }
 
@@ -96,7 +105,7 @@ LINES=(
   "home_how_long|How long? Press play."
   "home_shape_puzzles|Shape puzzles. Press play."
   "home_tortoise_spots|Tortoise spots. Press play."
-  "home_number_kit|Number kit. Press level one or level two."
+  "home_number_kit|Number kit. Press level one or two to play."
 )
 
 # The line list for other tools (bench/voice.sh reads it): NAME|TEXT a line.

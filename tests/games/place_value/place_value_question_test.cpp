@@ -64,11 +64,11 @@ TEST(PlaceValueQuestion, NinePressesOfAPlaceShowAndTheTenthChangesNothing) {
         SCOPED_TRACE(c.button);
         const std::string stock = c.stock, count = c.count, nine = c.nine;
         std::string s = open(500) + "expect text " + count + " == \"0\"\nplays\n" + taps(c.button, 1) +
-                        "expect plays == \"SoundManager drop\"\nexpect active " + stock + "1 == false\nexpect active " +
+                        "expect plays SoundManager == \"SoundManager drop\"\nexpect active " + stock + "1 == false\nexpect active " +
                         stock + "2 == true\n" + taps(c.button, 8) + "plays\n";
         for (int k = 1; k <= 9; ++k) s += "expect active " + stock + std::to_string(k) + " == false\n";
         s += "expect text Total == \"" + nine + "\"\nexpect text " + count + " == \"" + nine + "\"\n" +
-             taps(c.button, 1) + "expect plays == \"\"\nexpect text Total == \"" + nine + "\"\nexpect text " + count +
+             taps(c.button, 1) + "expect plays SoundManager == \"\"\nexpect text Total == \"" + nine + "\"\nexpect text " + count +
              " == \"" + nine + "\"\n";
         test::App app;
         app.script(s);
