@@ -4,8 +4,8 @@
 // Back it returns to the screen it was opened on, and three wrong answers
 // return to the title.
 //
-//   gate::toScene("GrownUps");   // passing it loads that scene
-//   gate::toWebsite();           // passing it opens the maker's website, then back
+//   gate::toScene(scenes::GrownUps);   // passing it loads that scene
+//   gate::toWebsite();                 // passing it opens the maker's website, then back
 //   gate::toAction([] { return exportHistory() ? "" : "The file could not be written."; });
 //
 // An action runs on the gate's screen (the screen that opened it is gone by
