@@ -21,6 +21,8 @@ mm::Engine* engine = nullptr;
 
 EM_JS(void, mm_scene_shown, (const char* name), { MM.sceneShown(UTF8ToString(name)); });
 EM_JS(int, mm_page_waiting, (), { return MM.waiting() ? 1 : 0; });
+// A seed the page's tests may set (self.MM_SEED), so that every browser draws the same games; 0 if none.
+EM_JS(unsigned, mm_page_seed, (), { return (self.MM_SEED >>> 0) || 0; });
 
 // The scene on screen, by its build-list name ("" before the first).
 const char* activeScene() {
@@ -72,7 +74,8 @@ int main() {
     options.dataDir = kDataDir;
     options.assetDir = "assets";
     options.website = MM_WEBSITE;
-    options.seed = std::random_device{}();
+    options.seed = mm_page_seed();
+    if (options.seed == 0) options.seed = std::random_device{}();
     engine = new mm::Engine(*host, std::move(options));
     emscripten_set_main_loop(frame, 0, false);
     return 0;

@@ -1,4 +1,4 @@
-// The browser build (build/web/, from tools/web.sh) in Debian's headless chromium,
+// The browser build (build/web/, from tools/web.sh) in Debian's headless chromium (or firefox-esr),
 // served as the README serves it (Python's http.server on 127.0.0.1), side by side in one run:
 // - navigation to the launcher's first painted frame: the cold first visit, and the
 //   median of warm reloads served by the service worker (goal: warm under 1 s); beside
@@ -12,11 +12,14 @@
 //   screen (2048 x 1536 pixels), for information: the canvas draws in software here,
 //   where a tablet's graphics chip would draw;
 // - the bytes the first visit transfers (the page's own requests and the service
-//   worker's copies of every file; goal: at most 8 MB), the app's files each once, and
+//   worker's copies of every file but the videos and the other sound format; goal: at
+//   most 3 MB), served as above and by a server that sends no Last-Modified, and how soon
+//   the service worker holds all of that (goal: within 5 s); the app's files each once, and
 //   the module's wasm and script (goal: at most 2 MB), plain and as a gzipping server sends them.
 // MB here is 1,000,000 bytes. Run by hand; builds nothing.
 //
-//   node bench/web.mjs     (RUNS=N warm reloads, SECONDS=S per scene, MM_WEB_DIR, MM_CHROMIUM)
+//   node bench/web.mjs     (RUNS=N warm reloads, SECONDS=S per scene, ENGINE=firefox for firefox-esr,
+//                           MM_WEB_DIR, MM_CHROMIUM, MM_FIREFOX)
 //
 // Needs the tests' client: (cd tests/web && npm ci).
 import {readFile, access} from "node:fs/promises";
@@ -32,16 +35,12 @@ try {
   console.error(`web.mjs: cannot load the browser tests' harness (${why.message}); run: (cd tests/web && npm ci)`);
   process.exit(1);
 }
-const {site, launch, openPage, waitForScene, settled, texts} = harness;
+const {site, launch, openPage, waitForScene, playScenes, openPlay} = harness;
 
 const runs = Number(process.env.RUNS || 7);
 const seconds = Number(process.env.SECONDS || 5);
 const viewport = {width: 1280, height: 720};
 const tablet = {viewport: {width: 1024, height: 768}, deviceScaleFactor: 2};  // a 4:3 tablet's sharp screen
-// Each game's play scene, by its build-list name; opened straight, or by the Play of a
-// home that sets its game up.
-const scenes = [["Addition"], ["Subtraction"], ["Game_SkipCounting"], ["PlaceValue_Game"], ["Tortoise_Game"],
-                ["Length2_Game"], ["NumberKit_Level1"], ["NumberKit_Level2"], ["Tess1GameScene", "Tess1Menu"]];
 const MB = 1e6;
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b), m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
@@ -97,20 +96,9 @@ async function timeScenes(page, screen) {
       if (self.benchFrames) self.benchFrames.push([called - begun, performance.now() - begun]);
     };
   });
-  const tapPlay = async () => {
-    await settled(page);
-    const play = (await texts(page)).find((t) => t.text === "Play");
-    if (!play) return;
-    await page.touchscreen.tap(play.x, play.y);
-    await settled(page);
-  };
   const frames = [];
-  for (const [name, home] of scenes) {
-    await page.evaluate((n) => Module.ccall("mm_web_load", null, ["string"], [n]), home || name);
-    await waitForScene(page, home || name);
-    await tapPlay();
-    await waitForScene(page, name);
-    await tapPlay();
+  for (const [name, home] of playScenes) {
+    await openPlay(page, name, home);
     await page.evaluate(() => { self.benchFrames = []; });
     await page.waitForTimeout(seconds * 1000);
     const times = await page.evaluate(() => { const t = self.benchFrames; self.benchFrames = null; return t; });
@@ -129,46 +117,61 @@ try {
   process.exit(1);
 }
 const server = await pythonServer(site);
-const browser = await launch();
+const engine = process.env.ENGINE || "chromium";
+const browser = await launch(engine);
 try {
-  const {url, sent, asked} = server;
-  const context = await browser.newContext({viewport, hasTouch: true});
   // When the launcher stands complete: the first animation frame after a paint with every picture in.
-  await context.addInitScript(() => {
+  const complete = () => {
     const look = () => {
       const p = self.MM && MM.painter;
       if (p && p.frame > 1 && !p.dirty && [...p.art.values()].every((a) => a.ready || a.failed)) self.benchComplete = performance.now();
       else requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
-  });
-  const page = await openPage(context);
-  const firstFrame = async () => {
+  };
+  const firstFrame = async (page) => {
     await waitForScene(page, "Launcher");
     await page.waitForFunction(() => self.benchComplete !== undefined, null, {timeout: 15000});
     return page.evaluate(() => [MM.painter.firstPaint, self.benchComplete]);
   };
+  // A cold first visit on a new context, until the service worker runs the page and holds
+  // every file it keeps then: all but the videos (kept on first play) and the sounds of the
+  // format this browser does not play.
+  const firstVisit = async (server) => {
+    const context = await browser.newContext({viewport, hasTouch: true});
+    await context.addInitScript(complete);
+    const page = await openPage(context);
+    const begun = performance.now();
+    await page.goto(server.url);
+    const cold = await firstFrame(page);
+    const cached = () => page.evaluate(async () => {
+      const cache = await caches.open(`mathmeadow-${self.MM_VERSION}`);
+      const other = MM.audio.format === "ogg" ? ".m4a" : ".ogg";
+      const kept = self.MM_FILES.filter((f) => !f.startsWith("assets/media/") && !(f.startsWith("assets/sounds/") && f.endsWith(other)));
+      return navigator.serviceWorker.controller && (await cache.keys()).length === kept.length;
+    });
+    for (const until = Date.now() + 30000; !(await cached());) {
+      if (Date.now() > until) throw new Error("the service worker did not cache the app within 30 s");
+      await new Promise((done) => setTimeout(done, 20));
+    }
+    return {page, cold, cachedWithin: performance.now() - begun, sent: [...server.sent], asked: server.asked.length};
+  };
 
-  // The cold first visit, until the service worker holds every file and runs the page.
-  await page.goto(url);
-  const cold = await firstFrame();
-  const cached = () => page.evaluate(async () => {
-    const cache = await caches.open(`mathmeadow-${self.MM_VERSION}`);
-    return navigator.serviceWorker.controller && (await cache.keys()).length === self.MM_FILES.length;
-  });
-  for (const until = Date.now() + 30000; !(await cached());) {
-    if (Date.now() > until) throw new Error("the service worker did not cache the app within 30 s");
-    await new Promise((done) => setTimeout(done, 100));
-  }
-  const firstVisit = [...sent], firstAsked = asked.length;
-  const version = await page.evaluate(() => navigator.userAgent.match(/Chrom\w*\/([\d.]+)/)?.[1] ?? "?");
+  const {asked} = server;
+  const bare = await harness.serve();  // sends no Last-Modified: the browser may keep nothing
+  const bareVisit = await firstVisit({url: `http://127.0.0.1:${bare.address().port}/`, sent: bare.sent, asked: bare.asked});
+  await bareVisit.page.close();
+  bare.close();
+  const visit = await firstVisit(server);
+  const {page, cold} = visit;
+  const version = await page.evaluate(() => navigator.userAgent.match(/(?:Chrom\w*|Firefox)\/([\d.]+)/)?.[1] ?? "?");
 
   // Warm reloads: one not counted, then RUNS.
   const warm = [];
   asked.length = 0;
   for (let i = 0; i <= runs; ++i) {
     await page.reload();
-    const figures = await firstFrame();
+    const figures = await firstFrame(page);
     if (i > 0) warm.push(figures);
   }
   const warmRequests = asked.length;
@@ -178,21 +181,22 @@ try {
 
   // Sizes: each file of the first visit once (the whole app), and every copy sent.
   const sizes = new Map();
-  for (const name of new Set(firstVisit)) {
+  for (const name of new Set([...visit.sent, ...bareVisit.sent])) {
     const body = await readFile(path.join(site, name));
     sizes.set(name, {plain: body.length, gzip: Math.min(body.length, gzipSync(body).length)});
   }
   const sum = (names, key) => names.reduce((a, n) => a + sizes.get(n)[key], 0);
-  const unique = [...sizes.keys()], module = unique.filter((n) => /^\/mathmeadow\.(js|wasm)$/.test(n));
+  const unique = [...new Set(visit.sent)], module = unique.filter((n) => /^\/mathmeadow\.(js|wasm)$/.test(n));
   const listed = (await page.evaluate(() => self.MM_FILES)).map((f) => `/${f === "./" ? "index.html" : f}`);
-  const unsent = listed.filter((f) => !sizes.has(f));
+  const unsent = listed.filter((f) => !unique.includes(f));
 
   const ms = (v) => `${v.toFixed(1)} ms`;
-  console.log(`web: ${site} in headless chromium ${version}, served on 127.0.0.1 by python3 -m http.server;`);
+  console.log(`web: ${site} in headless ${engine} ${version}, served on 127.0.0.1 by python3 -m http.server;`);
   console.log(`  a ${viewport.width} x ${viewport.height} page, and a ${tablet.viewport.width} x ${tablet.viewport.height} tablet at 2 device pixels a pixel`);
   const warmFirst = median(warm.map((w) => w[0])), warmComplete = median(warm.map((w) => w[1]));
   row("first frame, warm reload", `${ms(warmFirst)} (complete ${ms(warmComplete)}; median of ${runs})`, "goal < 1000 ms", warmFirst < 1000);
   row("first frame, cold first visit", `${ms(cold[0])} (complete ${ms(cold[1])})`, "", undefined);
+  row("all cached for offline, videos aside", ms(visit.cachedWithin), "goal <= 5000 ms", visit.cachedWithin <= 5000);
   row("warm reloads' requests to the server", `${warmRequests} in ${runs + 1} (the service worker serves the rest)`, "", undefined);
   for (const f of frames) {
     row(`frame ${f.name}${f.screen === "tablet" ? " (tablet)" : ""}`, `mean ${ms(f.mean)}  p95 ${ms(f.p95)}  max ${ms(f.max)}  (${f.count} frames${f.still ? "" : ", left the scene"})`, "", undefined);
@@ -204,11 +208,13 @@ try {
         screen === "page" ? "goal <= 8 ms" : "", screen === "page" ? heaviest.p95 <= 8 : undefined);
   }
   const size = (a, b) => `${(a / MB).toFixed(2)} MB (gzip ${(b / MB).toFixed(2)} MB)`;
-  row("first visit, all it transfers", `${size(sum(firstVisit, "plain"), sum(firstVisit, "gzip"))}, ${firstVisit.length} files of ${firstAsked} requests`,
-      "goal <= 8 MB", sum(firstVisit, "plain") <= 8 * MB);
+  for (const [label, v] of [["first visit, all it transfers", visit], ["first visit, no Last-Modified sent", bareVisit]]) {
+    row(label, `${size(sum(v.sent, "plain"), sum(v.sent, "gzip"))}, ${v.sent.length} files of ${v.asked} requests`,
+        "goal <= 3 MB", sum(v.sent, "plain") <= 3 * MB);
+  }
   row("the app's files, each once", `${size(sum(unique, "plain"), sum(unique, "gzip"))}, ${unique.length} files`, "", undefined);
   row("wasm + script", size(sum(module, "plain"), sum(module, "gzip")), "goal <= 2 MB", sum(module, "plain") <= 2 * MB);
-  if (unsent.length) console.log(`  note: the first visit did not fetch ${unsent.length} of the app's files: ${unsent.slice(0, 5).join(" ")}`);
+  if (unsent.length) console.log(`  the first visit leaves ${unsent.length} of the app's files for later: ${unsent.slice(0, 5).join(" ")}${unsent.length > 5 ? " ..." : ""}`);
 } finally {
   await browser.close();
   server.close();

@@ -3,6 +3,7 @@
 # (through sudo when not root). Safe to run again.
 #   tools/deps.sh           what building, testing and packaging need
 #   tools/deps.sh --voice   what tools/make_voice.sh needs to make the spoken clips again
+#   tools/deps.sh --browsers  the browsers tools/web_test.sh tests in
 set -euo pipefail
 
 packages=(
@@ -13,10 +14,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libfuzzer-14-dev python3
   help2man dpkg-dev file lintian appstream desktop-file-utils libxdamage-dev
+  chromium firefox-esr
 )
 
 if [ "${1:-}" = --voice ]; then
   packages=(festival festvox-us-slt-hts sox libsox-fmt-all ffmpeg)
+elif [ "${1:-}" = --browsers ]; then
+  packages=(chromium firefox-esr)
 fi
 
 missing=()

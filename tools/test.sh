@@ -4,7 +4,7 @@
 # threaded parts under ThreadSanitizer; builds the release with warnings as errors;
 # then short runs of the fuzzers and of the
 # monkey (the long runs: see the README); then builds the browser build and tests
-# it in headless chromium.
+# it in headless chromium and firefox-esr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh

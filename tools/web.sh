@@ -14,7 +14,7 @@ driver="$root/build/web-driver"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-packages=(emscripten node-acorn dpkg-dev ninja-build cmake python3 ffmpeg)
+packages=(emscripten node-acorn dpkg-dev ninja-build cmake python3 ffmpeg fonttools python3-brotli brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -58,15 +58,34 @@ cp "$root"/frontend/web/page/* "$out/"
 cp "$root/packaging/mathmeadow.svg" "$out/icon.svg"
 bash "$root/tools/make_icons.sh" --web "$out" >/dev/null  # for home screens that take no SVG
 cp "$wasm/app/mathmeadow.js" "$wasm/app/mathmeadow.wasm" "$out/"
-cp -rL "$root/assets/art" "$root/assets/sounds" "$root/assets/fonts" "$root/assets/media" "$out/assets/"
+cp -rL "$root/assets/art" "$root/assets/sounds" "$root/assets/media" "$out/assets/"
 find "$out/assets" -name palette.txt -delete
+# The faces as WOFF2, cut to the characters the app can show: printable ASCII and every
+# character of the code's string literals.
+mkdir -p "$out/assets/fonts"
+python3 - "$root" >"$wasm/characters.txt" <<'PY'
+import codecs, pathlib, re, sys
+chars = {chr(c) for c in range(0x20, 0x7F)}
+for folder in ("games", "scenes", "shell", "platform", "app"):
+    for path in (p for p in (pathlib.Path(sys.argv[1]) / folder).rglob("*") if p.suffix in (".cpp", ".h")):
+        for literal in re.findall(rb'"((?:[^"\\\n]|\\.)*)"', path.read_bytes()):
+            chars |= set(codecs.escape_decode(literal)[0].decode("utf-8", "ignore"))
+print("".join(sorted(c for c in chars if c.isprintable())))
+PY
+for face in Regular Bold; do
+  pyftsubset "$root/assets/fonts/Andika-$face.ttf" --text-file="$wasm/characters.txt" --flavor=woff2 \
+    --layout-features='*' --drop-tables+=Silf,Silt,Sill,Glat,Gloc,Feat --output-file="$out/assets/fonts/Andika-$face.woff2"
+done
 bash "$root/tools/sounds_aac.sh" "$root/assets/sounds" "$out/assets/sounds"  # for browsers without Vorbis
 
 # The app's file list, for the service worker's cache; the version names the cache
-# and changes with any file's contents. With it, each video's frame rate (a page
-# cannot read it from the file); every browser plays H.264 with AAC in MP4.
+# and changes with any file's contents. Every file but the three that name the build
+# (the page, files.js and sw.js) is asked for by its content hash (NAME?v=HASH), so a
+# copy the browser already holds is taken whatever the server's headers say, and is
+# never of another version. With it, each video's frame rate (a page cannot read it
+# from the file); every browser plays H.264 with AAC in MP4.
 python3 - "$out" <<'PY'
-import hashlib, json, os, subprocess, sys
+import hashlib, json, os, re, subprocess, sys
 out = sys.argv[1]
 rates = {}
 for name in sorted(os.listdir(os.path.join(out, "assets/media"))):
@@ -79,17 +98,33 @@ for name in sorted(os.listdir(os.path.join(out, "assets/media"))):
     num, den = codecs["video"]["r_frame_rate"].split("/")
     rates[path] = int(num) / int(den)
 files = sorted(os.path.relpath(os.path.join(d, f), out) for d, _, fs in os.walk(out) for f in fs)
+def sha(f):
+    with open(os.path.join(out, f), "rb") as data:
+        return hashlib.sha256(data.read()).hexdigest()
+hashes = {f: sha(f)[:12] for f in files if f not in ("index.html", "sw.js")}
+page = os.path.join(out, "index.html")
+with open(page) as html:
+    text = html.read()
+text = re.sub(r'((?:src|href)="|url\()([^")]+)', lambda m: m[1] + (f"{m[2]}?v={hashes[m[2]]}" if m[2] in hashes else m[2]), text)
+with open(page, "w") as html:
+    html.write(text)
 digest = hashlib.sha256()
 for f in files:
-    with open(os.path.join(out, f), "rb") as data:
-        digest.update(f.encode() + b"\0" + hashlib.sha256(data.read()).digest())
+    digest.update(f.encode() + b"\0" + bytes.fromhex(sha(f)))
 listing = ["./"] + files + ["files.js"]
 with open(os.path.join(out, "files.js"), "w") as js:
-    js.write("// Written by tools/web.sh: every file of the app, the build's version and the videos' frame rates.\n")
+    js.write("// Written by tools/web.sh: every file of the app, the build's version, the files' content hashes\n")
+    js.write("// and the videos' frame rates. MM_URL(file) is the address a file is asked for by.\n")
     js.write(f"self.MM_VERSION = {json.dumps(digest.hexdigest()[:16])};\n")
     js.write(f"self.MM_FILES = {json.dumps(listing, indent=0)};\n")
+    js.write(f"self.MM_HASHES = {json.dumps(hashes, indent=0)};\n")
+    js.write("self.MM_URL = (file) => (file in self.MM_HASHES ? `${file}?v=${self.MM_HASHES[file]}` : file);\n")
     js.write(f"self.MM_FRAME_RATES = {json.dumps(rates)};\n")
 PY
+# Compressed copies beside the files that shrink, for servers that send them as they are.
+find "$out" -type f \( -name '*.js' -o -name '*.wasm' -o -name '*.html' -o -name '*.svg' -o -name '*.webmanifest' \) \
+  -exec gzip -9 -k -n {} \; -exec brotli -q 11 -k {} \;
+
 # The automation driver's own module and page, for the browser tests (not part of the app).
 rm -rf "$driver"
 mkdir -p "$driver"

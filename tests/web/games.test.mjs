@@ -2,11 +2,11 @@
 // past its Play (and its tutorial), to a right answer that moves what the game
 // keeps (a stored score, or the score on screen where the game stores none).
 // Pieces and objects are found by their painted pictures, answers by their texts;
-// drags are the browser's own touch events. No page errors, nothing logged.
+// drags are the browser's own touch events. No page errors, nothing logged. In each engine.
 // Needs tools/web.sh's build/web/.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {start, openPage, waitForScene, settled, tapText, sprites, until, onPage, tapAt, waitForTextAt,
+import {engines, start, openPage, waitForScene, settled, tapText, sprites, until, onPage, tapAt, waitForTextAt,
         touchDown, touchUp, drag, birdsQuestion, toTopics} from "./harness.mjs";
 
 const stored = (page, key) => page.evaluate((key) => Number(localStorage.getItem(`mathmeadow.${key}`)), key);
@@ -195,23 +195,25 @@ const games = [
   ["Shape puzzles", shapes],
 ];
 
-test("every game plays by touch to a right answer", async (t) => {
-  const {browser, url} = await start(t);
-  const context = await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true});
-  const page = await openPage(context);
-  let logs = [];  // the page says nothing while all goes well: no picture or sound missing
-  page.on("console", (message) => logs.push(message.text()));
-  for (const [topic, play] of games) {
-    await t.test(topic, async () => {
-      page.errors = [];
-      logs = [];
-      await page.goto(url);
-      await toTopics(page);
-      await tapText(page, topic);
-      await page.waitForFunction(() => Module.UTF8ToString(Module._mm_web_scene()) !== "TopicsScreen");
-      await settled(page);
-      await play(page);
-      assert.deepEqual({errors: page.errors, logs}, {errors: [], logs: []});
-    });
-  }
-});
+for (const engine of engines) {
+  test(`every game plays by touch to a right answer (${engine})`, async (t) => {
+    const {browser, url} = await start(t, {engine});
+    const context = await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true});
+    const page = await openPage(context);
+    let logs = [];  // the page says nothing while all goes well: no picture or sound missing
+    page.on("console", (message) => logs.push(message.text()));
+    for (const [topic, play] of games) {
+      await t.test(topic, async () => {
+        page.errors = [];
+        logs = [];
+        await page.goto(url);
+        await toTopics(page);
+        await tapText(page, topic);
+        await page.waitForFunction(() => Module.UTF8ToString(Module._mm_web_scene()) !== "TopicsScreen");
+        await settled(page);
+        await play(page);
+        assert.deepEqual({errors: page.errors, logs}, {errors: [], logs: []});
+      });
+    }
+  });
+}

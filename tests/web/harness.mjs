@@ -1,5 +1,5 @@
 // What the browser tests share: a static server for build/web/ on 127.0.0.1 only,
-// Debian's chromium with touch, and waits and taps on the page's own state.
+// Debian's chromium or firefox-esr with touch, and waits and taps on the page's own state.
 import {createServer} from "node:http";
 import {readFile} from "node:fs/promises";
 import {execFileSync} from "node:child_process";
@@ -7,22 +7,27 @@ import path from "node:path";
 import {fileURLToPath} from "node:url";
 import assert from "node:assert/strict";
 import {chromium} from "playwright-core";
+import {launchFirefox} from "./firefox.mjs";
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const site = process.env.MM_WEB_DIR || path.join(root, "build/web");
 // The desktop build's program, for comparisons (tests say so and go on when it is absent).
 export const desktop = process.env.MM_DESKTOP || path.join(root, "build/ci/app/mathmeadow");
 const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png",
-               ".ttf": "font/ttf", ".ogg": "audio/ogg", ".m4a": "audio/mp4", ".mp4": "video/mp4",
+               ".ttf": "font/ttf", ".woff2": "font/woff2", ".ogg": "audio/ogg", ".m4a": "audio/mp4", ".mp4": "video/mp4",
                ".webmanifest": "application/manifest+json"};
 
 // A static server, as any would serve build/web/ (or another folder). Setting
 // server.version serves files.js as a build of that version; server.rewrite(name, body)
 // returns the contents to serve; server.modified (a Date) sends it as every file's
 // Last-Modified, as most servers send one, which lets the browser keep files a while.
+// server.asked gathers the path of every request, server.sent of every file sent;
+// server.down drops every connection, as a network that is gone.
 export function serve(folder = site) {
   const server = createServer(async (request, response) => {
+    if (server.down) return request.socket.destroy();
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    server.asked.push(name);
     const file = path.join(folder, name.endsWith("/") ? name + "index.html" : name);
     if (!file.startsWith(folder + path.sep)) return response.writeHead(403).end();
     try {
@@ -34,11 +39,25 @@ export function serve(folder = site) {
       const headers = {"Content-Type": types[path.extname(file)] || "application/octet-stream"};
       if (server.modified) headers["Last-Modified"] = server.modified.toUTCString();
       response.writeHead(200, headers).end(body);
+      server.sent.push(name.endsWith("/") ? name + "index.html" : name);
     } catch {
       response.writeHead(404).end();
     }
   });
+  server.asked = [];
+  server.sent = [];
   return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
+}
+
+// Serves the build as its next version: `file` (a path of the build) changed by `change`,
+// its new content hash in files.js and the page, and files.js naming the version "next".
+export async function publishNext(server, file, change) {
+  const hash = (await readFile(path.join(site, "files.js"), "utf8")).match(new RegExp(`"${file}": "([0-9a-f]+)"`))[1];
+  server.version = "next";
+  server.rewrite = (name, body) => {
+    if (name === `/${file}`) return change(body.toString());
+    return ["/", "/index.html", "/files.js"].includes(name) ? body.toString().replaceAll(hash, "0123456789ab") : body;
+  };
 }
 
 function browserPath() {
@@ -46,18 +65,21 @@ function browserPath() {
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], {encoding: "utf8"}).trim();
 }
 
-// Debian's headless chromium, with no network of its own (and any more switches).
-export const launch = (more = []) => chromium.launch({
+// The engines the tests that run in both are run in: MM_ENGINES=chromium (or firefox) for one.
+export const engines = (process.env.MM_ENGINES || "chromium firefox").split(/[ ,]+/).filter(Boolean);
+
+// Debian's headless chromium, with no network of its own, or firefox-esr (firefox.mjs).
+export const launch = (engine = "chromium") => (engine === "firefox" ? launchFirefox() : chromium.launch({
   executablePath: browserPath(),
   args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync", ...more],
-});
+         "--disable-component-update", "--disable-sync"],
+}));
 
-// A served build/web/ (or `folder`) and a headless chromium, both closed when the
-// test ends (the browser with any more switches). Returns the page's address and the browser.
-export async function start(t, folder = site, switches = []) {
+// A served build/web/ (or `folder`) and a headless browser, both closed when the test
+// ends. Returns the page's address and the browser.
+export async function start(t, {folder = site, engine = "chromium"} = {}) {
   const server = await serve(folder);
-  const browser = await launch(switches);
+  const browser = await launch(engine);
   t.after(async () => { await browser.close(); server.close(); });
   return {server, browser, url: `http://127.0.0.1:${server.address().port}/`};
 }
@@ -70,6 +92,14 @@ export const pressable = (page) => page.waitForFunction(
 // screen takes presses, as a child's next tap comes once the screen shows.
 export async function openPage(context) {
   const page = await context.newPage();
+  if (!page.touchscreen.touchStart) {  // chromium's client has taps only: the rest by its own protocol
+    const send = async (type, touchPoints) => {
+      page.touches ??= await context.newCDPSession(page);
+      await page.touches.send("Input.dispatchTouchEvent", {type, touchPoints});
+    };
+    Object.assign(page.touchscreen, {touchStart: (x, y) => send("touchStart", [{x, y}]),
+                                     touchMove: (x, y) => send("touchMove", [{x, y}]), touchEnd: () => send("touchEnd", [])});
+  }
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(String(e)));
   const tap = page.touchscreen.tap.bind(page.touchscreen);
@@ -118,8 +148,7 @@ export async function tapAt(page, x, y) {
 // moves and up, with frames between them, so the engine sees a press held and dragged.
 export async function touchDown(page, at) {
   await pressable(page);
-  page.touches ??= await page.context().newCDPSession(page);
-  await page.touches.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: at.x, y: at.y}]});
+  await page.touchscreen.touchStart(at.x, at.y);
   page.finger = at;
   await frames(page);
 }
@@ -127,14 +156,14 @@ export async function touchMove(page, to, steps = 6) {
   const from = page.finger;
   for (let i = 1; i <= steps; ++i) {
     const x = from.x + (to.x - from.x) * i / steps, y = from.y + (to.y - from.y) * i / steps;
-    await page.touches.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: [{x, y}]});
+    await page.touchscreen.touchMove(x, y);
     await frames(page, 1);
   }
   page.finger = to;
   await frames(page);
 }
 export async function touchUp(page) {
-  await page.touches.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  await page.touchscreen.touchEnd();
   await frames(page);
 }
 export async function drag(page, from, to) {
@@ -171,3 +200,54 @@ export async function toTopics(page) {
   await waitForScene(page, "TopicsScreen");
   await settled(page);
 }
+
+// Each game's play scene by its build-list name, with the home whose Play sets the game
+// up where it is opened so.
+export const playScenes = [["Addition"], ["Subtraction"], ["Game_SkipCounting"], ["PlaceValue_Game"], ["Tortoise_Game"],
+                           ["Length2_Game"], ["NumberKit_Level1"], ["NumberKit_Level2"], ["Tess1GameScene", "Tess1Menu"]];
+// Opens a play scene by the page's load hook (or its home's), its pictures in, past the
+// Play of a panel where it shows one.
+export async function openPlay(page, name, home) {
+  const tapPlay = async () => {
+    await settled(page);
+    const play = (await texts(page)).find((t) => t.text === "Play");
+    if (!play) return;
+    await page.touchscreen.tap(play.x, play.y);
+    await settled(page);
+  };
+  await page.evaluate((n) => Module.ccall("mm_web_load", null, ["string"], [n]), home || name);
+  await waitForScene(page, home || name);
+  await tapPlay();
+  await waitForScene(page, name);
+  await tapPlay();
+}
+
+// How far two pictures are apart, drawn to the page's canvas size: the page's canvas
+// and a picture (PNG bytes or a data: address), or two pictures. The mean difference per
+// channel (0..255) and the share of pixels that differ by more than a quarter in some channel.
+export const difference = (page, png, other) => page.evaluate(async (sources) => {
+  const {width, height} = MM.painter.ctx.canvas;
+  const pixels = async (source) => {
+    if (!source) return MM.painter.ctx.getImageData(0, 0, width, height).data;
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = width;
+    canvas.height = height;
+    canvas.getContext("2d").drawImage(image, 0, 0, width, height);
+    return canvas.getContext("2d").getImageData(0, 0, width, height).data;
+  };
+  const [a, b] = await Promise.all(sources.length === 2 ? sources.map(pixels) : [pixels(null), pixels(sources[0])]);
+  let sum = 0, far = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    let most = 0;
+    for (let c = 0; c < 3; ++c) {
+      const d = Math.abs(a[i + c] - b[i + c]);
+      sum += d;
+      most = Math.max(most, d);
+    }
+    if (most > 64) ++far;
+  }
+  return {mean: sum / (a.length / 4 * 3), far: far / (a.length / 4)};
+}, [png, other].filter(Boolean).map((p) => (typeof p === "string" ? p : `data:image/png;base64,${p.toString("base64")}`)));

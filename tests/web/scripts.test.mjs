@@ -27,7 +27,7 @@ function desktopOutput(file) {
 
 test("the driver's scripts pass in the browser", async (t) => {
   assert.ok(existsSync(path.join(driverSite, "mathmeadow_driver.js")), `no driver module in ${driverSite}: run tools/web.sh`);
-  const {browser, url} = await start(t, driverSite);
+  const {browser, url} = await start(t, {folder: driverSite});
   const page = await openPage(await browser.newContext());
   await page.goto(url);
   const run = (script) => page.evaluate(([text, n]) => runScript(text, n), [script, seed]);

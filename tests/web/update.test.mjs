@@ -4,7 +4,7 @@
 // Needs tools/web.sh's build/web/.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {start, openPage, toTopics, waitForScene} from "./harness.mjs";
+import {start, openPage, toTopics, waitForScene, publishNext} from "./harness.mjs";
 
 test("an update replaces every file, never with a copy the browser kept", async (t) => {
   const {server, browser, url} = await start(t);
@@ -21,11 +21,10 @@ test("an update replaces every file, never with a copy the browser kept", async 
   await page.evaluate(() => navigator.serviceWorker.ready);
   await cachesBecome((names) => names.length === 1);
 
-  server.version = "next";
-  server.rewrite = (name, body) => (name === "/page.js" ? `${body}\n// the next version\n` : body);
+  await publishNext(server, "page.js", (body) => `${body}\n// the next version\n`);
   await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
   await cachesBecome((names) => names.length === 1 && names[0] === "mathmeadow-next");
-  const cached = await page.evaluate(async () => (await (await caches.open("mathmeadow-next")).match("page.js")).text());
+  const cached = await page.evaluate(async () => (await (await caches.open("mathmeadow-next")).match("page.js", {ignoreSearch: true})).text());
   assert.ok(cached.endsWith("// the next version\n"), "the new cache holds the new page.js");
   assert.deepEqual(page.errors, []);
 });
@@ -36,8 +35,7 @@ test("an open page takes a new version when it next shows the title screen", asy
   await page.goto(url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await toTopics(page);
-  server.version = "next";
-  server.rewrite = (name, body) => (name === "/page.js" ? `${body}\nself.MM_NEXT = true;\n` : body);
+  await publishNext(server, "page.js", (body) => `${body}\nself.MM_NEXT = true;\n`);
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => self.MM_NEXT === true, null, {timeout: 20000});
   await waitForScene(page, "Launcher");

@@ -1,4 +1,4 @@
-// The how-to-play video in the page, offline after the first visit: the birds menu's
+// The how-to-play video in the page, offline once played: the birds menu's
 // panel opened by touch plays its video, painted in the panel, silent or with sound
 // as the sound switch says; the slider seeks it, its end closes the panel, and the
 // close button lets the video go. Pictures are tinted as on the desktop.
@@ -35,7 +35,14 @@ test("a how-to-play video plays in the page, offline", async (t) => {
   const context = await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true});
   const page = await openPage(context);
   await page.goto(url);
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller);
+  // The first visit keeps no video until one is played; a first part asked fetches it whole and keeps it.
+  const videos = await page.evaluate(() => MM_FILES.filter((f) => f.startsWith("assets/media/")));
+  const cachedVideos = () => page.evaluate(async () =>
+    (await (await caches.open(`mathmeadow-${MM_VERSION}`)).keys()).filter((r) => r.url.includes("/assets/media/")).length);
+  assert.equal(await cachedVideos(), 0);
+  await page.evaluate((all) => Promise.all(all.map((f) => fetch(f, {headers: {Range: "bytes=0-1"}}).then((r) => r.blob()))), videos);
+  assert.equal(await cachedVideos(), videos.length);
   await context.setOffline(true);
   await page.reload();
   // A video element asks for parts of its file; the cache answers with just those bytes.

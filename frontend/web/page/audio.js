@@ -22,7 +22,7 @@ const audio = {
     if (this.clips.has(name)) return true;
     const clip = {buffer: null, failed: false, waiting: []};
     this.clips.set(name, clip);
-    fetch(`assets/sounds/${name}.${this.format}`)
+    fetch(MM_URL(`assets/sounds/${name}.${this.format}`))
       .then((response) => { if (!response.ok) throw new Error(response.status); return response.arrayBuffer(); })
       .then((bytes) => new Promise((done, fail) => this.ready().decodeAudioData(bytes, done, fail)))
       .then((buffer) => {
@@ -33,7 +33,7 @@ const audio = {
       .catch((why) => {
         clip.failed = true;
         for (const id of clip.waiting) this.voices.delete(id);
-        console.log(`audio: cannot decode "${name}" (${why})`);
+        if (why.name !== "AbortError") console.log(`audio: cannot decode "${name}" (${why})`);  // not when the page is left
       });
     return true;
   },

@@ -77,7 +77,7 @@ if ("serviceWorker" in navigator) {
     controlled = true;
     if (updated && onTitle) location.reload();
   });
-  navigator.serviceWorker.register("sw.js", {updateViaCache: "none"})
+  navigator.serviceWorker.register(`sw.js?sound=${audio.format}`, {updateViaCache: "none"})
     .catch((why) => store.fail(`the browser keeps no copy for offline play (${why})`));
 }
 
@@ -106,14 +106,14 @@ function cannotStart(why) {
 }
 
 // The engine starts once the faces are in, so the first frame shows its text in Andika.
-self.Module = {canvas, onRuntimeInitialized: () => { running = MM.running = true; },
+self.Module = {canvas, locateFile: (file) => MM_URL(file), onRuntimeInitialized: () => { running = MM.running = true; },
                onAbort: (what) => cannotStart(`the module stopped (${what})`)};
 Promise.all([document.fonts.load("400 48px Andika"), document.fonts.load("700 72px Andika")])
   .catch(() => {})
   .then(() => {
     if (typeof WebAssembly !== "object") return cannotStart("this browser runs no WebAssembly");
     const script = document.createElement("script");
-    script.src = "mathmeadow.js";
+    script.src = MM_URL("mathmeadow.js");
     script.onerror = () => cannotStart("mathmeadow.js did not load");
     document.body.appendChild(script);
   });

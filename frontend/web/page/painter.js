@@ -230,7 +230,7 @@ const painter = {
       entry = {image: new Image(), ready: false, failed: false};
       entry.image.onload = () => { entry.ready = true; this.dirty = true; };
       entry.image.onerror = () => { entry.failed = true; console.log(`art: no picture "${name}"`); };
-      entry.image.src = `assets/art/${name}.svg`;
+      entry.image.src = MM_URL(`assets/art/${name}.svg`);
       this.art.set(name, entry);
     }
     return entry.ready ? entry.image : null;

@@ -1,12 +1,18 @@
 // Keeps the whole app in one cache, named after the build's version, so the
 // page runs with no network after its first visit and an update replaces it.
+// Videos are fetched when first played and kept then; of the sounds, only the
+// format the page plays (sw.js?sound=ogg or m4a) is kept.
 importScripts("files.js");
 const CACHE = "mathmeadow-" + self.MM_VERSION;
+const SOUND = new URL(self.location).searchParams.get("sound") === "m4a" ? "m4a" : "ogg";
+const VIDEO = /^assets\/media\//;
+const kept = (f) => !VIDEO.test(f) && !(/^assets\/sounds\//.test(f) && !f.endsWith(`.${SOUND}`));
 
-// Every file is asked of the server (a copy the browser kept may be of an older version;
-// an unchanged one costs the server's short "not modified").
+// A file asked for by its content hash may come from the browser's own copy, however old
+// the server's headers make it: it is of this version. The others are asked of the server.
+const ask = (f) => new Request(self.MM_URL(f), {cache: f in self.MM_HASHES ? "force-cache" : "no-cache"});
 self.addEventListener("install", (event) => {
-  const files = self.MM_FILES.map((f) => new Request(f, {cache: "no-cache"}));
+  const files = self.MM_FILES.filter(kept).map(ask);
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
 });
 
@@ -30,8 +36,29 @@ async function part(request, whole) {
     "Content-Length": String(end - start + 1)}});
 }
 
+// A video is fetched whole on its first play (once, however many parts are asked meanwhile)
+// and kept; its parts come from that.
+const fetching = new Map();
+function whole(cache, file) {
+  if (!fetching.has(file)) {
+    const request = ask(file);
+    fetching.set(file, fetch(request)
+      .then((response) => (response.ok ? cache.put(request, response.clone()).then(() => response) : response))
+      .finally(() => fetching.delete(file)));
+  }
+  return fetching.get(file).then((response) => response.clone());
+}
+
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  const url = new URL(event.request.url), scope = new URL(".", self.location);
+  const file = url.origin === scope.origin && url.pathname.startsWith(scope.pathname) ? url.pathname.slice(scope.pathname.length) : null;
   event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(event.request, {ignoreSearch: true}).then((hit) => (hit ? part(event.request, hit) : fetch(event.request)))));
+    cache.match(event.request, {ignoreSearch: true}).then((hit) => {
+      if (hit) return part(event.request, hit);
+      if (file !== null && VIDEO.test(file) && self.MM_FILES.includes(file)) {
+        return whole(cache, file).then((response) => part(event.request, response));
+      }
+      return fetch(event.request);
+    })));
 });

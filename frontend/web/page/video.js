@@ -21,7 +21,7 @@ const video = {
     el.addEventListener("error", () => {
       if (this.players.has(id)) console.log(`video: cannot play "${path}" (${el.error && el.error.message})`);
     });
-    el.src = path;
+    el.src = MM_URL(path);
     document.body.appendChild(el);
     const player = {id, el, fps: (self.MM_FRAME_RATES || {})[path] || 30, wanted: false, volume: 0, quiet: false,
                     refused: false, serial: 0, seen: ""};
