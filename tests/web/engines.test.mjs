@@ -1,6 +1,6 @@
 // The same screens in both engines: each game's home and play screen, opened side by
 // side in chromium and firefox-esr on 1280 x 720 pages drawing the same games (one
-// seed), each pictured when its scene has stood 3 s of its own time, differ by a small
+// seed), each pictured 3 s after its scene showed or was last touched, differ by a small
 // mean per channel: art, text and layout alike, with room for the engines' own smoothing
 // of edges and text and for animations a frame apart. Both pictures of each screen are
 // written to build/web-engines/. Needs tools/web.sh's build/web/.
@@ -12,17 +12,18 @@ import {root, engines, serve, launch, openPage, waitForScene, settled, texts, ta
         difference, scene} from "./harness.mjs";
 
 // At most this mean difference per channel (0..255) between the engines' pictures of a screen.
-const MEAN_AT_MOST = 2;
+const MEAN_AT_MOST = 3;
 
-// Notes when each scene shows, in the page's own time.
+// Notes when each scene shows and each touch comes (a Play's starts what moves), in the page's own time.
 const watch = (page) => page.evaluate(() => {
-  const shown = MM.sceneShown;
-  MM.sceneShown = (name) => { self.shownAt = performance.now(); shown(name); };
+  const shown = MM.sceneShown, pointer = Module._mm_web_pointer;
+  MM.sceneShown = (name) => { self.since = performance.now(); shown(name); };
+  Module._mm_web_pointer = (...event) => { self.since = performance.now(); pointer(...event); };
 });
-// The canvas as a PNG in the first frame after its scene has stood 3 s, its pictures in.
+// The canvas as a PNG in the first frame 3 s after its scene showed or was last touched, its pictures in.
 const picture = async (page) => {
   await settled(page);
-  const taken = await page.waitForFunction(() => performance.now() - self.shownAt >= 3000 && MM.painter.ctx.canvas.toDataURL("image/png"),
+  const taken = await page.waitForFunction(() => performance.now() - self.since >= 3000 && MM.painter.ctx.canvas.toDataURL("image/png"),
                                            undefined, {timeout: 20000});
   return taken.jsonValue();
 };

@@ -1,5 +1,5 @@
 // The browser build in Debian's headless chromium, by emulated touch: the launcher
-// paints as on the desktop, the website opens in a new tab, Play reaches the topics
+// paints as on the desktop, the website opens in a new tab past the grown-ups' gate, Play reaches the topics
 // screen and every topic its game, and stored values reach the local storage (offline
 // play: offline.test.mjs; updates: update.test.mjs). Needs tools/web.sh's build/web/.
 import {test} from "node:test";
@@ -18,6 +18,15 @@ function desktopLauncher() {
     return null;
   }
   return shot;
+}
+
+// A number below a hundred from its words, as "forty-two".
+function fromWords(words) {
+  const ones = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+                "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"];
+  const tens = ["", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"];
+  const [first, second] = words.split("-");
+  return ones.includes(first) ? ones.indexOf(first) : tens.indexOf(first) * 10 + (second ? ones.indexOf(second) : 0);
 }
 
 test("the page plays by touch, as on the desktop", async (t) => {
@@ -42,16 +51,23 @@ test("the page plays by touch, as on the desktop", async (t) => {
     console.log("no desktop build (build/ci, or MM_DESKTOP): the launcher is not compared with the desktop's");
   }
 
-  // The globe opens the maker's website in a new tab.
+  // The globe opens the grown-ups' gate, and the number it asks for, typed, the maker's website in a new tab.
   await context.route("https://**", (route) => route.fulfill({contentType: "text/html", body: "the website"}));
-  const opened = context.waitForEvent("page", {timeout: 5000});
   await page.touchscreen.tap(93, 640);
+  await waitForScene(page, "GrownUpGate");
+  await settled(page);
+  const asked = (await texts(page)).map((x) => /^Type the number ([a-z-]+)$/.exec(x.text)).find(Boolean);
+  assert.ok(asked, "the gate asks for a number in words");
+  const opened = context.waitForEvent("page", {timeout: 5000});
+  for (const digit of String(fromWords(asked[1]))) await tapText(page, digit);
+  await page.touchscreen.tap(1070, 541);  // OK, the tick below 3
   const tab = await opened;
   await tab.waitForLoadState();
   assert.match(tab.url(), /^https:\/\//);
   assert.equal(await tab.evaluate(() => window.opener), null);
   await tab.close();
 
+  await waitForScene(page, "Launcher");
   await page.touchscreen.tap(640, 440);
   await waitForScene(page, "TopicsScreen");
   await settled(page);
