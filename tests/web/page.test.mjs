@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import {readFile, access} from "node:fs/promises";
 import {execFileSync} from "node:child_process";
 import path from "node:path";
-import {root, site, desktop, start, openPage, waitForScene, settled, texts, tapText, toTopics, difference} from "./harness.mjs";
+import {root, site, desktop, start, openPage, waitForScene, settled, texts, tapText, toTopics, difference, until} from "./harness.mjs";
 
 // The desktop's painting of the launcher, from the driver (null without a desktop build).
 function desktopLauncher() {
@@ -59,7 +59,12 @@ test("the page plays by touch, as on the desktop", async (t) => {
   const asked = (await texts(page)).map((x) => /^Type the number ([a-z-]+)$/.exec(x.text)).find(Boolean);
   assert.ok(asked, "the gate asks for a number in words");
   const opened = context.waitForEvent("page", {timeout: 5000});
-  for (const digit of String(fromWords(asked[1]))) await tapText(page, digit);
+  let typed = "";
+  for (const digit of String(fromWords(asked[1]))) {  // each digit shown in the entry before the next
+    await tapText(page, digit);
+    typed += digit;
+    await until(page, (shown) => MM.painter.texts.some((x) => x.text === shown && Math.abs(x.x - 360) < 5), typed);
+  }
   await page.touchscreen.tap(1070, 541);  // OK, the tick below 3
   const tab = await opened;
   await tab.waitForLoadState();

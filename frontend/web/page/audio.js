@@ -7,6 +7,7 @@ const audio = {
   clips: new Map(),   // name -> {buffer, failed, waiting: [voice ids]}
   voices: new Map(),  // id -> {clip, gain, loop, source, paused, offset, startedAt}
   next: 1,
+  leaving: false,  // the page is being left: its fetches are cut short, and no sound is missing
   format: new Audio().canPlayType('audio/ogg; codecs="vorbis"') ? "ogg" : "m4a",
   known: new Set(self.MM_FILES.filter((f) => /^assets\/sounds\/[^/]+\.ogg$/.test(f)).map((f) => f.slice(14, -4))),
 
@@ -33,7 +34,7 @@ const audio = {
       .catch((why) => {
         clip.failed = true;
         for (const id of clip.waiting) this.voices.delete(id);
-        if (why.name !== "AbortError") console.log(`audio: cannot decode "${name}" (${why})`);  // not when the page is left
+        if (!this.leaving) console.log(`audio: cannot decode "${name}" (${why})`);
       });
     return true;
   },

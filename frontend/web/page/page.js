@@ -44,6 +44,8 @@ function cancel() {
   if (running) Module._mm_web_pointer(CANCEL, last.x, last.y);
 }
 window.addEventListener("blur", cancel);
+window.addEventListener("pagehide", () => { audio.leaving = true; });
+window.addEventListener("pageshow", () => { audio.leaving = false; });
 canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
 const KEYS = {Escape: 0, GoBack: 0, BrowserBack: 0, " ": 1, ArrowLeft: 2, a: 2, A: 2, ArrowRight: 3, d: 3, D: 3,
