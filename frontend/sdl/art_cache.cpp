@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -151,10 +152,17 @@ RasterTexture ArtCache::smooth(RasterTexture made) {
 }
 
 float ArtCache::scaleFor(const Art& art, int width, int height) {
-    float scale = std::max(width / art.width, height / art.height);
-    const float largest = std::max(art.width, art.height) * scale;
-    if (largest > kMaxRasterSide) scale *= kMaxRasterSide / largest;
-    return scale;
+    return std::min(std::max(width / art.width, height / art.height), largestScale(art));
+}
+
+float ArtCache::largestScale(const Art& art) {
+    const float largest = kMaxRasterSide / std::max(art.width, art.height);
+    const auto width = long(art.width), height = long(art.height);
+    if (float(width) != art.width || float(height) != art.height) return largest;
+    // Steps of 1 / gcd keep both sides whole; within 2 % of the largest, such a step is taken.
+    const auto step = float(std::gcd(width, height));
+    const float whole = std::floor(largest * step) / step;
+    return whole >= largest * 0.98f ? whole : largest;
 }
 
 ArtCache::Raster* ArtCache::closest(Art& art, float scale) {
@@ -181,7 +189,7 @@ bool ArtCache::zooming(Art& art, int width, int height) const {
 }
 
 float ArtCache::fixedScale(const Art& art, float scale) {
-    return std::min(std::exp2(std::ceil(std::log2(scale))), kMaxRasterSide / std::max(art.width, art.height));
+    return std::min(std::exp2(std::ceil(std::log2(scale))), largestScale(art));
 }
 
 ArtCache::Raster* ArtCache::larger(Art& art, float scale) {

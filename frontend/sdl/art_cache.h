@@ -83,6 +83,9 @@ private:
     // The raster scale for a box, and a raster close enough to it (null: none yet).
     static float scaleFor(const Art& art, int width, int height);
     static Raster* closest(Art& art, float scale);
+    // The largest raster scale, its longer side within the largest raster: for art of whole units, one at
+    // which both sides come out whole if one is near, so an opaque picture has no part-covered edge to blend.
+    static float largestScale(const Art& art);
     // Whether the art's box this frame differs from the last frame's, as its first box of the frame says,
     // so every copy of the art in a frame is judged alike.
     bool resizing(Art& art, int width, int height) const;

@@ -212,5 +212,14 @@ TEST_F(PainterReuseTest, AStretchedMeadowOverTheEdgesShowsItsDetailWhereTheWhole
     EXPECT_EQ(at(271), 0x8BCB5Bu);
 }
 
+TEST_F(PainterReuseTest, AnOpaqueMeadowPastTheLargestRasterKeepsItsEdgeRowsOpaque) {
+    // 4800 x 2000 output pixels, more than the largest raster: its scale is one at which the meadow's
+    // 2400 x 1000 units come out whole, so no part-covered last row blends the clear colour in.
+    Canvas canvas(assets_->path(), ArtCache::Sharpness::Background);
+    const auto frame = canvas.paint({sprite("meadow", {{960, -3200}, {19200, 8000}})});
+    for (int y = 190; y < 200; ++y) EXPECT_EQ(frame[std::size_t(y * kWidth + 240)] & 0xFFFFFF, 0x8BCB5Bu) << "row " << y;
+    EXPECT_EQ(frame[std::size_t(200 * kWidth + 240)] & 0xFFFFFF, 0x203040u) << "below the meadow";
+}
+
 }  // namespace
 }  // namespace mm::sdl
