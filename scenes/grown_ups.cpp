@@ -1,4 +1,5 @@
 // The grown-ups' gate ("GrownUpGate") and, behind it, their corner ("GrownUps").
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -198,10 +199,11 @@ void grownUps(Scene& scene) {
         {"Games", "The topics screen shows the games that are on. One always stays on."},
         {"Keyboard", "Tab or the arrow keys move a ring over the buttons, and Enter or Space presses the one in "
                      "the ring: for a child who plays with a keyboard or a switch."},
-        {"Scores", "Clear the scores and best scores of one game, or of every game. Each asks first."},
+        {"Scores", "Clear the scores and best scores of one game, or of every game; each asks first. The other "
+                   "games keep no scores."},
     };
-    const float explanationY[] = {-150, -240, -240, 20, -260};
-    for (int i = 0; i < 5; ++i) {
+    const float explanationY[std::size(pages)] = {-150, -240, -240, 20, -260};
+    for (int i = 0; i < static_cast<int>(std::size(pages)); ++i) {
         corner.tabs.push_back(kit::button(ui, {std::string("Tab") + pages[i].tab, {-700, 250 - 144.0f * i}, {320, 120},
                                                Style::Secondary, pages[i].tab, "", 48},
                                           kit::bind<GrownUpsCorner, int>(corner, &GrownUpsCorner::ShowPage, i))
