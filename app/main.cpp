@@ -21,7 +21,6 @@
 #include "frontend/sdl/screenshot.h"
 #include "frontend/sdl/sdl_host.h"
 #include "platform/engine.h"
-#include "platform/profiles.h"
 #include "platform/store_file.h"
 #include "scenes/scenes.h"
 
@@ -162,10 +161,7 @@ bool logAsked(const Options& o) {
 mm::EngineOptions engineOptions(const Options& o, const std::string& assetDir) {
     mm::EngineOptions e;
     e.buildList = mm::scenes::buildList();
-    const mm::Profiles profiles(dataDir(o), [&o](const std::string& line) {
-        if (logAsked(o)) std::cerr << line << '\n';
-    });
-    e.dataDir = profiles.folder(profiles.chosen());
+    e.profilesDir = dataDir(o);
     e.assetDir = assetDir;
     e.website = MM_WEBSITE;
     e.seed = o.seeded ? o.seed : std::random_device{}();

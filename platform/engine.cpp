@@ -64,11 +64,55 @@ Engine& Engine::current() {
 Engine::Engine(Host& host, EngineOptions options)
     : host_(host), options_(std::move(options)), rng_(options_.seed) {
     g_current = this;
+    if (!options_.profilesDir.empty()) {
+        profiles_ = std::make_unique<Profiles>(options_.profilesDir, [this](const std::string& line) { log(line); });
+        options_.dataDir = profiles_->folder(profiles_->chosen());
+    }
+    openData();
+    requestLoad(0);
+}
+
+void Engine::openData() {
     store_ = std::make_unique<StoreFile>(options_.dataDir, [this](const std::string& line) { log(line); });
-    history_ = std::make_unique<HistoryDb>(options_.dataDir, [this](const std::string& line) { log(line); }, [] {
+    history_ = openHistory(options_.dataDir);
+    otherHistory_.reset();
+    otherProfile_ = 0;
+}
+
+std::unique_ptr<HistoryDb> Engine::openHistory(const std::string& dir) {
+    return std::make_unique<HistoryDb>(dir, [this](const std::string& line) { log(line); }, [] {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     });
-    requestLoad(0);
+}
+
+void Engine::useProfile(int id) {
+    if (!profiles_ || !profiles_->find(id) || id == profiles_->chosen()) return;
+    profiles_->choose(id);
+    options_.dataDir = profiles_->folder(id);
+    openData();
+}
+
+bool Engine::removeProfile(int id) {
+    if (!profiles_ || !profiles_->find(id) || profiles_->list().size() <= 1) return false;
+    const bool chosen = id == profiles_->chosen();
+    otherHistory_.reset();  // nothing of theirs stays open while the folder goes
+    otherProfile_ = 0;
+    if (chosen) history_.reset();
+    profiles_->remove(id);
+    if (chosen) {
+        options_.dataDir = profiles_->folder(profiles_->chosen());
+        openData();
+    }
+    return true;
+}
+
+HistoryDb& Engine::historyOf(int profile) {
+    if (!profiles_ || profile == profiles_->chosen() || !profiles_->find(profile)) return *history_;
+    if (profile != otherProfile_) {
+        otherHistory_ = openHistory(profiles_->folder(profile));
+        otherProfile_ = profile;
+    }
+    return *otherHistory_;
 }
 
 Engine::~Engine() {

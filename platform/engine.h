@@ -25,6 +25,7 @@
 #include "platform/history_db.h"
 #include "platform/host.h"
 #include "platform/object.h"
+#include "platform/profiles.h"
 #include "platform/scene.h"
 #include "platform/store_file.h"
 #include "platform/tween.h"
@@ -34,6 +35,8 @@ namespace mm {
 struct EngineOptions {
     std::vector<SceneEntry> buildList;  // build number = index; 0 opens first
     std::string dataDir;                // where the store and the history live
+    std::string profilesDir;            // set: the children's profiles live here, and dataDir
+                                        // becomes the chosen child's folder; empty: one child
     std::string assetDir;               // art/, sounds/, media/
     std::string website;                // the maker's website address
     std::uint64_t seed = 0;
@@ -105,11 +108,21 @@ public:
 
     StoreFile& store() { return *store_; }
     HistoryDb& history() { return *history_; }
+    // The child's history: the chosen one's, or another's opened for reading.
+    HistoryDb& historyOf(int profile);
+    // The children, or null when the host keeps one store only.
+    Profiles* profiles() { return profiles_.get(); }
+    // Plays as this child from now on: the store and the history become theirs.
+    void useProfile(int id);
+    // Removes the child with their store and history (the last one stays).
+    bool removeProfile(int id);
     std::mt19937_64& rng() { return rng_; }
     std::vector<double>& randomQueue() { return randomQueue_; }
     bool audioClipReady(const std::string& clip);
 
 private:
+    void openData();  // the store and the history of options_.dataDir
+    std::unique_ptr<HistoryDb> openHistory(const std::string& dir);
     void completeLoad();
     void runStarts();
     void runUpdates();
@@ -152,6 +165,9 @@ private:
     long serial_ = 0;
     std::unique_ptr<StoreFile> store_;
     std::unique_ptr<HistoryDb> history_;  // beside the store, opened at its first use
+    std::unique_ptr<Profiles> profiles_;
+    std::unique_ptr<HistoryDb> otherHistory_;  // the last other child's, for the progress page
+    int otherProfile_ = 0;
     Clock clock_;
     InputState input_;
     TweenSystem tweens_;

@@ -38,12 +38,12 @@ struct GameSummary {
     std::vector<std::string> practise;  // the questions most often wrong, at most three
 };
 
-// The chosen child's games, in the order first played.
-std::vector<GameSummary> summary();
+// A child's games (profile 0: the chosen child's), in the order first played.
+std::vector<GameSummary> summary(int profile = 0);
 
-// Writes every answer and game as CSV into the profile's folder; its path, or
-// empty when it could not be written.
-std::string exportCsv();
+// Writes every answer and game of a child (0: the chosen one) as CSV into their
+// folder; its path, or empty when it could not be written.
+std::string exportCsv(int profile = 0);
 
 // A line for the grown-up when the history was found damaged at start and a new
 // one begun (said once: empty after the first call), else empty.

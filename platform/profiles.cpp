@@ -120,7 +120,7 @@ void Profiles::save() {
     std::string text = "chosen " + std::to_string(chosen_) + "\n";
     for (const Profile& p : list_) text += std::to_string(p.id) + " " + std::to_string(p.animal) + " " + p.name + "\n";
     if ((!files::makeDirs(dir_) || !files::replaceRegular(path_, text)) && log_)
-        log_("profiles: cannot write " + path_ + " (" + std::strerror(errno) + "); the change is kept for this run only");
+        log_("profiles: cannot write " + path_ + " (" + std::strerror(errno) + ")");  // the store, in the same folder, says the run keeps its values
 }
 
 }  // namespace mm

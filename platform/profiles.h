@@ -52,3 +52,19 @@ private:
 };
 
 }  // namespace mm
+
+// For the shell's screens: the children of the running app. A host that keeps
+// one store only has one unnamed child, and changes to it do nothing.
+namespace mm::profiles {
+
+std::vector<Profile> list();
+int chosen();
+// Plays as this child from now on (their store, settings and history).
+void choose(int id);
+// The new child's id, or 0 when there is no room (see Profiles::add).
+int add(const std::string& name, int animal);
+void rename(int id, const std::string& name);
+// Removes the child with their store and history; the last one stays.
+bool remove(int id);
+
+}  // namespace mm::profiles

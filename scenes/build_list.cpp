@@ -40,6 +40,7 @@ std::vector<SceneEntry> buildList() {
         {shapes::scenes::GameScene, tess1GameScene},
         {common::scenes::GrownUpGate, grownUpGate},
         {common::scenes::GrownUps, grownUps},
+        {common::scenes::Progress, progress},
     });
 }
 

@@ -31,6 +31,7 @@ void tess1Menu(Scene& scene);
 void tess1GameScene(Scene& scene);
 void grownUpGate(Scene& scene);
 void grownUps(Scene& scene);
+void progress(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

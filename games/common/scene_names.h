@@ -1,5 +1,5 @@
 // The scenes around the games, by their names in the build list, written once:
-// the title and topics screens, and the grown-ups' gate and corner.
+// the title and topics screens, and the grown-ups' gate, corner and pages.
 #pragma once
 
 namespace mm::common::scenes {
@@ -8,5 +8,7 @@ inline constexpr char Launcher[] = "Launcher";          // the title screen
 inline constexpr char TopicsScreen[] = "TopicsScreen";  // the topic cards
 inline constexpr char GrownUpGate[] = "GrownUpGate";    // the grown-ups' gate
 inline constexpr char GrownUps[] = "GrownUps";          // the grown-ups' corner, behind the gate
+inline constexpr char Children[] = "Children";          // the corner's page of the children
+inline constexpr char Progress[] = "Progress";          // the children's progress, from their page
 
 }  // namespace mm::common::scenes

@@ -27,11 +27,11 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-App::App(std::vector<SceneEntry> buildList) : host_(MM_ASSET_DIR) {
+App::App(std::vector<SceneEntry> buildList, bool profiles) : host_(MM_ASSET_DIR) {
     host_.screenshots = sdl::writeScreenshot;
     EngineOptions options;
     options.buildList = buildList.empty() ? scenes::buildList() : std::move(buildList);
-    options.dataDir = data_.path() + "/data";
+    (profiles ? options.profilesDir : options.dataDir) = data_.path() + "/data";
     options.assetDir = MM_ASSET_DIR;
     options.website = "https://example.org/maker";
     options.seed = 1;

@@ -28,7 +28,8 @@ private:
 class App {
 public:
     // Opens the app on build number 0 (or the given scenes) and runs its first frame.
-    explicit App(std::vector<SceneEntry> buildList = {});
+    // With profiles, the data directory holds the children's profiles, as the app's does.
+    explicit App(std::vector<SceneEntry> buildList = {}, bool profiles = false);
     ~App();
 
     // Runs driver lines; returns what the queries printed. A failing line fails the test.

@@ -1,0 +1,84 @@
+// The grown-ups' progress page ("Progress"): a card for each game the child
+// shown has played, in a column that scrolls, and a picture for each child.
+#include "platform/profiles.h"
+#include "platform/scene.h"
+#include "scenes/kit/chart.h"
+#include "scenes/kit/layout.h"
+#include "scenes/scenes.h"
+#include "scenes/ui_kit.h"
+#include "shell/back_key.h"
+#include "shell/navigation.h"
+#include "shell/progress_page.h"
+
+namespace mm::scenes {
+
+namespace {
+
+using kit::Style;
+
+constexpr Vec2 kCard{1760, 290};
+constexpr Vec2 kView{1800, 620};  // two cards at a time, between the children and the message
+constexpr float kViewY = -95;
+constexpr float kChildrenY = 290;
+constexpr float kChildStep = 164;
+
+// A game's card: its words on the left, the chart in the middle, what to practise on the right.
+Object& gameCard(Scene& scene) {
+    Object& card = scene.createTemplate("gameCard");
+    card.size = kCard;
+    auto& c = card.add<ProgressCard>();
+    card.add<Image>().sprite = "card";
+    card.get<Image>()->raycastTarget = false;
+    const auto left = [&](const char* name, float y, float font) -> Text& {
+        Text& t = kit::text(card, name, "", {-600, y}, {500, 70}, font);
+        t.align = TextAlign::Left;
+        t.wrap = false;
+        return t;
+    };
+    c.title = left("title", 95, 56);
+    c.share = left("share", 20, 40);
+    c.median = left("median", -45, 40);
+    c.best = left("best", -110, 40);
+    c.chart = kit::barChart(card, {"chart", {60, 20}, {640, 160}});
+    c.practise = kit::text(card, "practise", "", {650, 0}, {440, 260}, 40);
+    return card;
+}
+
+}  // namespace
+
+void progress(Scene& scene) {
+    kit::camera(scene);
+    kit::backdrop(scene, "meadow_plain_bg");
+    Object& ui = kit::canvas(scene, "Canvas");
+    auto& page = scene.create("ProgressPage").add<ProgressPage>();
+    page.card = gameCard(scene);
+    page.heading = kit::text(ui, "heading", "Progress", {0, 420}, {1300, 120}, 80);
+
+    auto& back = scene.create("LoadSceneScript").add<LoadSceneScript>();
+    auto& home = kit::button(ui, {"LoadScene", kit::layout::kTopLeft, kit::layout::kRoundButton, Style::Round, "", "icon_back"},
+                             kit::bind<BuildNumberNavigation, int>(back, &BuildNumberNavigation::LoadScene,
+                                                                   scene::buildNumber("Launcher")));
+    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {home.object()};
+    kit::button(ui, {"Export", {720, 420}, {320, 140}, Style::Secondary, "Save CSV", "", 48},
+                kit::bind(page, &ProgressPage::Export));
+
+    const float firstChild = -kChildStep * (Profiles::kMaxProfiles - 1) / 2.0f;
+    for (int i = 0; i < Profiles::kMaxProfiles; ++i)
+        page.childButtons.emplace_back(
+            kit::button(ui, {"Child" + std::to_string(i), {firstChild + kChildStep * static_cast<float>(i), kChildrenY},
+                             kit::layout::kRoundButton, Style::Round, "", "bear"},
+                        kit::bind<ProgressPage, int>(page, &ProgressPage::ShowChild, i))
+                .object());
+
+    Object& view = kit::node(ui, "cards", {0, kViewY}, kView);
+    auto& scroll = view.add<ScrollRect>();
+    scroll.horizontal = false;
+    view.add<Image>().color = {1, 1, 1, 0};  // takes the drags between the cards
+    Object& column = kit::node(view, "cardColumn", {0, 0}, {kCard.x, kView.y});
+    scroll.content = column;
+    page.content = column;
+    page.empty = kit::text(ui, "empty", "No games played yet.", {0, kViewY}, {1200, 120}, 56);
+    page.message = kit::text(ui, "message", "", {0, -465}, {1760, 60}, 36);
+}
+
+}  // namespace mm::scenes

@@ -1,0 +1,106 @@
+#include "shell/progress_page.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "platform/profiles.h"
+#include "shell/animals.h"
+
+namespace mm {
+
+namespace {
+
+std::string count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+std::string seconds(double s) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.1f", std::round(s * 10) / 10);
+    return out;
+}
+
+}  // namespace
+
+std::string gameTitle(const std::string& scene) {
+    static const std::map<std::string, std::string> titles = {
+        {"Addition", "Birds come"},
+        {"Subtraction", "Birds fly away"},
+        {"PlaceValue_Game", "Honey numbers"},
+        {"Game_SkipCounting", "Skip counting"},
+        {"Tortoise_Game", "Tortoise spots"},
+        {"Length2_Game", "How long?"},
+        {"NumberKit_Level1", "Number kit, level one"},
+        {"NumberKit_Level2", "Number kit, level two"},
+        {"Tess1GameScene", "Shape puzzles"},
+    };
+    const auto it = titles.find(scene);
+    return it == titles.end() ? scene : it->second;
+}
+
+void ProgressCard::show(const history::GameSummary& game) {
+    if (title) title->text = gameTitle(game.game);
+    if (share) {
+        const int percent = game.answers ? static_cast<int>(std::lround(100.0 * game.right / game.answers)) : 0;
+        share->text = std::to_string(percent) + "% right of " + count(game.answers, "answer", "answers");
+    }
+    if (median) median->text = seconds(game.medianSeconds) + " seconds an answer";
+    if (best) best->text = "Best score " + std::to_string(game.bestScore);
+    if (practise) {
+        std::string lines = game.practise.empty() ? "Nothing missed yet" : "Practise next:";
+        for (const std::string& q : game.practise) lines += "\n" + q;
+        practise->text = lines;
+    }
+    if (chart) chart->show({game.answersPerDay.begin(), game.answersPerDay.end()});
+}
+
+void ProgressPage::start() {
+    child = profiles::chosen();
+    showCards();
+}
+
+void ProgressPage::ShowChild(int slot) {
+    const std::vector<Profile> list = profiles::list();
+    if (slot < 0 || slot >= static_cast<int>(list.size())) return;
+    child = list[static_cast<std::size_t>(slot)].id;
+    if (message) message->text.clear();
+    showCards();
+}
+
+void ProgressPage::Export() {
+    const std::string path = history::exportCsv(child);
+    if (message) message->text = path.empty() ? "The file could not be saved." : "Saved as " + path;
+}
+
+void ProgressPage::showCards() {
+    const std::vector<Profile> list = profiles::list();
+    std::string name;
+    for (std::size_t i = 0; i < childButtons.size(); ++i) {
+        Object* button = childButtons[i].get();
+        if (!button) continue;
+        const bool shown = list.size() > 1 && i < list.size();
+        button->setActive(shown);
+        if (!shown) continue;
+        if (auto* back = button->get<Image>()) back->sprite = list[i].id == child ? "button_round_primary" : "button_round";
+        for (const auto& part : button->children())
+            if (auto* picture = part->get<Image>()) picture->sprite = animalPicture(list[i].animal);
+    }
+    for (const Profile& p : list)
+        if (p.id == child) name = p.name;
+    if (heading) heading->text = name.empty() ? "Progress" : "Progress: " + name;
+
+    Object* column = content.get();
+    if (!column || !card) return;
+    for (const auto& old : column->children()) destroy(*old);
+    const std::vector<history::GameSummary> games = history::summary(child);
+    if (empty) empty->object().setActive(games.empty());
+    column->size.y = kCardStep * static_cast<float>(games.size());
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        Object& copy = spawn(*card, {0, 0}, 0, column);
+        copy.localPosition = {0, column->size.y / 2 - kCardStep * (static_cast<float>(i) + 0.5f)};
+        if (auto* c = copy.get<ProgressCard>()) c->show(games[i]);
+    }
+    if (Object* view = column->parent())
+        if (auto* scroll = view->get<ScrollRect>()) scroll->setVerticalNormalizedPosition(1);
+}
+
+}  // namespace mm
