@@ -99,10 +99,22 @@ int Profiles::add(const std::string& name, int animal) {
 }
 
 void Profiles::rename(int id, const std::string& name) {
+    if (Profile* p = edit(id)) {
+        p->name = cleanName(name);
+        save();
+    }
+}
+
+void Profiles::setAnimal(int id, int animal) {
+    if (Profile* p = edit(id)) {
+        p->animal = animal >= 0 && animal < kAnimals ? animal : 0;
+        save();
+    }
+}
+
+Profile* Profiles::edit(int id) {
     const auto it = std::find_if(list_.begin(), list_.end(), [&](const Profile& p) { return p.id == id; });
-    if (it == list_.end()) return;
-    it->name = cleanName(name);
-    save();
+    return it == list_.end() ? nullptr : &*it;
 }
 
 bool Profiles::remove(int id) {

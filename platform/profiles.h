@@ -40,10 +40,12 @@ public:
     // of range becomes the first.
     int add(const std::string& name, int animal);
     void rename(int id, const std::string& name);
+    void setAnimal(int id, int animal);  // out of range: the first
     // Removes the profile and its folder (its store and history); the last one stays.
     bool remove(int id);
 
 private:
+    Profile* edit(int id);
     void save();
     std::string dir_, path_;
     Log log_;
@@ -64,6 +66,7 @@ void choose(int id);
 // The new child's id, or 0 when there is no room (see Profiles::add).
 int add(const std::string& name, int animal);
 void rename(int id, const std::string& name);
+void setAnimal(int id, int animal);
 // Removes the child with their store and history; the last one stays.
 bool remove(int id);
 

@@ -24,6 +24,10 @@ void rename(int id, const std::string& name) {
     if (Profiles* p = Engine::current().profiles()) p->rename(id, name);
 }
 
+void setAnimal(int id, int animal) {
+    if (Profiles* p = Engine::current().profiles()) p->setAnimal(id, animal);
+}
+
 bool remove(int id) { return Engine::current().removeProfile(id); }
 
 }  // namespace mm::profiles

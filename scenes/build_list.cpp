@@ -41,6 +41,7 @@ std::vector<SceneEntry> buildList() {
         {common::scenes::GrownUpGate, grownUpGate},
         {common::scenes::GrownUps, grownUps},
         {common::scenes::Progress, progress},
+        {common::scenes::Children, children},
     });
 }
 

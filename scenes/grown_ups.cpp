@@ -8,6 +8,7 @@
 #include "games/length/store_keys.h"
 #include "games/place_value/store_keys.h"
 #include "games/shapes/store_keys.h"
+#include "scenes/kit/grown_ups_screen.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
 #include "scenes/scenes.h"
@@ -25,16 +26,6 @@ namespace {
 using kit::Style;
 
 constexpr float kColumnX = -420;  // the gate's words, left of its keypad
-
-// The meadow, a heading and a way back (the back key presses it too).
-Button& grownUpsScreen(Scene& scene, Object*& ui, const std::string& heading, std::function<void()> onBack) {
-    kit::camera(scene);
-    kit::backdrop(scene, "meadow_plain_bg");
-    ui = &kit::canvas(scene, "Canvas");
-    kit::text(*ui, "Heading", heading, {0, 420}, {1200, 120}, 88);
-    return kit::button(*ui, {"Back", kit::layout::kTopLeft, kit::layout::kRoundButton, Style::Round, "", "icon_back"},
-                       std::move(onBack));
-}
 
 // 1 2 3 / 4 5 6 / 7 8 9 / Erase 0 OK, as on a phone.
 Object& keypad(Object& ui, GrownUpGate& gate) {
@@ -172,7 +163,7 @@ void scoresPage(Object& p, GrownUpsCorner& corner) {
 void grownUpGate(Scene& scene) {
     auto& gate = scene.create("GrownUpGate").add<GrownUpGate>();
     Object* canvas = nullptr;
-    auto& back = grownUpsScreen(scene, canvas, "For grown-ups", kit::bind(gate, &GrownUpGate::Back));
+    auto& back = kit::grownUpsScreen(scene, canvas, "For grown-ups", kit::bind(gate, &GrownUpGate::Back));
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {back.object()};
     Object& ui = *canvas;
     gate.task = kit::text(ui, "task", "", {kColumnX, 200}, {900, 200}, 64);
@@ -185,7 +176,7 @@ void grownUpGate(Scene& scene) {
 void grownUps(Scene& scene) {
     auto& corner = scene.create("GrownUpsCorner").add<GrownUpsCorner>();
     Object* canvas = nullptr;
-    auto& back = grownUpsScreen(scene, canvas, "Grown-ups' corner", kit::bind(corner, &GrownUpsCorner::Back));
+    auto& back = kit::grownUpsScreen(scene, canvas, "Grown-ups' corner", kit::bind(corner, &GrownUpsCorner::Back));
     Object& ui = *canvas;
     struct Page {
         const char* tab;
@@ -215,6 +206,8 @@ void grownUps(Scene& scene) {
     gamesPage(*corner.pages[2]);
     keyboardPage(*corner.pages[3]);
     scoresPage(*corner.pages[4], corner);
+    kit::button(ui, {"Children", {760, 420}, {300, 140}, Style::Primary, "Children", "", 56},
+                [] { scene::load("Children"); });
 
     Object& panel = kit::confirmPanel(ui, "confirmPanel", "", {"yes", "", kit::bind(corner, &GrownUpsCorner::yes)},
                                       {"no", "", kit::bind(corner, &GrownUpsCorner::no)});

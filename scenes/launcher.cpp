@@ -5,12 +5,14 @@
 #include "games/common/scene_names.h"
 #include "games/common/settings.h"
 #include "platform/scene.h"
+#include "scenes/kit/child_buttons.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/topics.h"
 #include "scenes/ui_kit.h"
 #include "shell/back_key.h"
+#include "shell/child_picker.h"
 #include "shell/menu.h"
 #include "shell/navigation.h"
 
@@ -60,8 +62,14 @@ void launcher(Scene& scene) {
     Menu& menu = launcherBase(scene, ui);
     kit::text(*ui, "Heading", "Math Meadow", {0, 260}, {1400, 200}, 160);
     kit::text(*ui, "Subtitle", "Little games with numbers", {0, 120}, {1400, 90}, 60);
-    kit::button(*ui, {"Play", {0, -120}, {520, 220}, Style::Primary, "Play", "icon_play", 110},
-                kit::bind(menu, &Menu::Play));
+    auto& play = kit::button(*ui, {"Play", {0, -120}, {520, 220}, Style::Primary, "Play", "icon_play", 110},
+                             kit::bind(menu, &Menu::Play));
+    // With several children, each starts by their picture in Play's place.
+    auto& picker = scene.create("ChildPicker").add<ChildPicker>();
+    picker.menu = menu;
+    picker.play = play.object();
+    picker.pictures = kit::childButtons(*ui, -100, {200, 200}, 44,
+                                        [&](int i) { return kit::bind<ChildPicker, int>(picker, &ChildPicker::Pick, i); });
     // The grown-ups' corner: a small gear in the far corner, out of a child's way to Play.
     kit::button(*ui, {"OpenCorner", kit::layout::kBottomRight, kit::layout::kSmallCornerButton, Style::Round, "",
                       "icon_gear"},

@@ -1,13 +1,13 @@
 // The grown-ups' progress page ("Progress"): a card for each game the child
 // shown has played, in a column that scrolls, and a picture for each child.
-#include "platform/profiles.h"
 #include "platform/scene.h"
 #include "scenes/kit/chart.h"
+#include "scenes/kit/child_buttons.h"
+#include "scenes/kit/grown_ups_screen.h"
 #include "scenes/kit/layout.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
 #include "shell/back_key.h"
-#include "shell/navigation.h"
 #include "shell/progress_page.h"
 
 namespace mm::scenes {
@@ -20,7 +20,6 @@ constexpr Vec2 kCard{1760, 290};
 constexpr Vec2 kView{1800, 620};  // two cards at a time, between the children and the message
 constexpr float kViewY = -95;
 constexpr float kChildrenY = 290;
-constexpr float kChildStep = 164;
 
 // A game's card: its words on the left, the chart in the middle, what to practise on the right.
 Object& gameCard(Scene& scene) {
@@ -47,28 +46,18 @@ Object& gameCard(Scene& scene) {
 }  // namespace
 
 void progress(Scene& scene) {
-    kit::camera(scene);
-    kit::backdrop(scene, "meadow_plain_bg");
-    Object& ui = kit::canvas(scene, "Canvas");
     auto& page = scene.create("ProgressPage").add<ProgressPage>();
+    Object* canvas = nullptr;
+    auto& back = kit::grownUpsScreen(scene, canvas, "Progress", [] { scene::load("Children"); });
+    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {back.object()};
+    Object& ui = *canvas;
     page.card = gameCard(scene);
-    page.heading = kit::text(ui, "heading", "Progress", {0, 420}, {1300, 120}, 80);
-
-    auto& back = scene.create("LoadSceneScript").add<LoadSceneScript>();
-    auto& home = kit::button(ui, {"LoadScene", kit::layout::kTopLeft, kit::layout::kRoundButton, Style::Round, "", "icon_back"},
-                             kit::bind<BuildNumberNavigation, int>(back, &BuildNumberNavigation::LoadScene,
-                                                                   scene::buildNumber("Launcher")));
-    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {home.object()};
+    page.heading = *kit::childNamed(ui, "Heading")->get<Text>();
     kit::button(ui, {"Export", {720, 420}, {320, 140}, Style::Secondary, "Save CSV", "", 48},
                 kit::bind(page, &ProgressPage::Export));
 
-    const float firstChild = -kChildStep * (Profiles::kMaxProfiles - 1) / 2.0f;
-    for (int i = 0; i < Profiles::kMaxProfiles; ++i)
-        page.childButtons.emplace_back(
-            kit::button(ui, {"Child" + std::to_string(i), {firstChild + kChildStep * static_cast<float>(i), kChildrenY},
-                             kit::layout::kRoundButton, Style::Round, "", "bear"},
-                        kit::bind<ProgressPage, int>(page, &ProgressPage::ShowChild, i))
-                .object());
+    page.childButtons = kit::childButtons(ui, kChildrenY, kit::layout::kRoundButton, 0,
+                                          [&](int i) { return kit::bind<ProgressPage, int>(page, &ProgressPage::ShowChild, i); });
 
     Object& view = kit::node(ui, "cards", {0, kViewY}, kView);
     auto& scroll = view.add<ScrollRect>();

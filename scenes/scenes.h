@@ -32,6 +32,7 @@ void tess1GameScene(Scene& scene);
 void grownUpGate(Scene& scene);
 void grownUps(Scene& scene);
 void progress(Scene& scene);
+void children(Scene& scene);
 
 // Build number 0 opens first.
 std::vector<SceneEntry> buildList();

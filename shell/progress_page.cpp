@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/profiles.h"
-#include "shell/animals.h"
+#include "shell/child_buttons.h"
 
 namespace mm {
 
@@ -74,16 +74,7 @@ void ProgressPage::Export() {
 void ProgressPage::showCards() {
     const std::vector<Profile> list = profiles::list();
     std::string name;
-    for (std::size_t i = 0; i < childButtons.size(); ++i) {
-        Object* button = childButtons[i].get();
-        if (!button) continue;
-        const bool shown = list.size() > 1 && i < list.size();
-        button->setActive(shown);
-        if (!shown) continue;
-        if (auto* back = button->get<Image>()) back->sprite = list[i].id == child ? "button_round_primary" : "button_round";
-        for (const auto& part : button->children())
-            if (auto* picture = part->get<Image>()) picture->sprite = animalPicture(list[i].animal);
-    }
+    showChildButtons(childButtons, list, child, kChildStep);
     for (const Profile& p : list)
         if (p.id == child) name = p.name;
     if (heading) heading->text = name.empty() ? "Progress" : "Progress: " + name;

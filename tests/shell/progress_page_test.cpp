@@ -38,7 +38,7 @@ TEST(ProgressPage, ACardShowsTheGamesFiguresAndTheChartTodaysAnswers) {
                                        "text " + card("title") + "\ntext " + card("share") + "\ntext " + card("median") + "\n"
                                        "text " + card("best") + "\ntext " + card("practise") + "\n"
                                        "fill " + card("bar29") + "\nfill " + card("bar28") + "\ntext " + card("top") + "\n"
-                                       "active empty\nactive Child0\ntext heading\n");
+                                       "active empty\nactive Child0\ntext Heading\n");
     EXPECT_EQ(out,
               "\"How long?\"\n\"25% right of 4 answers\"\n\"6.0 seconds an answer\"\n\"Best score 1\"\n"
               "\"Practise next:\\npencil in Handspan\\nkey in Finger\"\n"
@@ -54,7 +54,7 @@ TEST(ProgressPage, EachChildHasAPictureThatShowsTheirGamesAlone) {
                "expect active Child0 == true\nexpect active Child1 == true\nexpect active Child2 == false\n"
                "expect text " + card("title") + " == \"Birds come\"\n"
                "tap Child1\nframes 2\n"
-               "expect text heading == \"Progress: Mia\"\nexpect active empty == true\n"
+               "expect text Heading == \"Progress: Mia\"\nexpect active empty == true\n"
                "expect exists " + card() + " == false\n"
                "tap Child0\nframes 2\nexpect text " + card("title") + " == \"Birds come\"\n");
     EXPECT_EQ(profiles::chosen(), 1);  // looking at a child's progress chooses nobody
