@@ -1,8 +1,9 @@
-// The grown-ups' page of the children ("Children"), reached from their corner:
+// The grown-ups' page of the children ("GrownUps_Children"), reached from their corner:
 // a picture for each child, what can be done to the one picked, the letters to
 // name a child with, and the question before one is removed.
 #include <string>
 
+#include "games/common/scene_names.h"
 #include "scenes/kit/child_buttons.h"
 #include "scenes/kit/grown_ups_screen.h"
 #include "scenes/kit/layout.h"
@@ -47,7 +48,7 @@ Object& letters(Object& ui, ChildrenPage& page) {
 void children(Scene& scene) {
     auto& page = scene.create("ChildrenPage").add<ChildrenPage>();
     Object* canvas = nullptr;
-    auto& back = kit::grownUpsScreen(scene, canvas, "Children", [] { scene::load("GrownUps"); });
+    auto& back = kit::grownUpsScreen(scene, canvas, "Children", [] { scene::load(common::scenes::GrownUps); });
     Object& ui = *canvas;
     page.childButtons = kit::childButtons(ui, 250, kit::layout::kRoundButton, 36,
                                           [&](int i) { return kit::bind<ChildrenPage, int>(page, &ChildrenPage::Pick, i); });

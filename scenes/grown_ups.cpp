@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "games/common/scene_names.h"
 #include "games/birds/store_keys.h"
 #include "games/common/settings.h"
 #include "games/length/store_keys.h"
@@ -207,7 +208,7 @@ void grownUps(Scene& scene) {
     keyboardPage(*corner.pages[3]);
     scoresPage(*corner.pages[4], corner);
     kit::button(ui, {"Children", {760, 420}, {300, 140}, Style::Primary, "Children", "", 56},
-                [] { scene::load("Children"); });
+                [] { scene::load(common::scenes::Children); });
 
     Object& panel = kit::confirmPanel(ui, "confirmPanel", "", {"yes", "", kit::bind(corner, &GrownUpsCorner::yes)},
                                       {"no", "", kit::bind(corner, &GrownUpsCorner::no)});

@@ -1,5 +1,13 @@
-// The grown-ups' progress page ("Progress"): a card for each game the child
+// The grown-ups' progress page ("GrownUps_Progress"): a card for each game the child
 // shown has played, in a column that scrolls, and a picture for each child.
+#include "games/birds/scene_names.h"
+#include "games/common/scene_names.h"
+#include "games/length/scene_names.h"
+#include "games/number_kit/scene_names.h"
+#include "games/place_value/scene_names.h"
+#include "games/shapes/scene_names.h"
+#include "games/skip_counting/scene_names.h"
+#include "games/tortoise/scene_names.h"
 #include "platform/scene.h"
 #include "scenes/kit/chart.h"
 #include "scenes/kit/child_buttons.h"
@@ -48,10 +56,21 @@ Object& gameCard(Scene& scene) {
 void progress(Scene& scene) {
     auto& page = scene.create("ProgressPage").add<ProgressPage>();
     Object* canvas = nullptr;
-    auto& back = kit::grownUpsScreen(scene, canvas, "Progress", [] { scene::load("Children"); });
+    auto& back = kit::grownUpsScreen(scene, canvas, "Progress", [] { scene::load(common::scenes::Children); });
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {back.object()};
     Object& ui = *canvas;
     page.card = gameCard(scene);
+    page.titles = {
+        {birds::scenes::Addition, "Birds come"},
+        {birds::scenes::Subtraction, "Birds fly away"},
+        {place_value::scenes::Game, "Honey numbers"},
+        {skip_counting::scenes::Game, "Skip counting"},
+        {tortoise::scenes::Game, "Tortoise spots"},
+        {length::scenes::Game, "How long?"},
+        {mm::number_kit::scenes::Level1, "Number kit, level one"},
+        {mm::number_kit::scenes::Level2, "Number kit, level two"},
+        {shapes::scenes::GameScene, "Shape puzzles"},
+    };
     page.heading = *kit::childNamed(ui, "Heading")->get<Text>();
     kit::button(ui, {"Export", {720, 420}, {320, 140}, Style::Secondary, "Save CSV", "", 48},
                 kit::bind(page, &ProgressPage::Export));

@@ -1,3 +1,4 @@
+#include "games/common/scene_names.h"
 #include "shell/children_page.h"
 
 #include <algorithm>
@@ -109,6 +110,6 @@ void ChildrenPage::no() {
     if (removePanel) removePanel->setActive(false);
 }
 
-void ChildrenPage::Progress() { scene::load("Progress"); }
+void ChildrenPage::Progress() { scene::load(common::scenes::Progress); }
 
 }  // namespace mm

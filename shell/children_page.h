@@ -1,4 +1,4 @@
-// The grown-ups' page of the children ("Children", behind the gate): a picture
+// The grown-ups' page of the children ("GrownUps_Children", behind the gate): a picture
 // for each child; the one picked can be renamed on a panel of letters, given the
 // next picture, or removed with their scores and history after a question; a new
 // child can be added (up to eight), and the progress page opened.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 
 #include "platform/profiles.h"
 #include "shell/child_buttons.h"
@@ -21,24 +20,8 @@ std::string seconds(double s) {
 
 }  // namespace
 
-std::string gameTitle(const std::string& scene) {
-    static const std::map<std::string, std::string> titles = {
-        {"Addition", "Birds come"},
-        {"Subtraction", "Birds fly away"},
-        {"PlaceValue_Game", "Honey numbers"},
-        {"Game_SkipCounting", "Skip counting"},
-        {"Tortoise_Game", "Tortoise spots"},
-        {"Length2_Game", "How long?"},
-        {"NumberKit_Level1", "Number kit, level one"},
-        {"NumberKit_Level2", "Number kit, level two"},
-        {"Tess1GameScene", "Shape puzzles"},
-    };
-    const auto it = titles.find(scene);
-    return it == titles.end() ? scene : it->second;
-}
-
-void ProgressCard::show(const history::GameSummary& game) {
-    if (title) title->text = gameTitle(game.game);
+void ProgressCard::show(const history::GameSummary& game, const std::string& name) {
+    if (title) title->text = name;
     if (share) {
         const int percent = game.answers ? static_cast<int>(std::lround(100.0 * game.right / game.answers)) : 0;
         share->text = std::to_string(percent) + "% right of " + count(game.answers, "answer", "answers");
@@ -51,6 +34,12 @@ void ProgressCard::show(const history::GameSummary& game) {
         practise->text = lines;
     }
     if (chart) chart->show({game.answersPerDay.begin(), game.answersPerDay.end()});
+}
+
+std::string ProgressPage::gameTitle(const std::string& scene) const {
+    for (const auto& [game, title] : titles)
+        if (game == scene) return title;
+    return scene;
 }
 
 void ProgressPage::start() {
@@ -88,7 +77,7 @@ void ProgressPage::showCards() {
     for (std::size_t i = 0; i < games.size(); ++i) {
         Object& copy = spawn(*card, {0, 0}, 0, column);
         copy.localPosition = {0, column->size.y / 2 - kCardStep * (static_cast<float>(i) + 0.5f)};
-        if (auto* c = copy.get<ProgressCard>()) c->show(games[i]);
+        if (auto* c = copy.get<ProgressCard>()) c->show(games[i], gameTitle(games[i].game));
     }
     if (Object* view = column->parent())
         if (auto* scroll = view->get<ScrollRect>()) scroll->setVerticalNormalizedPosition(1);

@@ -1,4 +1,4 @@
-// The progress page for grown-ups ("Progress"): for the child shown, a card for
+// The progress page for grown-ups ("GrownUps_Progress"): for the child shown, a card for
 // each game played, with its answers a day over the last 30 days, the share
 // right, the median seconds an answer, the best score and the three questions
 // most often wrong; a picture for each child to show theirs, and an export of
@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/common/bar_chart.h"
@@ -21,7 +22,7 @@ public:
     Ref<Text> title, share, median, best, practise;
     Ref<BarChart> chart;
 
-    void show(const history::GameSummary& game);
+    void show(const history::GameSummary& game, const std::string& name);
     void fields(FieldVisitor& f) override {
         f("title", title);
         f("share", share);
@@ -44,6 +45,8 @@ public:
     Ref<Object> card;                 // the template of a game's card (ProgressCard)
     std::vector<Ref<Object>> childButtons;  // a button for each child, in the profiles' order
     int child = 0;                    // the profile shown
+    // A game's scene, as its answers are recorded, and its name for grown-ups.
+    std::vector<std::pair<std::string, std::string>> titles;
 
     void start() override;
     void ShowChild(int slot);  // the slot-th child's games
@@ -60,9 +63,7 @@ public:
 
 private:
     void showCards();
+    std::string gameTitle(const std::string& scene) const;  // the scene's own name when none is given
 };
-
-// What the page calls a game recorded under its scene's name.
-std::string gameTitle(const std::string& scene);
 
 }  // namespace mm

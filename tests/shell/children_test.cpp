@@ -35,7 +35,7 @@ TEST(Children, EachChildKeepsTheirOwnStore) {
 
 TEST(Children, TheGrownUpsAddNameAndPictureAChild) {
     test::App app({}, true);
-    app.script("load Children\nframes 1\nexpect active Child0 == true\nexpect active AskRemove == false\n"
+    app.script("load GrownUps_Children\nframes 1\nexpect active Child0 == true\nexpect active AskRemove == false\n"
                "tap Add\nframes 1\nexpect active namePanel == true\n"
                "tap LetterM\ntap LetterI\ntap LetterA\ntap LetterSpace\ntap LetterJ\ntap Erase\ntap LetterR\n"
                "expect text nameEntry == \"Mia R\"\ntap NameDone\nframes 1\n"
@@ -54,7 +54,7 @@ TEST(Children, RemovingAChildAsksFirstThenTakesTheirFolder) {
     const std::string folder = app.dataDir() + "/data/profiles/" + std::to_string(mia);
     profiles::choose(mia);
     history::answer({"Addition", "3+4", "7", true, 2, 3});
-    app.script("set Score 5\nload Children\nframes 1\ntap Child1\ntap AskRemove\nframes 1\n"
+    app.script("set Score 5\nload GrownUps_Children\nframes 1\ntap Child1\ntap AskRemove\nframes 1\n"
                "expect text removePanel/question == \"Remove Mia with their scores and history?\"\n"
                "tap removePanel/no\nframes 1\nexpect active removePanel == false\n");
     EXPECT_TRUE(std::filesystem::exists(folder + "/history.db"));
@@ -68,8 +68,8 @@ TEST(Children, RemovingAChildAsksFirstThenTakesTheirFolder) {
 
 TEST(Children, TheCornerLeadsToTheChildrenAndTheirProgress) {
     test::App app({}, true);
-    app.script("load GrownUps\ntap Children\nframes 2\nexpect scene == Children\n"
-               "tap Progress\nframes 2\nexpect scene == Progress\ntap Back\nframes 2\nexpect scene == Children\n"
+    app.script("load GrownUps\ntap Children\nframes 2\nexpect scene == GrownUps_Children\n"
+               "tap Progress\nframes 2\nexpect scene == GrownUps_Progress\ntap Back\nframes 2\nexpect scene == GrownUps_Children\n"
                "tap Back\nframes 2\nexpect scene == GrownUps\n");
 }
 

@@ -34,7 +34,7 @@ TEST(ProgressPage, ACardShowsTheGamesFiguresAndTheChartTodaysAnswers) {
           {"", "key in Finger", "5", false, 3, 0},
           {"", "pencil in Handspan", "3", false, 9, 0}},
          1);
-    const std::string out = app.script("load Progress\nframes 2\n"
+    const std::string out = app.script("load GrownUps_Progress\nframes 2\n"
                                        "text " + card("title") + "\ntext " + card("share") + "\ntext " + card("median") + "\n"
                                        "text " + card("best") + "\ntext " + card("practise") + "\n"
                                        "fill " + card("bar29") + "\nfill " + card("bar28") + "\ntext " + card("top") + "\n"
@@ -50,7 +50,7 @@ TEST(ProgressPage, EachChildHasAPictureThatShowsTheirGamesAlone) {
     play("Addition", {{"", "3+4", "7", true, 2, 3}}, 3);
     const int mia = profiles::add("Mia", 1);
     ASSERT_NE(mia, 0);
-    app.script("load Progress\nframes 2\n"
+    app.script("load GrownUps_Progress\nframes 2\n"
                "expect active Child0 == true\nexpect active Child1 == true\nexpect active Child2 == false\n"
                "expect text " + card("title") + " == \"Birds come\"\n"
                "tap Child1\nframes 2\n"
@@ -64,7 +64,7 @@ TEST(ProgressPage, TheExportSaysWhereTheFileWentOrThatItFailed) {
     test::App app({}, true);
     play("Addition", {{"", "3+4", "7", true, 2, 3}}, 3);
     const std::string folder = app.dataDir() + "/data/profiles/1";
-    app.script("load Progress\ntap Export\nexpect text message == \"Saved as " + folder + "/history.csv\"\n");
+    app.script("load GrownUps_Progress\ntap Export\nexpect text message == \"Saved as " + folder + "/history.csv\"\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/history.csv"));
 
     std::filesystem::remove(folder + "/history.csv");
