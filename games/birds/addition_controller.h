@@ -17,6 +17,7 @@ public:
 protected:
     int mixedLevel() const override { return 1; }
     const char* highscoreKey() const override { return birds::keys::HighscoreAddition; }
+    char sign() const override { return '+'; }
     void drawCounts() override;
     Sequence birbOutside() override;
 };

@@ -6,6 +6,7 @@
 #include "games/common/lives.h"
 #include "games/common/music.h"
 #include "games/common/panels.h"
+#include "games/common/record.h"
 #include "games/common/voice.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -65,6 +66,7 @@ Sequence BirdsController::buttonsActive() {
     show(choice1butt, true);
     show(choice2butt, true);
     show(choice3butt, true);
+    common::asked(std::to_string(a) + sign() + std::to_string(b));
     co_await wait(1);
     if (audObj) audObj->volume = common::kMusicVolume;
 }
@@ -82,10 +84,16 @@ void BirdsController::update() {
         lifeMin();
         if (timePoint > 0 && life > 0) common::say(common::kTimeUp);  // else the game over says it all
     }
-    if (timePoint <= 0 || life <= 0) incorrect();
+    if (timePoint <= 0 || life <= 0) {
+        if (!shown(incorrectScreen)) common::answered("", false, 0);  // the time ran out
+        incorrect();
+    }
 }
 
 void BirdsController::checkButton(int x) {
+    const Ref<Text>* labels[] = {&choice1Text, &choice2Text, &choice3Text};
+    const Text* given = x >= 1 && x <= 3 ? labels[x - 1]->get() : nullptr;
+    common::answered(given ? given->text : std::string(), x == buttonRand, x == buttonRand ? timePoint : 0);
     if (x == buttonRand)
         correct();
     else
@@ -118,7 +126,10 @@ void BirdsController::incorrect() {
     bool over = life <= 0;
     setText(incorrectTitle, over ? "Game over" : "Not quite!");
     // The game over comes round every frame while it shows; it is said once.
-    if (!shown(incorrectScreen)) common::say(over ? common::gameOver(book.score()) : common::kTryAgain);
+    if (!shown(incorrectScreen)) {
+        common::say(over ? common::gameOver(book.score()) : common::kTryAgain);
+        if (over) common::ended(book.score());
+    }
     if (gameOverBirds) {
         gameOverBirds->text = c == 1 ? "There was 1 bird." : "There were " + std::to_string(c) + " birds.";
         gameOverBirds->object().setActive(over);

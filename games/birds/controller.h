@@ -95,6 +95,7 @@ protected:
 
     virtual int mixedLevel() const = 0;           // "randLevel" while this kind is on screen in mixed mode
     virtual const char* highscoreKey() const = 0;  // the single-mode high score
+    virtual char sign() const = 0;                 // '+' or '-', as the question is kept: "3+4"
     virtual void drawCounts() = 0;                // a, b, c and aText
     virtual Sequence birbOutside() = 0;
     virtual void afterSetUp() {}

@@ -23,6 +23,7 @@ public:
 protected:
     int mixedLevel() const override { return 2; }
     const char* highscoreKey() const override { return birds::keys::HighscoreSubtraction; }
+    char sign() const override { return '-'; }
     void drawCounts() override;
     Sequence birbOutside() override;
     void afterSetUp() override;

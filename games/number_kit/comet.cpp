@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/common/countdown.h"
+#include "games/common/record.h"
 #include "games/common/voice.h"
 #include "games/number_kit/level2_controller.h"
 #include "games/number_kit/level2_score.h"
@@ -70,6 +71,7 @@ void EnemyCometScript::onTriggerEnter2D(Collider2D& entering) {
 
     if (foreign && other.name != kShipName) {
         if (clock) clock->DoSlowMotion();
+        common::answered(multiText ? multiText->text : std::string(), currentValue == target, currentValue == target ? 1 : 0);
         if (currentValue == target) {
             effect(controller ? controller->hitTemplate : Ref<Object>{});
             if (Object* comet = root()) comet->localScale = {0, 0};

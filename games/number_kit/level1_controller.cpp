@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "games/common/record.h"
 #include "games/common/voice.h"
+#include "games/number_kit/level1_score.h"
 #include "games/number_kit/shooter.h"
 #include "games/number_kit/sounds.h"
 #include "platform/animation.h"
@@ -59,6 +61,7 @@ void ControllerScriptLvl2::FillList() {
     for (int value : drawn) threeResults.push_back(std::to_string(value));
     if (number1Text) number1Text->text = std::to_string(characterValue);
     if (ResultText) ResultText->text = std::to_string(correctNo * characterValue);
+    common::asked(std::to_string(correctNo * characterValue) + "÷" + std::to_string(characterValue));
     for (std::size_t i = 0; i < 3 && i < allTextElements.size(); ++i) {
         Text* label = allTextElements[i].get();
         if (!label) continue;
@@ -159,6 +162,7 @@ Sequence ControllerScriptLvl2::MovetoFinalPosition() {
 }
 
 void ControllerScriptLvl2::GameOver() {
+    if (const ScoreManagerLvl2* keeper = ScoreManagerLvl2::sm.get()) common::ended(keeper->score);
     if (Object* panel = gameoverPanel.get()) {
         panel->setActive(true);
         tween::scale(*panel, {1, 1}, 1);

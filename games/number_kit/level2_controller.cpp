@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/common/record.h"
 #include "games/number_kit/comet.h"
+#include "games/number_kit/level2_score.h"
 #include "games/number_kit/ship.h"
 #include "games/number_kit/slow_motion.h"
 #include "games/number_kit/sounds.h"
@@ -81,6 +83,7 @@ void ControllerScriptLvl3::ChangeTimeScale(float timeValue) {
 
 void ControllerScriptLvl3::GameOver() {
     if (isGameOver) return;  // comets reaching the ship together end the game once
+    if (const ScoreManagerLvl3* keeper = ScoreManagerLvl3::sm.get()) common::ended(keeper->score);
     if (auto* sound = SoundManager2::sm.get()) sound->PlayGameOverSound();
     for (const auto& marker : spawnPositionsList)
         if (marker) tween::scale(*marker, {0, 0}, 0.5f);

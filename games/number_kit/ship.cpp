@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "games/common/record.h"
 #include "games/number_kit/comet.h"
 #include "games/number_kit/level2_controller.h"
 #include "games/number_kit/sounds.h"
@@ -53,6 +54,7 @@ void Bulletshooter::GenerateRandomMiddleNumber() {
     if (!comet) return;
     notoHit = comet->currentValue;
     if (textonShip) textonShip->text = std::to_string(notoHit);
+    common::asked("?X?=" + std::to_string(notoHit));
 }
 
 }  // namespace mm

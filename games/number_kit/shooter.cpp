@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/common/record.h"
 #include "games/common/voice.h"
 #include "games/number_kit/level1_controller.h"
 #include "games/number_kit/level1_score.h"
@@ -71,6 +72,8 @@ void OnCollisionScript::onCollisionEnter2D(const Collision2D& hit) {
         return;
     }
     SpriteRenderer* boxImage = other.get<SpriteRenderer>();
+    const Text* label = other.getInChildren<Text>();
+    common::answered(label ? label->text : std::string(), other.tag == "correct", other.tag == "correct" ? 1 : 0);
     if (other.tag == "correct") {
         if (boxImage) tween::color(*boxImage, kRight, 2);
         if (keeper) keeper->UpdateScore();

@@ -5,6 +5,7 @@
 
 #include "games/common/lives.h"
 #include "games/common/panels.h"
+#include "games/common/record.h"
 #include "games/common/score_book.h"
 #include "games/common/voice.h"
 #include "games/place_value/drop_spots.h"
@@ -58,6 +59,7 @@ void GameController::StartGame() {
     if (lives == 0) {  // the last answer has had its moment: the game is over
         over_ = true;
         common::say(common::gameOver(mainscore));
+        common::ended(mainscore);
         GameOver();
         return;
     }
@@ -73,6 +75,7 @@ void GameController::Restart() {
     show(NumText, true);
     setText(Number, std::to_string(num));
     common::ask(common::line({"say_make", num}));
+    common::asked(std::to_string(num));
     for (auto* t : {&Scoretxt1, &Scoretxt2, &Scoretxt3}) setText(*t, "0");
     setText(Total, "");
     show(PotEmpty, true);
@@ -125,6 +128,7 @@ void GameController::takeBack(const Place& place) {
 
 void GameController::Submit() {
     if (!GameStarted) return;
+    common::answered(std::to_string(Score), Score == num, Score == num ? timer_.points(TimeLeft) : 0);
     if (Score == num) {
         show(PotEmpty, false);
         show(PotFull, true);
@@ -175,6 +179,7 @@ void GameController::update() {
     if (!timer_.runDown(TimeLeft, GameStarted)) return;
     GameStarted = false;
     if (onetime) return;  // the time-out is handled once, though the time stays out until the next question
+    common::answered("", false, 0);  // the time ran out
     answered("Time's Up", "wrong");
     common::say(common::kTimeUp);
     showAnswer();

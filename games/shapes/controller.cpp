@@ -8,6 +8,7 @@
 #include "games/common/lives.h"
 #include "games/common/music.h"
 #include "games/common/panels.h"
+#include "games/common/record.h"
 #include "games/common/score_book.h"
 #include "games/common/voice.h"
 #include "games/shapes/scene_names.h"
@@ -71,13 +72,18 @@ void Tess1LevelManager::update() {
         if (timePoint > 0) clock.showPoints(timePoint);  // a lost game never offers "+ 0"
         if (timePoint > 0 && lives() > 0) common::say(common::kTimeUp);  // else the game over says it all
     }
-    if (timePoint <= 0 || lives() <= 0) gameOver();
+    if (timePoint <= 0 || lives() <= 0) {
+        common::answered("", false, 0);  // the time ran out
+        gameOver();
+    }
 }
 
 void Tess1LevelManager::submit() {
     atPlaceGO.clear();
     for (Object* piece : findAllWithTag(shapes::tags::atPlace)) atPlaceGO.emplace_back(piece);
-    if (static_cast<int>(atPlaceGO.size()) == numberOfPlaces)
+    const bool right = static_cast<int>(atPlaceGO.size()) == numberOfPlaces;
+    common::answered(std::to_string(atPlaceGO.size()) + " of " + std::to_string(numberOfPlaces), right, right ? timePoint : 0);
+    if (right)
         correct();
     else
         incorrect();
@@ -109,8 +115,10 @@ bool Tess1LevelManager::panelUp() const {
 void Tess1LevelManager::showIncorrect() {
     if (incorrectTitle) incorrectTitle->text = lives() > 0 ? "Not yet!" : "Game over";
     showScores(incorrectHS, incorrectS);
-    if (!shown(incorrectScreen))  // a time-out also ends here: said once, as the panel opens
+    if (!shown(incorrectScreen)) {  // a time-out also ends here: said once, as the panel opens
         common::say(lives() > 0 ? common::kTryAgain : common::gameOver(store::get(keys::Tess1Score)));
+        if (lives() <= 0) common::ended(store::get(keys::Tess1Score));
+    }
     common::openPanel(incorrectScreen);
 }
 
@@ -148,6 +156,7 @@ void Tess1LevelManager::spawnLevel() {
     if (Object* level = Levels[temp].get()) spawn(*level, {0, 0}, 0);
     if (temp >= 0 && temp < static_cast<int>(kSlots.size())) numberOfPlaces = kSlots[temp];
     common::ask({"say_put_every_piece"});
+    common::asked("picture " + std::to_string(temp + 1));
 }
 
 void Tess1LevelManager::lifeHandler() {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "games/common/countdown.h"
+#include "games/common/record.h"
 #include "games/common/voice.h"
 #include "games/skip_counting/leaf.h"
 #include "games/skip_counting/score.h"
@@ -83,6 +84,7 @@ void ControllerScript1::RandomTargetPosition() {
     setText(snakeText, taskText());
     common::ask(common::line({"say_start_from", currTargetPos - 4 * jumpvalue, "say_jump_by", jumpvalue,
                               "say_all_the_way_to", currTargetPos}));
+    common::asked(taskShort());
     startSequence(PlaySnakeanim());
     ResetTimer();
 }
@@ -90,6 +92,11 @@ void ControllerScript1::RandomTargetPosition() {
 std::string ControllerScript1::taskText() const {
     return "Start from: " + std::to_string(currTargetPos - 4 * jumpvalue) + " Reach " + std::to_string(currTargetPos) +
            " in jumps of " + std::to_string(jumpvalue);
+}
+
+std::string ControllerScript1::taskShort() const {
+    return std::to_string(currTargetPos - 4 * jumpvalue) + "→" + std::to_string(currTargetPos) + " by " +
+           std::to_string(jumpvalue);
 }
 
 void ControllerScript1::InvokePosition() {
@@ -147,6 +154,7 @@ void ControllerScript1::ChangeTextAccordingtotime() {
     case 0:
         if (!invokeOnce) break;
         score->addScore = 0;
+        if (!isGameOver) common::answered("", false, 0);  // the time ran out
         score->ReduceLife();
         invokeOnce = false;
         // The game over sounds alone, on its panel.
@@ -185,6 +193,8 @@ void ControllerScript1::EatFrog(Object&) {
 void ControllerScript1::ChangeTimeScale(float timeValue) { time::setScale(timeValue); }
 
 void ControllerScript1::GameOver() {
+    ScoreManagerfrogGame* points = ScoreManagerfrogGame::sm.get();
+    if (!isGameOver) common::ended(points ? points->score : 0);
     EnableDisableClick(false);
     isGameOver = true;
     if (fillImage) fillImage->object().setActive(false);
@@ -197,7 +207,7 @@ void ControllerScript1::GameOver() {
         tween::scale(*GameOverPanel, {1, 1}, 0.5f);
     }
     if (snakeText) snakeText->enabled = false;
-    if (ScoreManagerfrogGame* points = ScoreManagerfrogGame::sm.get()) common::say(common::gameOver(points->score));
+    if (points) common::say(common::gameOver(points->score));
 }
 
 void ControllerScript1::fields(FieldVisitor& f) {

@@ -63,6 +63,7 @@ public:
 
     // "Start from: S Reach T in jumps of j" for the question set now.
     std::string taskText() const;
+    std::string taskShort() const;  // as the history keeps it: "14→30 by 4"
 
     void fields(FieldVisitor& f) override;
 };

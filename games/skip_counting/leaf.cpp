@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "games/common/record.h"
 #include "games/common/voice.h"
 #include "games/skip_counting/controller.h"
 #include "games/skip_counting/score.h"
@@ -87,7 +88,9 @@ void TouchScript::touched() {
     int n = leafNumber(object());
     int T = cs->currTargetPos, j = cs->jumpvalue;
     bool next = n == value + j;
+    common::answered(std::to_string(n), next, next && score ? score->addScore : 0);
     if (next && n < T) {
+        common::asked(cs->taskShort());  // the next leaf's time counts from here
         startSequence(cs->LeafAnimation(object(), cs->frog));
         if (score) score->UpdateScore();
         cs->ResetTimer();

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "games/common/countdown.h"
+#include "games/common/record.h"
 #include "games/common/voice.h"
 #include "games/tortoise/controller.h"
 #include "games/tortoise/placement.h"
@@ -68,6 +69,7 @@ void CharacterScript::onTriggerEnter2D(Collider2D& collider) {
     }
     // A named tortoise turning to its box near the far end is on its way down, not unnamed.
     if (other.name == "BorderNotAnswered" && !judged) {
+        common::answered("", false, 0);  // it got away unnamed
         destroy(object());
         auto* scores = ScoreManagerScript::sm.get();
         if (scores) {
@@ -88,6 +90,7 @@ void CharacterScript::judge() {
     // A box touched with no tortoise to name is a wrong answer.
     Object* tortoise = cs.currCaterPillar.get();
     bool right = tortoise && cs.boxName == answerOf(*tortoise);
+    common::answered(cs.boxName, right, right ? 1 : 0);
     if (tortoise) markJudged(*tortoise, right);
     if (!right) {
         startSequence(OnWrong());

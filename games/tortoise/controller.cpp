@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "games/common/panels.h"
+#include "games/common/record.h"
 #include "games/common/voice.h"
 #include "games/tortoise/character.h"
 #include "games/tortoise/ending.h"
@@ -81,6 +82,7 @@ void ControllerScript::SpawnRandomTortoise() {
     currCaterPillar = copy;
     fourRandom.push_back(answerOf(copy));
     common::ask({"say_how_many_spots"});
+    common::asked(answerOf(copy) + " spots");
     startSequence(Zoomincamera());
     FindWrongOptions();
     DisableBoxColliders(true);
@@ -200,6 +202,7 @@ void ControllerScript::GameOver() {
         if (gameOverReason) gameOverReason->text = ending.reason;
         if (gameOverPicture) gameOverPicture->sprite = ending.picture;
         common::say(common::gameOver(scores->score));
+        common::ended(scores->score);
     }
     if (gameOverPanel) {
         gameOverPanel->setActive(true);
