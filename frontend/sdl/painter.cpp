@@ -407,6 +407,7 @@ void Painter::dropUnused() {
     text_.dropUnused();
     turned_.dropUnused();
     std::erase_if(images_, [&](const auto& item) { return item.second.lastUsed + 1 < frame_; });
+    releaseFreedMemory();
 }
 
 void Painter::endFrame() {

@@ -42,8 +42,8 @@ public:
     void setLog(Log log);
     // Forgets every texture: the renderer lost them (device reset).
     void dropTextures();
-    // Frees what the last paint did not use: a painter that paints seldom (the
-    // screenshots) keeps nothing of a screen that is gone.
+    // Frees what the last paint did not use and hands the memory back: a painter that
+    // paints seldom (the screenshots), or a screen gone still, keeps nothing of a screen that is gone.
     void dropUnused();
     // The text as it is painted: broken into lines at its box's width, or when it
     // does not wrap on one line, set smaller when wider than its box.

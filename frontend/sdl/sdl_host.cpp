@@ -90,7 +90,9 @@ public:
         if (quitAfterFirstFrame_) closing_ = true;
         if (hasLast_ && !dirty_ && frame == last_ && !painter_.sharpen()) {
             paintedLast_ = false;
-            ++stillFrames_;
+            // While the screen holds still, what it does not show goes (a scene left for this
+            // one, art sharpened meanwhile), and the memory with it.
+            if (++stillFrames_ % kStillBeforeIdle == 0) painter_.dropUnused();
             return;
         }
         stillFrames_ = 0;
