@@ -39,7 +39,8 @@ void bouncingBox(mm::Scene& s, int n) {
     wall("right", {width / 2, 0}, {1, height});
     for (int i = 0; i < n; ++i) {
         mm::Object& ball = s.create("ball" + std::to_string(i));
-        ball.localPosition = {-width / 2 + 2 + float(i % columns) * 2, -height / 2 + 2 + float(i / columns) * 1.5f};
+        const int row = i / columns, column = i % columns;
+        ball.localPosition = {-width / 2 + 2 + float(column) * 2, -height / 2 + 2 + float(row) * 1.5f};
         ball.size = {0.6f, 0.6f};
         ball.add<mm::SpriteRenderer>();
         auto& body = ball.add<mm::Rigidbody2D>();

@@ -157,6 +157,7 @@ DrawList Engine::drawList() const {
     for (Object* root : liveRoots())
         if (root->activeSelf() && !root->destroyed()) collectSprites(*root, sprites);
     std::vector<Layered> world;
+    world.reserve(sprites.size());
     for (auto* sr : sprites) world.push_back({sr->sortingOrder, 1, sr->object().serial(), sr, nullptr});
     std::vector<Canvas*> overlays;
     for (Canvas* c : ui::canvases()) {

@@ -87,6 +87,7 @@ std::vector<Object*> focusOrder() {
         first = last;
     }
     std::vector<Object*> order;
+    order.reserve(all.size());
     for (const auto& c : all) order.push_back(c.button);
     return order;
 }

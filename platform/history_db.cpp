@@ -291,7 +291,7 @@ std::string HistoryDb::csv() {
 }
 
 std::string HistoryDb::exportCsv() {
-    const std::string path = dir_ + "/history.csv";
+    std::string path = dir_ + "/history.csv";
     if (!files::makeDirs(dir_) || !files::replaceRegular(path, csv())) {
         if (log_) log_("history: cannot write " + path);
         return {};

@@ -99,6 +99,12 @@ bool canPush(const Rigidbody2D& rb) {
                           "; its body takes no push");
     return false;
 }
+
+// Box2D keeps each body's and fixture's entry as an integer in its user data.
+template <class Entry>
+Entry* entryIn(std::uintptr_t userData) {
+    return reinterpret_cast<Entry*>(userData);  // NOLINT(performance-no-int-to-ptr): Box2D's own user data
+}
 }  // namespace
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
@@ -180,7 +186,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     Impl() { world.SetContactListener(this); }
 
     static Ref<Collider2D> colliderOf(b2Fixture* f) {
-        return reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer)->component;
+        return entryIn<ColliderEntry>(f->GetUserData().pointer)->component;
     }
 
     void BeginContact(b2Contact* contact) override { record(contact, true); }
@@ -218,14 +224,14 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
     // A component's body carries its entry; a collider's own static body carries none.
     static BodyEntry* entryOfBody(b2Body* body) {
-        return body ? reinterpret_cast<BodyEntry*>(body->GetUserData().pointer) : nullptr;
+        return body ? entryIn<BodyEntry>(body->GetUserData().pointer) : nullptr;
     }
 
     // Forgets a body whose component is gone: its colliders lose their fixtures with it.
     void dropBody(BodyEntry& e) {
         if (e.body) {
             for (b2Fixture* f = e.body->GetFixtureList(); f; f = f->GetNext()) {
-                auto* c = reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer);
+                auto* c = entryIn<ColliderEntry>(f->GetUserData().pointer);
                 c->fixture = nullptr;
                 c->body = nullptr;
             }
@@ -564,6 +570,7 @@ std::vector<PhysicsWorld::DrawnPose> PhysicsWorld::drawnPoses() const {
     }
     std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<DrawnPose> poses;
+    poses.reserve(found.size());
     for (auto& [depth, pose] : found) poses.push_back(pose);
     return poses;
 }

@@ -3,6 +3,7 @@
 // the snake's pond with the task, the timer, the life bar and the score, and the
 // play, pause and game-over panels.
 #include <string>
+#include <utility>
 
 #include "games/common/home_menu.h"
 #include "games/common/plate.h"
@@ -44,7 +45,7 @@ constexpr float kNumberSize = 72, kHundredSize = 56;
 // A button that clicks, then does what it is for.
 std::function<void()> withClick(SoundManagerfrog& sound, std::function<void()> action) {
     auto click = kit::bind(sound, &SoundManagerfrog::PlayButtonSound);
-    return [click, action] {
+    return [click, action = std::move(action)] {
         click();
         action();
     };

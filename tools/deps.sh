@@ -12,7 +12,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libbox2d-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libfuzzer-14-dev python3
+  clang libfuzzer-14-dev clang-tidy clang-format python3
   help2man dpkg-dev file lintian appstream desktop-file-utils libxdamage-dev
   chromium firefox-esr
 )

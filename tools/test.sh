@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer, and the hosts'
-# threaded parts under ThreadSanitizer; builds the release with warnings as errors;
+# threaded parts under ThreadSanitizer; runs clang-tidy over the files the last
+# commit changed (MM_TIDY_BASE=BRANCH: since the merge base with BRANCH instead);
+# builds the release with warnings as errors;
 # then short runs of the fuzzers and of the
 # monkey (the long runs: see the README); then builds the browser build and tests
 # it in headless chromium and firefox-esr.
@@ -14,6 +16,8 @@ for preset in ci asan tsan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+echo "== clang-tidy"
+tools/tidy.sh ${MM_TIDY_BASE:+"$MM_TIDY_BASE"}
 echo "== release build, warnings as errors"
 cmake --preset release-check >/dev/null
 cmake --build --preset release-check

@@ -35,8 +35,10 @@ std::string fixed(const Decimal& d, double value) {
         std::snprintf(whole, sizeof whole, "%.0f", value);
         return whole;
     }
-    const auto point = static_cast<std::size_t>(d.exponent + 1);
-    if (d.exponent >= 0) return d.digits.substr(0, point).append(".").append(d.digits, point);
+    if (d.exponent >= 0) {
+        const auto point = static_cast<std::size_t>(d.exponent) + 1;
+        return d.digits.substr(0, point).append(".").append(d.digits, point);
+    }
     return std::string("0.").append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
 }
 

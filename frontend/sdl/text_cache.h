@@ -13,7 +13,7 @@
 #include "frontend/sdl/sdl_ptr.h"
 #include "platform/draw.h"
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace mm::sdl {
 

@@ -24,7 +24,7 @@ void PointingHand::pressAt(Object& button, float seconds) {
     tween::move(object(), button.position() - tip, seconds).onComplete([this, target] { press(target); });
 }
 
-void PointingHand::press(Ref<Object> button) {
+void PointingHand::press(const Ref<Object>& button) {
     dip(object());
     if (button) dip(*button);
 }

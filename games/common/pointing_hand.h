@@ -22,7 +22,7 @@ public:
     static constexpr float kPress = 0.12f;  // seconds of the dip, down and up again each
 
 private:
-    void press(Ref<Object> button);
+    void press(const Ref<Object>& button);
 };
 
 }  // namespace mm

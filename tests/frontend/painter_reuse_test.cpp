@@ -205,7 +205,7 @@ TEST_F(PainterReuseTest, AStretchedMeadowOverTheEdgesShowsItsDetailWhereTheWhole
     const auto stretched = canvas.paint({sprite("meadow", {{960, 540}, {3900, 1625}})});
     // 3900 reference px over 2400 art units: the stripe at art x 1200..1260 is at reference
     // 960..1057, output 240..264 at a quarter scale, its middle row at output y 135.
-    const auto at = [&](int x) { return stretched[std::size_t(135 * kWidth + x)] & 0xFFFFFF; };
+    const auto at = [&](int x) { return stretched[135 * kWidth + x] & 0xFFFFFF; };
     EXPECT_EQ(at(246), 0x3A6B2Au);
     EXPECT_EQ(at(258), 0x3A6B2Au);
     EXPECT_EQ(at(234), 0x8BCB5Bu);

@@ -3,6 +3,8 @@
 // runs on scaled time at the physics step length.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -53,7 +55,7 @@ protected:
     void SetUp() override { g_events.clear(); }
     static Object& named(const std::string& name) { return *find(name); }
     static void run(test::App& app, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) app.engine().frame(false);
+        for (long i = 0; i < std::lround(seconds * 60); ++i) app.engine().frame(false);
     }
 };
 
