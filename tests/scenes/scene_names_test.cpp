@@ -58,6 +58,14 @@ TEST(SceneNames, EveryGameNamesItsScenesOnceAndEachIsInTheBuildList) {
     for (const std::string& name : built) EXPECT_TRUE(named.count(name)) << name << " is in no scene_names.h";
 }
 
+// A scene's quoted name may stand in a line of code only as the name of an object it creates.
+void expectOnlyAsObjectNames(const std::string& code, const std::string& quoted, const std::string& where) {
+    for (auto at = code.find(quoted); at != std::string::npos; at = code.find(quoted, at + 1)) {
+        const std::string before = code.substr(0, at);
+        EXPECT_TRUE(before.ends_with("create(") || before.ends_with("addChild(")) << where << ": " << quoted;
+    }
+}
+
 // Loading goes through the constants: no source of a game, the shell or the scenes
 // writes a scene's name as a literal, but as the name of an object it creates.
 TEST(SceneNames, NoSourceWritesASceneNameButItsSceneNames) {
@@ -67,17 +75,12 @@ TEST(SceneNames, NoSourceWritesASceneNameButItsSceneNames) {
             const fs::path& p = entry.path();
             if (p.filename() == "scene_names.h" || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
             std::istringstream lines(read(p));
+            const std::string file = fs::relative(p, kRoot).string();
             std::string line;
             for (int number = 1; std::getline(lines, line); ++number) {
                 const std::string code = line.substr(0, line.find("//"));
-                for (const std::string& name : built) {
-                    const std::string quoted = "\"" + name + "\"";
-                    for (auto at = code.find(quoted); at != std::string::npos; at = code.find(quoted, at + 1)) {
-                        const std::string before = code.substr(0, at);
-                        const bool objectName = before.ends_with("create(") || before.ends_with("addChild(");
-                        EXPECT_TRUE(objectName) << fs::relative(p, kRoot).string() << ":" << number << ": " << quoted;
-                    }
-                }
+                const std::string where = file + ":" + std::to_string(number);
+                for (const std::string& name : built) expectOnlyAsObjectNames(code, "\"" + name + "\"", where);
             }
         }
     }
