@@ -22,6 +22,11 @@ int main() {
         {"game over you got one point", mm::common::gameOver(1)},
         {"game over you got one thousand points", mm::common::gameOver(1000)},
         {"game over you got one two three four points", mm::common::gameOver(1234)},
+        // a prompt heard after the ending before it
+        {"time is up how many spots", line({"say_time_up", "say_how_many_spots"})},
+        {"well done shoot the comet that makes eighteen", line({"well_done", "say_shoot_the_comet_that_makes", 18})},
+        {"well done start from eighteen jump by three all the way to thirty",
+         line({"well_done", "say_start_from", 18, "say_jump_by", 3, "say_all_the_way_to", 30})},
         {"seven", line({7})},
         {"fifteen", line({15})},
         {"forty", line({40})},
