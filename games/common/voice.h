@@ -72,7 +72,7 @@ private:
     static constexpr std::size_t kNoPrompt = static_cast<std::size_t>(-1);
     Line prompt_;
     std::size_t promptAt_ = kNoPrompt;  // where in line_ the kept prompt begins
-    bool lowered_ = false;  // this voice lowered the music and gives it back at the end
+    bool lowered_ = false;              // this voice lowered the music and gives it back at the end
 };
 
 // The active scene's voice, or null when it has none (then the calls below do nothing).
