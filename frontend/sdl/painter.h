@@ -22,7 +22,7 @@ public:
     // art name, font trouble) go to log. Sharpness::Background shows large art new
     // after the first frame soft at first and sharpens it aside, so that frame comes
     // sooner, draws zooming large art from a few fixed raster scales, and on the software
-    // renderer lets a turned raster serve angles within half a pixel and copies only the
+    // renderer lets a turned raster serve angles within a degree and copies only the
     // shown part of big stretched art (a pixel off at most); Sharpness::Now paints every
     // copy exactly; there too on the software renderer, the list's first items that
     // stood still for a while are painted once into a picture of the output that each

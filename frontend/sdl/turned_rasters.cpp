@@ -10,6 +10,8 @@ namespace {
 constexpr std::uint64_t kFramesKept = 60;
 // A kept raster serves angles that move the box's corners at most this many pixels.
 constexpr float kCornerDrift = 0.5f;
+// The least angle step, in degrees: a sprite turning slowly reuses one raster for several frames.
+constexpr float kAngleQuantum = 1.0f;
 // Room around the box's diagonal for the rotation's rounding.
 constexpr int kMargin = 4;
 // A sprite that turned within this many frames is still turning.
@@ -67,12 +69,17 @@ bool TurnedRasters::paint(const Copy& copy, SDL_Color color, const SDL_Rect& cli
     if (!copy.texture || copy.box.w <= 0 || copy.box.h <= 0) return false;
     const float radius = std::max(std::hypot(float(copy.box.w), float(copy.box.h)) / 2, 1.0f);
     const float drift = kCornerDrift / radius * 180 / std::numbers::pi_v<float>;  // degrees
-    const bool stillTurning = turning(copy, drift);
-    Turned* turned = find(copy, exactAngles_ ? 0 : drift);
+    // Outside exactAngles, angles are snapped to steps no eye sees; a sprite turning past a
+    // step each frame would need a new raster every frame.
+    const float step = exactAngles_ ? 0 : std::max(drift, kAngleQuantum);
+    const bool stillTurning = turning(copy, exactAngles_ ? drift : step);
+    Copy wanted = copy;
+    if (step > 0) wanted.rotation = std::round(copy.rotation / step) * step;
+    Turned* turned = find(wanted, 0);
     if (!turned && stillTurning) return false;
     if (!turned) {
-        turned = &room(copy);
-        if (!turn(*turned, copy, clip)) {
+        turned = &room(wanted);
+        if (!turn(*turned, wanted, clip)) {
             turned_.erase(turned_.begin() + (turned - turned_.data()));
             return false;
         }

@@ -1,8 +1,9 @@
 // Turned (or mirrored) sprites for SDL's software renderer, which turns a picture anew,
 // into new memory, on every copy: each is turned once into a texture of its own, kept
-// while its angle holds (within half a pixel at its corners, or exactly), and only its
-// inked part is copied. A sprite that keeps turning further each frame is turned by SDL
-// directly until it holds still, as keeping it would cost more than it saves.
+// while its angle holds, and only its inked part is copied. Angles are snapped to steps of
+// a degree (or of half a pixel at its corners, where that is more), unless kept exact. A
+// sprite that turns past a step every frame is turned by SDL directly until it slows, as
+// keeping it would cost more than it saves.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +44,7 @@ private:
     struct Turned {
         Copy copy;  // what it was turned from (its texture may be gone: the serial says)
         TexturePtr texture;
-        int side = 0;   // a square that holds the box at any angle
+        int side = 0;    // a square that holds the box at any angle
         SDL_Rect ink{};  // the part of the texture with any ink
         std::uint64_t lastUsed = 0;
     };
@@ -65,7 +66,7 @@ private:
         std::uint64_t seen = 0, movedAt = 0;
     };
     std::vector<Motion> motions_;  // the sprites painted turned last frame
-    std::vector<Uint32> pixels_;  // read back to find the ink; kept for the next turn
+    std::vector<Uint32> pixels_;   // read back to find the ink; kept for the next turn
     std::uint64_t frame_ = 0;
 };
 
