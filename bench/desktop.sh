@@ -7,8 +7,8 @@
 # damage of the screen with non-black pixels (the whole-process time holds both
 # programs' exit, which hides the gap), and when each program's window mapped.
 # Goals: start-up at most 1.5 times the floor's, memory at most the floor's + 30 MB,
-# idle CPU at most 0.5 % of a core; first frame on screen at most 1.5 times the floor's
-# with a warm raster cache, 2 times with a cold one. Builds nothing.
+# idle CPU at most 0.5 % of a core; first frame on screen at most 1.5 times the floor's,
+# with a warm raster cache and with a cold one. Builds nothing.
 #
 #   bench/desktop.sh [BUILD_DIR]     (default build/default; RUNS=N for more pairs)
 #
@@ -158,15 +158,14 @@ first_frame_compare() {
         "${timer[@]}" "$app" --data-dir "$data" 2>/dev/null >>"$a"
         "${timer[@]}" "$floor" --stay 2>/dev/null >>"$b"
     done
-    local app_ms floor_ms app_map floor_map ratio goal=1.5
-    [[ $cache == cold ]] && goal=2
+    local app_ms floor_ms app_map floor_map ratio
     app_map=$(awk '{ print $1 / 1000 }' "$a" | median)
     app_ms=$(awk '{ print $2 / 1000 }' "$a" | median)
     floor_map=$(awk '{ print $1 / 1000 }' "$b" | median)
     floor_ms=$(awk '{ print $2 / 1000 }' "$b" | median)
     ratio=$(paste -d' ' "$a" "$b" | awk '{ print $2 / $4 }' | median)
-    printf '  %-8s %-5s on screen app %6.1f ms  floor %6.1f ms  ratio %.2f (median of %d pairs; goal <= %s)\n' \
-        software "$cache" "$app_ms" "$floor_ms" "$ratio" "$runs" "$goal"
+    printf '  %-8s %-5s on screen app %6.1f ms  floor %6.1f ms  ratio %.2f (median of %d pairs; goal <= 1.5)\n' \
+        software "$cache" "$app_ms" "$floor_ms" "$ratio" "$runs"
     printf '  %-8s %-5s mapped    app %6.1f ms  floor %6.1f ms  (the window, before its first picture)\n' \
         software "$cache" "$app_map" "$floor_map"
 }
