@@ -14,6 +14,9 @@ struct FailingCase {
     const char* error;
 };
 
+// Names each case by its script in test listings, not by the bytes of two pointers.
+void PrintTo(const FailingCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.script)); }
+
 class DriverFailures : public ::testing::TestWithParam<FailingCase> {};
 
 TEST_P(DriverFailures, ReportTheLineAndExitOne) {
