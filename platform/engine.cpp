@@ -13,7 +13,6 @@ namespace mm {
 
 namespace {
 Engine* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-7;  // frame times summed in doubles drift by less
 
 // What a call finds when no engine runs: an empty engine on a host that does
 // nothing but write its log lines to standard error, and keeps no store on disk.

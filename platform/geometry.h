@@ -1,7 +1,9 @@
-// Small value types shared by every facility: vectors, colours, rectangles.
+// Small value types shared by every facility: vectors, colours, rectangles, and
+// the one conversion between the degrees that rotations are kept in and radians.
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace mm {
 
@@ -13,6 +15,9 @@ struct Vec2 {
     friend bool operator==(Vec2 a, Vec2 b) = default;
     float length() const { return std::sqrt(x * x + y * y); }
 };
+
+constexpr float toRadians(float degrees) { return degrees * (std::numbers::pi_v<float> / 180); }
+constexpr float toDegrees(float radians) { return radians * (180 / std::numbers::pi_v<float>); }
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -12,7 +12,6 @@ namespace mm {
 
 namespace {
 constexpr float kDragThreshold = 10;  // reference pixels before a press becomes a drag
-constexpr double kTimeEpsilon = 1e-7;  // frame times summed in doubles drift by less
 
 // UI elements that take pointer events.
 bool takesPointer(const Object& o) {

@@ -1,7 +1,6 @@
 #include "platform/object.h"
 
 #include <cmath>
-#include <numbers>
 #include <unordered_map>
 
 #include "platform/engine.h"
@@ -10,7 +9,7 @@ namespace mm {
 
 namespace {
 Vec2 rotated(Vec2 v, float degrees) {
-    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float r = toRadians(degrees);
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

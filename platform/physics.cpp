@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -17,12 +16,10 @@
 namespace mm {
 
 namespace {
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr int kMaxStepsPerFrame = 64;  // beyond this a slow frame's remaining time is dropped
 constexpr float kMinExtent = 0.005f;    // Box2D needs shapes of some size
-constexpr double kTimeEpsilon = 1e-7;
 
 b2Vec2 to(Vec2 v) { return {v.x, v.y}; }
 Vec2 from(b2Vec2 v) { return {v.x, v.y}; }
@@ -77,7 +74,7 @@ bool Collider2D::contains(Vec2 world) const {
     const Object& o = object();
     Vec2 s = o.lossyScale();
     // The point in the object's own frame (turned back by its rotation), then against the shape.
-    float turn = -o.rotation() / kDegrees;
+    float turn = -toRadians(o.rotation());
     Vec2 d = world - o.position();
     Vec2 local{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
     Vec2 centre{offset.x * s.x, offset.y * s.y};
@@ -125,7 +122,7 @@ void Rigidbody2D::addTorque(float torque, ForceMode mode) {
     // With the inertia the body has now; before its first step it has none yet, and the kick waits for it.
     float inertia = Engine::current().physics().inertia(*this);
     if (inertia > 0)
-        angularVelocity += torque / inertia * kDegrees;
+        angularVelocity += toDegrees(torque / inertia);
     else
         angularImpulse_ += torque;
 }
@@ -268,7 +265,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
             if (!e.body) {
                 b2BodyDef def;
                 def.position = to(o.position());
-                def.angle = o.rotation() / kDegrees;
+                def.angle = toRadians(o.rotation());
                 def.userData.pointer = reinterpret_cast<std::uintptr_t>(&e);
                 e.body = world.CreateBody(&def);
                 e.position = o.position();
@@ -284,13 +281,13 @@ struct PhysicsWorld::Impl : b2ContactListener {
             b.SetAngularDamping(rb->angularDrag);
             if (b.IsFixedRotation() != rb->freezeRotation) b.SetFixedRotation(rb->freezeRotation);
             if (o.position() != e.position || o.rotation() != e.rotation) {
-                b.SetTransform(to(o.position()), o.rotation() / kDegrees);
+                b.SetTransform(to(o.position()), toRadians(o.rotation()));
                 b.SetAwake(true);
                 e.position = o.position();
                 e.rotation = o.rotation();
             }
             if (rb->velocity != e.velocity) b.SetLinearVelocity(to(rb->velocity));
-            if (rb->angularVelocity != e.angularVelocity) b.SetAngularVelocity(rb->angularVelocity / kDegrees);
+            if (rb->angularVelocity != e.angularVelocity) b.SetAngularVelocity(toRadians(rb->angularVelocity));
         }
         for (auto& e : colliders) syncCollider(*e, *e->component);
         for (auto& e : bodies) {
@@ -340,7 +337,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position = to(o.position());
-            def.angle = o.rotation() / kDegrees;
+            def.angle = toRadians(o.rotation());
             e.ownBody = world.CreateBody(&def);
             e.position = o.position();
             e.rotation = o.rotation();
@@ -349,7 +346,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         if (!rb) {
             target = e.ownBody;
             if (o.position() != e.position || o.rotation() != e.rotation) {
-                target->SetTransform(to(o.position()), o.rotation() / kDegrees);
+                target->SetTransform(to(o.position()), toRadians(o.rotation()));
                 e.position = o.position();
                 e.rotation = o.rotation();
             }
@@ -391,12 +388,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
             Object& o = rb->object();
             if (e->body->IsAwake()) {
                 o.setPosition(from(e->body->GetPosition()));
-                o.setRotation(e->body->GetAngle() * kDegrees);
+                o.setRotation(toDegrees(e->body->GetAngle()));
             }
             e->position = o.position();
             e->rotation = o.rotation();
             rb->velocity = e->velocity = from(e->body->GetLinearVelocity());
-            rb->angularVelocity = e->angularVelocity = e->body->GetAngularVelocity() * kDegrees;
+            rb->angularVelocity = e->angularVelocity = toDegrees(e->body->GetAngularVelocity());
         }
     }
 

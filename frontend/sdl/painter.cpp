@@ -52,7 +52,7 @@ bool isSoftware(SDL_Renderer* renderer) {
 // a stretched box fills like its art.
 void paintRadial(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& box, float rotation, bool flipX,
                  float amount, SDL_Color color) {
-    const float turn = rotation * std::numbers::pi_v<float> / 180;
+    const float turn = toRadians(rotation);
     const float cosT = std::cos(turn), sinT = std::sin(turn);
     const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
     auto vertex = [&](float u, float v) {

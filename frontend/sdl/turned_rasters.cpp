@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "platform/geometry.h"
 
 namespace mm::sdl {
 namespace {
@@ -68,7 +69,7 @@ bool TurnedRasters::turning(const Copy& copy, float step) {
 bool TurnedRasters::paint(const Copy& copy, SDL_Color color, const SDL_Rect& clip) {
     if (!copy.texture || copy.box.w <= 0 || copy.box.h <= 0) return false;
     const float radius = std::max(std::hypot(float(copy.box.w), float(copy.box.h)) / 2, 1.0f);
-    const float drift = kCornerDrift / radius * 180 / std::numbers::pi_v<float>;  // degrees
+    const float drift = toDegrees(kCornerDrift / radius);
     // Outside exactAngles, angles are snapped to steps no eye sees; a sprite turning past a
     // step each frame would need a new raster every frame.
     const float step = exactAngles_ ? 0 : std::max(drift, kAngleQuantum);

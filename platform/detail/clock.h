@@ -3,6 +3,10 @@
 
 namespace mm {
 
+// How far apart two times may lie and still be one moment: frame times summed in
+// doubles drift by less.
+inline constexpr double kTimeEpsilon = 1e-7;
+
 struct Clock {
     double now = 0, realNow = 0;  // scaled and real seconds since the app started
     float delta = 0, unscaledDelta = 0;
