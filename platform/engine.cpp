@@ -243,22 +243,32 @@ void Engine::activationChanged(Object& object, bool nowActive) {
         });
         return;
     }
-    // Every creation call of the subtree comes before any enable call, so a
+    std::vector<Ref<Component>> batch;
+    forEachComponent(object, true, [&](Component& c) { batch.emplace_back(c); });
+    activate(batch);
+}
+
+void Engine::activate(const std::vector<Ref<Component>>& batch) {
+    auto active = [](const Component& c) {
+        return c.object_->live_ && !c.object_->destroyed_ && c.object_->activeInHierarchy();
+    };
+    // Every creation call of the batch comes before any enable call, so a
     // component that removes its object on creation keeps the others quiet.
-    forEachComponent(object, true, [&](Component& c) {
-        if (!c.awoken_ && !c.object_->destroyed_ && c.object_->activeInHierarchy()) {
-            c.awoken_ = true;
-            c.awake();
+    for (const auto& ref : batch) {
+        Component* c = ref.get();
+        if (!c || c->awoken_ || !active(*c)) continue;
+        c->awoken_ = true;
+        c->awake();
+    }
+    for (const auto& ref : batch) {
+        Component* c = ref.get();
+        if (!c || !c->awoken_ || !active(*c)) continue;
+        c->onEnable();
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            startQueue_.emplace_back(c);
         }
-    });
-    forEachComponent(object, true, [&](Component& c) {
-        if (!c.awoken_ || c.object_->destroyed_ || !c.object_->activeInHierarchy()) return;
-        c.onEnable();
-        if (!c.started_ && !c.startQueued_) {
-            c.startQueued_ = true;
-            startQueue_.emplace_back(&c);
-        }
-    });
+    }
 }
 
 void Engine::markDestroyed(Object& object, double delay) {

@@ -133,6 +133,9 @@ private:
     static std::shared_ptr<Object> copyTree(const Object& original, std::unordered_map<Node*, Node*>& map,
                                             std::vector<std::pair<Object*, std::shared_ptr<Component>>>& components);
     void forEachComponent(Object& object, bool onlyActive, const std::function<void(Component&)>& fn);
+    // The lifecycle's first calls, in their one order, for components that became
+    // active: creation (once), enable, and first-active queued for the next start pass.
+    void activate(const std::vector<Ref<Component>>& batch);
 
     Host& host_;
     EngineOptions options_;

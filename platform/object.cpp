@@ -102,15 +102,7 @@ void Object::attach(std::shared_ptr<Component> c) {
     if (template_) return;
     auto& engine = Engine::current();
     engine.registerComponent(ref);
-    if (live_ && activeInHierarchy() && !destroyed_) {
-        ref.awoken_ = true;
-        ref.awake();
-        if (activeInHierarchy()) {
-            ref.onEnable();
-            ref.startQueued_ = true;
-            engine.startQueue_.emplace_back(&ref);
-        }
-    }
+    if (live_) engine.activate({Ref<Component>(ref)});
 }
 
 std::string Object::path() const {

@@ -182,6 +182,33 @@ TEST_F(EngineTest, ASequenceMaySwitchItsOwnObjectOffAndIsNotResumedAgain) {
     EXPECT_EQ(o.get<Closer>()->steps, 2);
 }
 
+// A creation call may switch on more of the tree, or remove its own object: the
+// components it wakes are enabled once, and a removed one is enabled never.
+TEST_F(EngineTest, EachComponentIsEnabledOnceAndNotOnceItsObjectIsDestroyed) {
+    struct Opener : Component {
+        MM_COMPONENT(Opener)
+        void awake() override { object().children().front()->setActive(true); }
+    };
+    struct Remover : Probe {
+        MM_COMPONENT(Remover)
+        void awake() override {
+            note("awake");
+            destroy(object());
+        }
+    };
+    test::App app({{"O", [](Scene& s) {
+                        Object& opener = s.create("opener");
+                        Object& hidden = opener.addChild("hidden");
+                        hidden.add<Probe>();
+                        hidden.setActive(false);
+                        opener.add<Opener>();
+                    }}});
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "hidden.enable"), 1);
+    g_calls.clear();
+    find("hidden")->addChild("late").add<Remover>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.awake", "late.disable"}));
+}
+
 TEST_F(EngineTest, SpawnedCopiesRemapReferencesInsideTheOriginal) {
     Object* tmpl = nullptr;
     test::App app({{"T", [&](Scene& s) {
