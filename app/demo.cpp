@@ -5,11 +5,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "frontend/headless/driver.h"
-#include "frontend/headless/headless_host.h"
+#include "app/headless_app.h"
 #include "frontend/sdl/screenshot.h"
-#include "platform/engine.h"
-#include "scenes/scenes.h"
 
 namespace mm::app {
 
@@ -49,20 +46,12 @@ int runDemo(const std::optional<std::string>& dir, const std::string& assetDir) 
         }
         folder = pattern;
     }
-    headless::HeadlessHost host(assetDir);
-    host.screenshots = sdl::writeScreenshot;
-    EngineOptions options;
-    options.buildList = scenes::buildList();
-    options.dataDir = folder + "/data";  // the tour's score stays out of the child's store
-    options.assetDir = assetDir;
-    options.website = MM_WEBSITE;
-    Engine engine(host, options);
-    engine.frame(false);
-    std::istringstream script(tour(folder));
-    std::ostringstream quiet;
-    int status = headless::runScript(script, engine, host, quiet, std::cerr);
-    if (status == 0) std::cout << "The demo's screenshots are in " << folder << '\n';
-    return status;
+    // The tour's score stays out of the child's store.
+    HeadlessApp app({.dataDir = folder + "/data", .assetDir = assetDir, .website = MM_WEBSITE}, sdl::writeScreenshot);
+    const HeadlessApp::Run run = app.run(tour(folder));
+    std::cerr << run.err;
+    if (run.status == 0) std::cout << "The demo's screenshots are in " << folder << '\n';
+    return run.status;
 }
 
 }  // namespace mm::app

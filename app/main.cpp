@@ -15,9 +15,8 @@
 #include <unistd.h>
 
 #include "app/demo.h"
+#include "app/headless_app.h"
 #include "app/locations.h"
-#include "frontend/headless/driver.h"
-#include "frontend/headless/headless_host.h"
 #include "frontend/sdl/screenshot.h"
 #include "frontend/sdl/sdl_host.h"
 #include "platform/engine.h"
@@ -189,11 +188,8 @@ int runScript(const Options& o, const std::string& assetDir) {
         }
         in = &file;
     }
-    mm::headless::HeadlessHost host(assetDir);
-    host.screenshots = mm::sdl::writeScreenshot;
-    mm::Engine engine(host, engineOptions(o, assetDir));
-    engine.frame(false);
-    return mm::headless::runScript(*in, engine, host, std::cout, std::cerr);
+    mm::app::HeadlessApp app(engineOptions(o, assetDir), mm::sdl::writeScreenshot);
+    return app.run(*in, std::cout, std::cerr);
 }
 
 int runDesktop(const Options& o, const std::string& assetDir, mm::Host& host) {

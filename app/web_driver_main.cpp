@@ -4,13 +4,10 @@
 #include <emscripten.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
+#include <utility>
 
-#include "frontend/headless/driver.h"
-#include "frontend/headless/headless_host.h"
-#include "platform/engine.h"
-#include "scenes/scenes.h"
+#include "app/headless_app.h"
 
 namespace {
 
@@ -27,21 +24,11 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int mm_driver_run(const char* script, unsigned seed) {
     std::filesystem::remove_all(kDataDir);
     std::filesystem::create_directories(kDataDir);
-    mm::headless::HeadlessHost host(kAssetDir);
-    mm::EngineOptions options;
-    options.buildList = mm::scenes::buildList();
-    options.dataDir = kDataDir;
-    options.assetDir = kAssetDir;
-    options.website = MM_WEBSITE;
-    options.seed = seed;
-    mm::Engine engine(host, std::move(options));
-    engine.frame(false);
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const int status = mm::headless::runScript(in, engine, host, out, err);
-    output = out.str();
-    errors = err.str();
-    return status;
+    mm::app::HeadlessApp app({.dataDir = kDataDir, .assetDir = kAssetDir, .website = MM_WEBSITE, .seed = seed});
+    mm::app::HeadlessApp::Run run = app.run(script);
+    output = std::move(run.out);
+    errors = std::move(run.err);
+    return run.status;
 }
 // What the last script's queries printed, and its error line.
 EMSCRIPTEN_KEEPALIVE const char* mm_driver_output() { return output.c_str(); }

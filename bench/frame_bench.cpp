@@ -23,17 +23,14 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "frontend/headless/driver.h"
-#include "frontend/headless/headless_host.h"
+#include "app/headless_app.h"
 #include "frontend/sdl/painter.h"
 #include "frontend/sdl/viewport.h"
 #include "games/number_kit/level2_controller.h"
 #include "platform/engine.h"
-#include "scenes/scenes.h"
 
 namespace {
 
@@ -151,13 +148,8 @@ double millisecondsOf(const std::function<void()>& work) {
 Result measure(const PlayScene& scene, const Options& options, int width, int height) {
     Result result;
     const auto data = std::filesystem::temp_directory_path() / ("mm-frame-bench-" + std::to_string(getpid()));
-    mm::headless::HeadlessHost host(MM_ASSET_DIR);
-    mm::EngineOptions engineOptions;
-    engineOptions.buildList = mm::scenes::buildList();
-    engineOptions.dataDir = data.string();
-    engineOptions.assetDir = MM_ASSET_DIR;
-    mm::Engine engine(host, engineOptions);
-    engine.frame(false);
+    mm::app::HeadlessApp app({.dataDir = data.string(), .assetDir = MM_ASSET_DIR});
+    mm::Engine& engine = app.engine();
 
     Output output(options.window, width, height);
     if (!output.renderer()) {
@@ -169,10 +161,9 @@ Result measure(const PlayScene& scene, const Options& options, int width, int he
                                                       mm::sdl::ArtCache::Sharpness::Background, (data / "cache").string());
     const auto viewport = mm::sdl::letterbox(width, height);
     auto start = [&] {
-        std::istringstream script(scene.start);
-        std::ostringstream out, err;
-        const bool started = mm::headless::runScript(script, engine, host, out, err) == 0;
-        if (!started) std::fprintf(stderr, "frame_bench: %s: %s", scene.name, err.str().c_str());
+        const auto run = app.run(scene.start);
+        const bool started = run.status == 0;
+        if (!started) std::fprintf(stderr, "frame_bench: %s: %s", scene.name, run.err.c_str());
         return started;
     };
     auto sceneFrame = [&](long frame) {

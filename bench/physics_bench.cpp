@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <map>
 
-#include "frontend/headless/headless_host.h"
+#include "app/headless_app.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -60,13 +60,11 @@ std::map<int, double>& meanByBodies() {
 
 void PhysicsFrameLogic(benchmark::State& state) {
     const int n = int(state.range(0));
-    mm::headless::HeadlessHost host(MM_ASSET_DIR);
-    mm::EngineOptions options;
-    options.buildList = {{"Box", [n](mm::Scene& s) { bouncingBox(s, n); }}};
-    options.dataDir = (std::filesystem::temp_directory_path() / "mm-bench-data").string();
-    options.assetDir = MM_ASSET_DIR;
-    mm::Engine engine(host, options);
-    for (int i = 0; i < 120; ++i) engine.frame(false);  // two seconds in, the balls well mixed
+    mm::app::HeadlessApp app({.buildList = {{"Box", [n](mm::Scene& s) { bouncingBox(s, n); }}},
+                              .dataDir = (std::filesystem::temp_directory_path() / "mm-bench-data").string(),
+                              .assetDir = MM_ASSET_DIR});
+    mm::Engine& engine = app.engine();
+    for (int i = 1; i < 120; ++i) engine.frame(false);  // two seconds in, the balls well mixed
     const long stepsBefore = engine.physics().steps();
     const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) engine.frame(false);

@@ -18,8 +18,8 @@ set(rules
   "shell|platform/,games/common/,shell/"
   "scenes|platform/,games/,shell/,scenes/"
   "app|platform/,frontend/,scenes/,app/"
-  "fuzz|platform/,frontend/headless/,scenes/,fuzz/"
-  "bench|platform/,frontend/,games/,shell/,scenes/,bench/,tests/support/"
+  "fuzz|platform/,frontend/headless/,scenes/,app/headless_app.h,fuzz/"
+  "bench|platform/,frontend/,games/,shell/,scenes/,app/headless_app.h,bench/,tests/support/"
   "tests|platform/,frontend/,games/,shell/,scenes/,app/,tests/")
 set(project_folders "platform|frontend|games|shell|scenes|app|fuzz|bench|tests")
 # Folders that reach SDL and FFmpeg besides frontend/sdl/: the tests and benchmarks of it.

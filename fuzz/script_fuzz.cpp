@@ -4,15 +4,11 @@
 // simulated seconds and writes no screenshots.
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
-#include "frontend/headless/driver.h"
-#include "frontend/headless/headless_host.h"
-#include "platform/engine.h"
-#include "scenes/scenes.h"
+#include "app/headless_app.h"
 
 namespace {
 
@@ -27,19 +23,10 @@ std::string folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string dir = folder();
-    mm::headless::HeadlessHost host(MM_ASSET_DIR);
-    mm::EngineOptions options;
-    options.buildList = mm::scenes::buildList();
-    options.dataDir = dir;
-    options.assetDir = MM_ASSET_DIR;
-    options.seed = 7;
-    mm::Engine engine(host, options);
-    engine.frame(false);
-    std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
-    std::ostringstream out, err;
-    const int status = mm::headless::runScript(script, engine, host, out, err, {600, false});
-    const std::string e = err.str();
+    mm::app::HeadlessApp app({.dataDir = dir, .assetDir = MM_ASSET_DIR, .seed = 7});
+    const auto run = app.run(std::string(reinterpret_cast<const char*>(data), size), {600, false});
+    const std::string& e = run.err;
     const bool oneError = e.rfind("error: line ", 0) == 0 && e.find('\n') == e.size() - 1;
-    if (!(status == 0 && e.empty()) && !(status == 1 && oneError)) std::abort();
+    if (!(run.status == 0 && e.empty()) && !(run.status == 1 && oneError)) std::abort();
     return 0;
 }

@@ -33,12 +33,12 @@
 namespace mm {
 
 struct EngineOptions {
-    std::vector<SceneEntry> buildList;  // build number = index; 0 opens first
-    std::string dataDir;                // where the store and the history live
-    std::string profilesDir;            // set: the children's profiles live here, and dataDir
-                                        // becomes the chosen child's folder; empty: one child
-    std::string assetDir;               // art/, sounds/, media/
-    std::string website;                // the maker's website address
+    std::vector<SceneEntry> buildList{};  // build number = index; 0 opens first
+    std::string dataDir{};                // where the store and the history live
+    std::string profilesDir{};            // set: the children's profiles live here, and dataDir
+                                          // becomes the chosen child's folder; empty: one child
+    std::string assetDir{};               // art/, sounds/, media/
+    std::string website{};                // the maker's website address
     std::uint64_t seed = 0;
 };
 

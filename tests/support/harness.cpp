@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "frontend/sdl/screenshot.h"
-#include "scenes/scenes.h"
 
 namespace mm::test {
 
@@ -27,34 +26,32 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-App::App(std::vector<SceneEntry> buildList, bool profiles) : host_(MM_ASSET_DIR) {
-    host_.screenshots = sdl::writeScreenshot;
-    EngineOptions options;
-    options.buildList = buildList.empty() ? scenes::buildList() : std::move(buildList);
-    (profiles ? options.profilesDir : options.dataDir) = data_.path() + "/data";
-    options.assetDir = MM_ASSET_DIR;
-    options.website = "https://example.org/maker";
-    options.seed = 1;
-    engine_ = std::make_unique<Engine>(host_, std::move(options));
-    engine_->frame(false);
+namespace {
+EngineOptions options(std::vector<SceneEntry> buildList, bool profiles, const std::string& data) {
+    EngineOptions o{.buildList = std::move(buildList),
+                    .assetDir = MM_ASSET_DIR,
+                    .website = "https://example.org/maker",
+                    .seed = 1};
+    (profiles ? o.profilesDir : o.dataDir) = data;
+    return o;
 }
+}  // namespace
+
+App::App(std::vector<SceneEntry> buildList, bool profiles)
+    : app_(options(std::move(buildList), profiles, data_.path() + "/data"), sdl::writeScreenshot) {}
 
 App::~App() = default;
 
 std::string App::script(const std::string& lines) {
-    std::istringstream in(lines);
-    std::ostringstream out, err;
-    int status = headless::runScript(in, *engine_, host_, out, err);
-    EXPECT_EQ(status, 0) << err.str();
-    return out.str();
+    const auto run = app_.run(lines);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
 }
 
 std::string App::failingScript(const std::string& lines) {
-    std::istringstream in(lines);
-    std::ostringstream out, err;
-    int status = headless::runScript(in, *engine_, host_, out, err);
-    EXPECT_EQ(status, 1) << "the script was expected to fail";
-    return err.str();
+    const auto run = app_.run(lines);
+    EXPECT_EQ(run.status, 1) << "the script was expected to fail";
+    return run.err;
 }
 
 void forEachObject(Object& o, const std::function<void(Object&)>& fn) {

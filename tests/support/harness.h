@@ -8,9 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "frontend/headless/driver.h"
-#include "frontend/headless/headless_host.h"
-#include "platform/engine.h"
+#include "app/headless_app.h"
 
 namespace mm::test {
 
@@ -37,14 +35,13 @@ public:
     // The same, for a script expected to fail: returns its error line.
     std::string failingScript(const std::string& lines);
 
-    Engine& engine() { return *engine_; }
-    headless::HeadlessHost& host() { return host_; }
+    Engine& engine() { return app_.engine(); }
+    headless::HeadlessHost& host() { return app_.host(); }
     const std::string& dataDir() const { return data_.path(); }
 
 private:
     TempDir data_;
-    headless::HeadlessHost host_;
-    std::unique_ptr<Engine> engine_;
+    app::HeadlessApp app_;
 };
 
 // Calls fn on the object and every object below it; the active-only walk passes
