@@ -19,6 +19,12 @@ struct Vec2 {
 constexpr float toRadians(float degrees) { return degrees * (std::numbers::pi_v<float> / 180); }
 constexpr float toDegrees(float radians) { return radians * (180 / std::numbers::pi_v<float>); }
 
+// v turned counter-clockwise by `degrees` about the origin.
+inline Vec2 rotated(Vec2 v, float degrees) {
+    const float r = toRadians(degrees), c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(const Color&, const Color&) = default;

@@ -7,14 +7,6 @@
 
 namespace mm {
 
-namespace {
-Vec2 rotated(Vec2 v, float degrees) {
-    float r = toRadians(degrees);
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-}  // namespace
-
 Object::Object(std::string objectName) : name(std::move(objectName)) {}
 Object::~Object() = default;
 

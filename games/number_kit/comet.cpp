@@ -47,7 +47,7 @@ void EnemyCometScript::update() {
                                                              : comet->position() + to * (step / distance));
     }
     Vec2 d = kFacingPoint - p;
-    float angle = d.length() == 0 ? -90 : std::atan2(d.y, d.x) * 57.29578f - 90;
+    float angle = d.length() == 0 ? -90 : toDegrees(std::atan2(d.y, d.x)) - 90;
     object().setRotation(angle);
 }
 

@@ -30,7 +30,7 @@ EnemyCometScript* ControllerScriptLvl3::cometOf(const Text& label) {
 }
 
 Vec2 ControllerScriptLvl3::RandomCircle(Vec2 center, float radius, int a) {
-    float ang = static_cast<float>(a) * 0.017453292f;
+    float ang = toRadians(static_cast<float>(a));
     return {center.x + radius * std::sin(ang), center.y + radius * std::cos(ang)};
 }
 

@@ -18,7 +18,7 @@ namespace mm {
 namespace {
 // The object's local y axis in world space.
 Vec2 upOf(const Object& o) {
-    float r = o.rotation() * 0.017453292f;
+    float r = toRadians(o.rotation());
     return {-std::sin(r), std::cos(r)};
 }
 }  // namespace

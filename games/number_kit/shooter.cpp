@@ -25,7 +25,7 @@ constexpr float kLandingHop = 1.5f;  // world units: a hop into the box that sta
 
 // The object's local x axis in world space.
 Vec2 rightOf(const Object& o) {
-    float r = o.rotation() * 0.017453292f;
+    float r = toRadians(o.rotation());
     return {std::cos(r), std::sin(r)};
 }
 

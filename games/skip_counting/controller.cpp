@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "games/common/countdown.h"
 #include "games/common/record.h"
@@ -28,12 +27,6 @@ struct TargetRange {
 // Indexed by the jump j (2 to 9); every lower bound is 5j, so T - 5j is never negative.
 constexpr TargetRange kTargets[10] = {{}, {}, {10, 100}, {15, 99}, {20, 100}, {25, 100},
                                       {30, 96}, {35, 98}, {40, 96}, {45, 99}};
-
-Vec2 rotated(Vec2 v, float degrees) {
-    float r = degrees * std::numbers::pi_v<float> / 180.0f;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 void setText(const Ref<Text>& t, const std::string& s) {
     if (t) t->text = s;

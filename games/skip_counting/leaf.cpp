@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "games/common/record.h"
@@ -35,7 +34,7 @@ int leafNumber(const Object& leaf) {
 // a hop between ends with room a and b above them stays below the top for heights up
 // to ((sqrt(a) + sqrt(b)) / 2)^2. The frog is never drawn larger than its size.
 float hopHeight(const Object& frog, Vec2 to) {
-    float turn = frog.rotation() * std::numbers::pi_v<float> / 180;
+    float turn = toRadians(frog.rotation());
     float halfHeight = (frog.size.x * std::fabs(std::sin(turn)) + frog.size.y * std::fabs(std::cos(turn))) / 2;
     float top = kReferenceHeight / 2 - halfHeight;  // the highest the frog's centre may go
     float a = std::max(top - frog.position().y, 0.0f), b = std::max(top - to.y, 0.0f);
@@ -58,7 +57,7 @@ void TouchScript::turnToward(Object& o, Vec2 point) {
     float length = d.length();
     if (length == 0) return;
     dir = d * (1 / length);
-    o.setRotation(std::atan2(-dir.x, dir.y) * 180 / std::numbers::pi_v<float>);
+    o.setRotation(toDegrees(std::atan2(-dir.x, dir.y)));
 }
 
 void TouchScript::jumpFrog(Object& frog, Object& leaf) {

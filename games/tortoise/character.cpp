@@ -1,7 +1,6 @@
 #include "games/tortoise/character.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "games/common/countdown.h"
 #include "games/common/record.h"
@@ -18,12 +17,11 @@
 namespace mm {
 
 namespace {
-constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 constexpr float kAnsweredSpeed = 3;
 constexpr double kEffectLife = 3;
 
 Vec2 leftAxis(float degrees) {
-    float r = degrees / kDegrees;
+    float r = toRadians(degrees);
     return {-std::cos(r), -std::sin(r)};
 }
 
@@ -105,7 +103,7 @@ void CharacterScript::rightAnswer(Object& tortoise) {
     float length = to.length();
     dir = length > 0 ? to * (1 / length) : Vec2{0, 1};
     // The right axis points away from the box, so the left axis, the way it crawls, points at it.
-    tortoise.setRotation(std::atan2(-dir.y, -dir.x) * kDegrees);
+    tortoise.setRotation(toDegrees(std::atan2(-dir.y, -dir.x)));
     if (auto* walker = tortoise.get<CharacterScript>()) walker->speed = kAnsweredSpeed;
     if (auto* collider = object().get<Collider2D>()) collider->enabled = false;
     if (cs.correctParticle) {

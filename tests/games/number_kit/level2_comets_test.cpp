@@ -26,7 +26,7 @@ TEST(NumberKitLevel2, PutsEightMarkersOnTheCircleFromStraightAboveTheShipClockwi
     Vec2 ship = cs.Spaceshooter->position();
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        float a = static_cast<float>(i * 45) * 0.017453292f;
+        float a = toRadians(static_cast<float>(i * 45));
         Vec2 at = cs.spawnPositionsList[i]->position();
         EXPECT_NEAR(at.x, ship.x + cs.radius * std::sin(a), 1e-4);
         EXPECT_NEAR(at.y, ship.y + cs.radius * std::cos(a), 1e-4);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <set>
 
 #include "frontend/sdl/screenshot.h"
@@ -28,7 +27,7 @@ const DrawItem* drawnBy(const DrawList& list, const Object& o) {
 // The box a turned element covers on the screen: {left, bottom, right, top}, reference pixels.
 std::array<float, 4> covers(const Object& o) {
     Rect rect = ui::screenRect(o);
-    float r = o.rotation() * std::numbers::pi_v<float> / 180;
+    float r = toRadians(o.rotation());
     float c = std::fabs(std::cos(r)), n = std::fabs(std::sin(r));
     float halfW = (rect.size.x * c + rect.size.y * n) / 2, halfH = (rect.size.x * n + rect.size.y * c) / 2;
     return {rect.center.x - halfW, rect.center.y - halfH, rect.center.x + halfW, rect.center.y + halfH};

@@ -178,7 +178,7 @@ TEST(TortoiseAnswer, ARightNameTurnsTheTortoiseToItsBoxScoresAndTheNextComesAtTh
     EXPECT_FLOAT_EQ(tortoise->get<CharacterScript>()->speed, 3);
     // Its left axis, the way it crawls, points at the box.
     Vec2 d = game.box("3").dir;
-    float r = tortoise->rotation() * 3.14159265f / 180;
+    float r = toRadians(tortoise->rotation());
     EXPECT_NEAR(-std::cos(r), d.x, 1e-4);
     EXPECT_NEAR(-std::sin(r), d.y, 1e-4);
     EXPECT_LT(d.y, 0);  // the boxes are below the way
