@@ -72,11 +72,7 @@ Sequence BirdsController::buttonsActive() {
 }
 
 void BirdsController::update() {
-    switch (common::backKey(pauseScreen, {correctScreen, incorrectScreen})) {
-    case common::BackKey::Pause: Pause(); break;
-    case common::BackKey::Resume: Resume(); break;
-    case common::BackKey::None: break;
-    }
+    common::backKey(pauseScreen, {correctScreen, incorrectScreen}, [this] { Pause(); }, [this] { Resume(); });
     if (!shown(choice1butt)) return;
     if (common::Countdown{kPeriod, TimerBar, timePointText}.tick(TimeLeft, timePoint)) {
         life -= 1;

@@ -21,12 +21,13 @@ void closePanel(const Ref<Object>& panel) {
     time::setScale(1);
 }
 
-BackKey backKey(const Ref<Object>& pauseScreen, std::initializer_list<Ref<Object>> resultPanels) {
-    if (!input::keyDown(Key::Escape)) return BackKey::None;
-    if (shown(pauseScreen)) return BackKey::Resume;
+void backKey(const Ref<Object>& pauseScreen, std::initializer_list<Ref<Object>> resultPanels,
+             const std::function<void()>& onPause, const std::function<void()>& onResume) {
+    if (!input::keyDown(Key::Escape)) return;
+    if (shown(pauseScreen)) return onResume();
     for (const Ref<Object>& panel : resultPanels)
-        if (shown(panel)) return BackKey::None;
-    return BackKey::Pause;
+        if (shown(panel)) return;
+    onPause();
 }
 
 bool backKeyToggles(const Ref<Object>& confirmPanel) {

@@ -2,6 +2,7 @@
 // one sets the global time scale to 0, closing it sets it back to 1.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "platform/object.h"
@@ -18,11 +19,11 @@ void openPanel(const Ref<Object>& panel);
 // Hides the panel and sets the time scale to 1.
 void closePanel(const Ref<Object>& panel);
 
-// What the back key asks of a question screen this frame: Pause when it went down
-// with no panel up, Resume when it went down over the pause panel, and nothing
+// The back key on a question screen, this frame: calls onPause when it went down
+// with no panel up, onResume when it went down over the pause panel, and nothing
 // over a result panel or when it did not go down.
-enum class BackKey { None, Pause, Resume };
-BackKey backKey(const Ref<Object>& pauseScreen, std::initializer_list<Ref<Object>> resultPanels);
+void backKey(const Ref<Object>& pauseScreen, std::initializer_list<Ref<Object>> resultPanels,
+             const std::function<void()>& onPause, const std::function<void()>& onResume);
 
 // The back key on a menu: shows the confirmation panel when it is hidden and
 // hides it when it is shown. Returns whether the key went down.

@@ -52,11 +52,7 @@ void Length2_GameController::start() {
 }
 
 void Length2_GameController::update() {
-    switch (common::backKey(PausePanel, {GameOverPanel})) {
-        case common::BackKey::Pause: PauseGame(); break;
-        case common::BackKey::Resume: Resume(); break;
-        case common::BackKey::None: break;
-    }
+    common::backKey(PausePanel, {GameOverPanel}, [this] { PauseGame(); }, [this] { Resume(); });
 }
 
 void Length2_GameController::checkButton(int x) {

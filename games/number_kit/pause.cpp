@@ -9,11 +9,7 @@
 namespace mm {
 
 void NumberKitPause::update() {
-    switch (common::backKey(pauseScreen, {gameoverPanel})) {
-    case common::BackKey::Pause: Pause(); break;
-    case common::BackKey::Resume: Resume(); break;
-    case common::BackKey::None: break;
-    }
+    common::backKey(pauseScreen, {gameoverPanel}, [this] { Pause(); }, [this] { Resume(); });
 }
 
 void NumberKitPause::Pause() {

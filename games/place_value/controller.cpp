@@ -168,11 +168,7 @@ void GameController::showAnswer() {
 }
 
 void GameController::update() {
-    switch (common::backKey(PauseScreen, {gameoverscreen})) {
-    case common::BackKey::Pause: PauseGame(); break;
-    case common::BackKey::Resume: Resume(); break;
-    case common::BackKey::None: break;
-    }
+    common::backKey(PauseScreen, {gameoverscreen}, [this] { PauseGame(); }, [this] { Resume(); });
     common::showLives({life1, life2, life3}, lives);
     if (lives == 0 && over_) GameOver();
     // Between questions the bar and the points stay as they were.

@@ -56,11 +56,7 @@ void Tess1LevelManager::start() {
 }
 
 void Tess1LevelManager::update() {
-    switch (common::backKey(pauseScreen, {correctScreen, incorrectScreen})) {
-    case common::BackKey::Pause: Pause(); break;
-    case common::BackKey::Resume: Resume(); break;
-    case common::BackKey::None: break;
-    }
+    common::backKey(pauseScreen, {correctScreen, incorrectScreen}, [this] { Pause(); }, [this] { Resume(); });
     // The clock stands still from the frame a panel opens, so nothing runs out behind it.
     if (panelUp()) return;
     // The time-out comes in the frame the clock runs out, so no press lands between the two.

@@ -24,11 +24,7 @@ public:
             auto bindings = b->onClick;  // a binding may load a scene
             for (auto& fn : bindings) fn();
         };
-        switch (common::backKey(pauseScreen, {playPanel, GameOverPanel})) {
-        case common::BackKey::Pause: press(pause); break;
-        case common::BackKey::Resume: press(resume); break;
-        case common::BackKey::None: break;
-        }
+        common::backKey(pauseScreen, {playPanel, GameOverPanel}, [&] { press(pause); }, [&] { press(resume); });
     }
     void fields(FieldVisitor& f) override {
         f("pauseScreen", pauseScreen);

@@ -176,11 +176,7 @@ void ControllerScript::DisableBoxColliders(bool value) {
 void ControllerScript::ChangeTimescale(int value) { time::setScale(static_cast<float>(value)); }
 
 void ControllerScript::update() {
-    switch (common::backKey(pauseScreen, {gameOverPanel})) {
-    case common::BackKey::Pause: Pause(); break;
-    case common::BackKey::Resume: Resume(); break;
-    case common::BackKey::None: break;
-    }
+    common::backKey(pauseScreen, {gameOverPanel}, [this] { Pause(); }, [this] { Resume(); });
 }
 
 void ControllerScript::Pause() {
