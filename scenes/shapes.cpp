@@ -17,6 +17,7 @@
 #include "games/shapes/music_keeper.h"
 #include "games/shapes/piece.h"
 #include "games/shapes/shadow.h"
+#include "games/shapes/tags.h"
 #include "games/shapes/tray.h"
 #include "platform/audio.h"
 #include "platform/video.h"
@@ -99,8 +100,8 @@ Object& levelTemplate(Scene& scene, const std::string& name, const LevelDef& def
     level.add<Tess1CameraFinder>();
 
     kit::image(level, "Board", "tess_board", kBoardAt, kBoardSize);
-    Object& shadows = kit::node(level, "onShadow", kShadowAt, {kCell * 10, kCell * 4});
-    shadows.tag = "onShadow";
+    Object& shadows = kit::node(level, mm::shapes::tags::onShadow, kShadowAt, {kCell * 10, kCell * 4});
+    shadows.tag = mm::shapes::tags::onShadow;
     shadows.add<AudioSource>().clip = "drop";  // a piece snapping onto its shadow
     for (std::size_t i = 0; i < def.pieces.size(); ++i) {
         const PieceDef& p = def.pieces[i];
@@ -112,7 +113,7 @@ Object& levelTemplate(Scene& scene, const std::string& name, const LevelDef& def
     }
 
     Object& tray = kit::node(level, "Tray", kViewportAt, kViewportSize);
-    tray.tag = "Panel";
+    tray.tag = mm::shapes::tags::Panel;
     auto& view = tray.add<ScrollRect>();
     view.vertical = false;
     auto& drift = tray.add<Tess1ScrollRectScript>();
@@ -120,8 +121,8 @@ Object& levelTemplate(Scene& scene, const std::string& name, const LevelDef& def
     float width = kPieceGap;
     for (const PieceDef& p : def.pieces) width += pieceSize(p).x + kPieceGap;
     width = std::max(width, kViewportSize.x + 600);  // always wider than the view, so it drifts
-    Object& content = kit::node(tray, "onPanel", {0, kTrayY - kViewportAt.y}, {width, kShelfSize.y});
-    content.tag = "onPanel";
+    Object& content = kit::node(tray, mm::shapes::tags::onPanel, {0, kTrayY - kViewportAt.y}, {width, kShelfSize.y});
+    content.tag = mm::shapes::tags::onPanel;
     view.content = content;
     float x = -width / 2 + kPieceGap;
     for (std::size_t i : trayOrder(def.pieces.size(), seed)) {

@@ -1,7 +1,6 @@
 #include "games/shapes/controller.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "games/common/countdown.h"
@@ -12,6 +11,7 @@
 #include "games/common/score_book.h"
 #include "games/common/voice.h"
 #include "games/shapes/scene_names.h"
+#include "games/shapes/shadow.h"
 #include "games/shapes/store_keys.h"
 #include "games/shapes/tags.h"
 #include "platform/random.h"
@@ -26,9 +26,14 @@ using common::show;
 using common::shown;
 
 namespace {
-// The shadows of levels 0 to 9.
-constexpr std::array<int, 10> kSlots{10, 14, 11, 9, 12, 7, 11, 17, 12, 23};
 constexpr std::int32_t kLives = 3;
+
+// The shadows in a spawned level: every slot below it.
+int shadowsIn(const Object& o) {
+    int n = o.get<Tess1ItemSlot>() ? 1 : 0;
+    for (const auto& child : o.children()) n += shadowsIn(*child);
+    return n;
+}
 
 // A stored count above 3 reads as 3, so the hearts and buttons always agree with it.
 std::int32_t lives() { return std::min(store::get(keys::Tess1Life), kLives); }
@@ -149,8 +154,7 @@ void Tess1LevelManager::spawnLevel() {
     std::int32_t excluded = store::get(keys::Tess1LevelExclusion);
     temp = RREx(0, static_cast<std::int32_t>(Levels.size()), excluded);
     store::set(keys::Tess1LevelExclusion, temp);
-    if (Object* level = Levels[temp].get()) spawn(*level, {0, 0}, 0);
-    if (temp >= 0 && temp < static_cast<int>(kSlots.size())) numberOfPlaces = kSlots[temp];
+    if (Object* level = Levels[temp].get()) numberOfPlaces = shadowsIn(spawn(*level, {0, 0}, 0));
     common::ask({"say_put_every_piece"});
     common::asked("picture " + std::to_string(temp + 1));
 }
