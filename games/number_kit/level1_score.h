@@ -4,21 +4,15 @@
 
 #include <memory>
 
+#include "games/common/life_bar_score.h"
 #include "platform/animation.h"
-#include "platform/object.h"
-#include "platform/ui.h"
 
 namespace mm {
 
-class ScoreManagerLvl2 : public Component {
+class ScoreManagerLvl2 : public common::LifeBarScore {
 public:
     MM_COMPONENT(ScoreManagerLvl2)
     static inline Ref<ScoreManagerLvl2> sm;  // the live score keeper
-    int wrongCount = 0;
-    int score = 0;
-    float noofLives = 3;
-    Ref<Image> lifeBarImage;  // full at the start
-    Ref<Text> Scoretext;
     std::shared_ptr<AnimationClip> ShooterAnim;  // the aim clip every character shares
 
     void start() override;

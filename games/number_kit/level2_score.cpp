@@ -1,8 +1,5 @@
 #include "games/number_kit/level2_score.h"
 
-#include <string>
-
-#include "games/common/lives.h"
 #include "games/number_kit/comet.h"
 #include "games/number_kit/level2_controller.h"
 #include "games/number_kit/ship.h"
@@ -11,8 +8,7 @@
 namespace mm {
 
 void ScoreManagerLvl3::UpdateScore() {
-    ++score;
-    if (Scoretext) Scoretext->text = std::to_string(score);
+    addPoints(1);
     if (score > 20 || score % 5 != 0) return;
     os::log("Speed change called");
     ControllerScriptLvl3* controller = ControllerScriptLvl3::cs.get();
@@ -24,11 +20,9 @@ void ScoreManagerLvl3::UpdateScore() {
 }
 
 void ScoreManagerLvl3::ReduceLife() {
-    ++wrongCount;
-    if (wrongCount > 3) return;
-    if (lifeBarImage) common::loseLifeOnBar(*lifeBarImage, noofLives, 0.1f);
-    if (wrongCount == 3)
+    loseLife(0.1f, [] {
         if (auto* controller = ControllerScriptLvl3::cs.get()) controller->GameOver();
+    });
 }
 
 }  // namespace mm

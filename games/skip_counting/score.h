@@ -2,22 +2,16 @@
 // ends the game with the third lost life.
 #pragma once
 
-#include "platform/object.h"
-#include "platform/ui.h"
+#include "games/common/life_bar_score.h"
 
 namespace mm {
 
-class ScoreManagerfrogGame : public Component {
+class ScoreManagerfrogGame : public common::LifeBarScore {
 public:
     MM_COMPONENT(ScoreManagerfrogGame)
     static inline Ref<ScoreManagerfrogGame> sm;  // the scene's one score manager, set when first active
 
-    int wrongCount = 0;  // lives lost so far
-    int score = 0;
-    int addScore = 0;    // what the next correct leaf earns; the leaf timer keeps it
-    float noofLives = 3;  // parts of the life bar
-    Ref<Image> lifeBarImage;  // fill = share of lives left
-    Ref<Text> Scoretext;
+    int addScore = 0;  // what the next correct leaf earns; the leaf timer keeps it
 
     void start() override { sm = this; }
     void UpdateScore();
