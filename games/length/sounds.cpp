@@ -2,20 +2,13 @@
 
 namespace mm {
 
-std::string Length2_SoundManager::wrong;
-std::string Length2_SoundManager::correct;
-Ref<AudioSource> Length2_SoundManager::Audiosrc;
+common::ClipPlayer Length2_SoundManager::player{"wrong", "correct"};
+std::string& Length2_SoundManager::wrong = player.clip(0);
+std::string& Length2_SoundManager::correct = player.clip(1);
+Ref<AudioSource>& Length2_SoundManager::Audiosrc = player.source;
 
-void Length2_SoundManager::start() {
-    wrong = "wrong";
-    correct = "correct";
-    Audiosrc = object().get<AudioSource>();
-}
+void Length2_SoundManager::start() { player.load(object()); }
 
-void Length2_SoundManager::PlayAudio(const std::string& clip) {
-    if (!Audiosrc) return;
-    for (const std::string* loaded : {&wrong, &correct})
-        if (!loaded->empty() && clip == *loaded) Audiosrc->playOneShot(*loaded);
-}
+void Length2_SoundManager::PlayAudio(const std::string& clip) { player.play(clip); }
 
 }  // namespace mm

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "games/common/clip_player.h"
 #include "platform/audio.h"
 #include "platform/object.h"
 
@@ -14,8 +15,9 @@ public:
     MM_COMPONENT(Length2_SoundManager)
     // Process-wide, set by the scene's one player when first active. The source
     // reads as none once its scene is gone.
-    static std::string wrong, correct;
-    static Ref<AudioSource> Audiosrc;
+    static common::ClipPlayer player;
+    static std::string &wrong, &correct;  // the player's clips
+    static Ref<AudioSource>& Audiosrc;    // the player's source
 
     void start() override;
     // "wrong" or "correct" plays that clip once, over whatever sounds; any other

@@ -2,22 +2,14 @@
 
 namespace mm {
 
-std::string SoundManager::applause;
-std::string SoundManager::wrong;
-std::string SoundManager::drop;
-Ref<AudioSource> SoundManager::Audiosrc;
+common::ClipPlayer SoundManager::player{"applause", "wrong", "drop"};
+std::string& SoundManager::applause = player.clip(0);
+std::string& SoundManager::wrong = player.clip(1);
+std::string& SoundManager::drop = player.clip(2);
+Ref<AudioSource>& SoundManager::Audiosrc = player.source;
 
-void SoundManager::start() {
-    applause = "applause";
-    wrong = "wrong";
-    drop = "drop";
-    Audiosrc = object().get<AudioSource>();
-}
+void SoundManager::start() { player.load(object()); }
 
-void SoundManager::PlayAudio(const std::string& clip) {
-    if (!Audiosrc) return;
-    for (const std::string* loaded : {&applause, &wrong, &drop})
-        if (!loaded->empty() && clip == *loaded) Audiosrc->playOneShot(*loaded);
-}
+void SoundManager::PlayAudio(const std::string& clip) { player.play(clip); }
 
 }  // namespace mm

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "games/common/clip_player.h"
 #include "platform/audio.h"
 #include "platform/object.h"
 
@@ -14,8 +15,9 @@ public:
     MM_COMPONENT(SoundManager)
     // Process-wide: the clips and the source that plays them, set by the scene's
     // one SoundManager when first active. The source reads as none once its scene is gone.
-    static std::string applause, wrong, drop;
-    static Ref<AudioSource> Audiosrc;
+    static common::ClipPlayer player;
+    static std::string &applause, &wrong, &drop;  // the player's clips
+    static Ref<AudioSource>& Audiosrc;            // the player's source
 
     void start() override;
     // "applause", "wrong" or "drop" plays that clip once, over whatever sounds;
