@@ -29,14 +29,6 @@ constexpr std::array<float, 3> kBoxX{-0.9f, 2.85f, 6.6f};
 constexpr float kBounce = 0.6f;
 constexpr float kSlotY = 2.55f;  // the row of answer slots
 
-SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int order = 0) {
-    o.size = size;
-    auto& sr = o.add<SpriteRenderer>();
-    sr.sprite = picture;
-    sr.sortingOrder = order;
-    return sr;
-}
-
 // A solid edge of the play area.
 void border(Object& parent, const std::string& name, Vec2 at, Vec2 size, float degrees = 0) {
     Object& o = parent.addChild(name);
@@ -50,7 +42,7 @@ void border(Object& parent, const std::string& name, Vec2 at, Vec2 size, float d
 // A character template named after its value: it swings on the launcher until launched.
 Object& character(Scene& scene, int value, const std::shared_ptr<AnimationClip>& clip) {
     Object& c = scene.createTemplate(std::to_string(value));
-    sprite(c, "nk_character_" + std::to_string(value), {1.15f, 1.15f}, 20);
+    kit::sprite(c, "nk_character_" + std::to_string(value), {1.15f, 1.15f}, 20);
     auto& body = c.add<Rigidbody2D>();
     body.gravityScale = 0;  // still until the launch gives it gravity
     auto& collider = c.add<Collider2D>();
@@ -64,17 +56,17 @@ Object& character(Scene& scene, int value, const std::shared_ptr<AnimationClip>&
     shooter.TorqueValue = 30;
     c.add<OnCollisionScript>();
     Object& glow = c.addChild("Glow");
-    sprite(glow, "nk_glow", {1.7f, 1.7f}, 19);
+    kit::sprite(glow, "nk_glow", {1.7f, 1.7f}, 19);
     Object& arrow = c.addChild("AimArrow");
     arrow.localPosition = {1.55f, 0};
-    sprite(arrow, "nk_aim_arrow", {1.6f, 0.46f}, 21);
+    kit::sprite(arrow, "nk_aim_arrow", {1.6f, 0.46f}, 21);
     return c;
 }
 
 // A box template: its entry point first, then its number.
 Object& box(Scene& scene, int i, ControllerScriptLvl2& cs) {
     Object& b = scene.createTemplate("Box" + std::to_string(i));
-    sprite(b, "nk_box", kBoxSize, 10);
+    kit::sprite(b, "nk_box", kBoxSize, 10);
     b.add<Collider2D>();
     Object& entry = b.addChild("Entry");
     entry.localPosition = {0, 0.2f};
@@ -91,12 +83,12 @@ void board(Scene& scene, ControllerScriptLvl2& cs, const std::shared_ptr<Animati
     // The ground under the launcher slopes down to the first box, so nothing rests short of the boxes.
     Object& ground = scene.create("Ground");
     ground.localPosition = {-5.6f, -4.3f};
-    sprite(ground, "nk_slope", {6.8f, 2.4f}, 5);
+    kit::sprite(ground, "nk_slope", {6.8f, 2.4f}, 5);
     border(ground, "Slope", {0, 0.55f}, {7.2f, 0.5f}, -9);
 
     Object& launcher = scene.create("Launcher");
     launcher.localPosition = {kLaunchAt.x, kLaunchAt.y - 1.3f};
-    sprite(launcher, "nk_launcher", {1.5f, 1.65f}, 6);
+    kit::sprite(launcher, "nk_launcher", {1.5f, 1.65f}, 6);
 
     Object& play = scene.create("Board");
     Object& spawnPos = play.addChild("spawnPos");
@@ -115,7 +107,7 @@ void board(Scene& scene, ControllerScriptLvl2& cs, const std::shared_ptr<Animati
     for (int i = 0; i < 7; ++i) {
         Object& slot = slots.addChild("answerTargetpos" + std::to_string(i));
         slot.localPosition = {-3.9f + 1.3f * i, kSlotY};
-        sprite(slot, "nk_slot", {1.2f, 1.2f}, 15).enabled = false;
+        kit::sprite(slot, "nk_slot", {1.2f, 1.2f}, 15).enabled = false;
         cs.answerTargetpos.emplace_back(slot);
     }
     // The copies gather in the middle of their row, below the question plate, not behind it.

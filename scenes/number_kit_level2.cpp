@@ -27,20 +27,12 @@ using namespace number_kit;
 constexpr Vec2 kShipAt{0, 0};
 constexpr float kCircle = 3.6f;  // world units from the ship to the comets' markers: the top and bottom comets keep clear of the edges
 
-SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int order) {
-    o.size = size;
-    auto& sr = o.add<SpriteRenderer>();
-    sr.sprite = picture;
-    sr.sortingOrder = order;
-    return sr;
-}
-
 // The comet template: the root moves, its first child (the body) turns and is
 // judged, and the fact label beside it stays upright.
 Object& comet(Scene& scene) {
     Object& root = scene.createTemplate("EnemyComet");
     Object& body = root.addChild("CometBody");
-    sprite(body, "nk_comet", {1.9f, 3.8f}, 10);  // its dark head, 1.6 units across, holds 11X11
+    kit::sprite(body, "nk_comet", {1.9f, 3.8f}, 10);  // its dark head, 1.6 units across, holds 11X11
     body.add<Rigidbody2D>().gravityScale = 0;
     auto& trigger = body.add<Collider2D>();
     trigger.radius = 0.78f;
@@ -53,7 +45,7 @@ Object& comet(Scene& scene) {
 
 Object& effect(Scene& scene, const std::string& name, const std::string& picture) {
     Object& o = scene.createTemplate(name);
-    sprite(o, picture, {2.2f, 2.2f}, 45);  // over the comet's fact
+    kit::sprite(o, picture, {2.2f, 2.2f}, 45);  // over the comet's fact
     o.add<BurstEffect>();
     return o;
 }
@@ -62,7 +54,7 @@ Bulletshooter& ship(Scene& scene, ControllerScriptLvl3& cs) {
     Object& space = scene.create("Space");
     Object& s = space.addChild("BattleShip");
     s.localPosition = kShipAt;
-    sprite(s, "nk_ship", {1.6f, 2.4f}, 20);  // its window holds a two-digit number
+    kit::sprite(s, "nk_ship", {1.6f, 2.4f}, 20);  // its window holds a two-digit number
     s.add<Collider2D>().radius = 0.6f;
     auto& shooter = s.add<Bulletshooter>();
     Object& muzzle = s.addChild("bulletPosition");
@@ -71,7 +63,7 @@ Bulletshooter& ship(Scene& scene, ControllerScriptLvl3& cs) {
     shooter.textonShip = worldLabel(s, "textonShip", {0, 0.22f}, {96, 80}, 60, palette::text);
     shooter.textonShip->object().add<Upright>();
     Object& bullet = scene.createTemplate("Bullet");
-    sprite(bullet, "nk_bullet", {0.4f, 0.4f}, 25);
+    kit::sprite(bullet, "nk_bullet", {0.4f, 0.4f}, 25);
     auto& body = bullet.add<Rigidbody2D>();
     body.gravityScale = 0;
     body.mass = 1.25f;  // the shot's push of 500 for one 0.02 s step sends it at 8 units a second

@@ -29,12 +29,17 @@ Object& camera(Scene& scene) {
     return o;
 }
 
+SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int sortingOrder) {
+    o.size = size;
+    auto& sr = o.add<SpriteRenderer>();
+    sr.sprite = picture;
+    sr.sortingOrder = sortingOrder;
+    return sr;
+}
+
 Object& backdrop(Scene& scene, const std::string& sprite) {
     Object& o = scene.create("Backdrop");
-    o.size = {kWorldWidth, kWorldHeight};
-    auto& sr = o.add<SpriteRenderer>();
-    sr.sprite = sprite;
-    sr.sortingOrder = -100;
+    kit::sprite(o, sprite, {kWorldWidth, kWorldHeight}, -100);
     return o;
 }
 
@@ -42,10 +47,7 @@ Object& worldPicture(Scene& scene, const std::string& name, const std::string& s
                      int sortingOrder) {
     Object& o = scene.create(name);
     o.localPosition = at;
-    o.size = size;
-    auto& sr = o.add<SpriteRenderer>();
-    sr.sprite = sprite;
-    sr.sortingOrder = sortingOrder;
+    kit::sprite(o, sprite, size, sortingOrder);
     return o;
 }
 

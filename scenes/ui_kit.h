@@ -31,6 +31,8 @@ std::function<void()> bind(C& component, void (C::*method)(Args...), std::decay_
 Object& canvas(Scene& scene, const std::string& name, int sortingOrder = 0);
 Object& camera(Scene& scene);
 // A full-screen world picture behind everything.
+// Draws the object as the picture at `size` world units, in its sorting order.
+SpriteRenderer& sprite(Object& o, const std::string& picture, Vec2 size, int sortingOrder = 0);
 Object& backdrop(Scene& scene, const std::string& sprite);
 // A picture in the world: at a world point, of a size in world units, drawn in its order.
 Object& worldPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
