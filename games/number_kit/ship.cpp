@@ -24,10 +24,11 @@ Vec2 upOf(const Object& o) {
 }  // namespace
 
 void Bulletshooter::update() {
+    ControllerScriptLvl3* controller = ControllerScriptLvl3::cs.get();
+    if (controller && controller->isGameOver) return;  // nothing behind the game-over panel acts
     if (input::keyDown(Key::Space)) ShootBullets();
     float turn = speed * time::deltaTime();
     object().localRotation -= input::horizontalAxis() * turn;
-    ControllerScriptLvl3* controller = ControllerScriptLvl3::cs.get();
     if (controller && controller->isLeft)
         object().localRotation += turn;
     else if (controller && controller->isRight)

@@ -106,6 +106,11 @@ TEST(NumberKitLevel2, AWrongHitCostsALifeLeavesTheCometAndTheBulletAndTheThirdEn
     Vec2 at = cs.spawnPositionsList[1]->children()[0]->position();
     app.script("run 2\n");
     EXPECT_EQ(cs.spawnPositionsList[1]->children()[0]->position(), at);
+    // Nothing behind the panel acts: Space fires no shot and the arrows turn nothing.
+    float rotation = cs.Spaceshooter->localRotation;
+    app.script("plays\n");
+    EXPECT_EQ(app.script("key space\nhold right\nrun 1\nrelease right\nexists \"Bullet (copy)\"\nplays\n"), "false\n");
+    EXPECT_EQ(cs.Spaceshooter->localRotation, rotation);
 }
 
 TEST(NumberKitLevel2, CometsReachingTheShipEndTheGameOnceWithLivesLeft) {
