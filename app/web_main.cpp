@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -23,6 +22,7 @@ EM_JS(void, mm_scene_shown, (const char* name), { MM.sceneShown(UTF8ToString(nam
 EM_JS(int, mm_page_waiting, (), { return MM.waiting() ? 1 : 0; });
 // A seed the page's tests may set (self.MM_SEED), so that every browser draws the same games; 0 if none.
 EM_JS(unsigned, mm_page_seed, (), { return (self.MM_SEED >>> 0) || 0; });
+EM_JS(void, mm_persist, (), { Module.persist(); });
 
 // The scene on screen, by its build-list name ("" before the first).
 const char* activeScene() {
@@ -33,12 +33,19 @@ const char* activeScene() {
 
 void frame() {
     static int shown = -1;
+    static bool playing = false;
     if (mm_page_waiting()) return;  // held upright: the game waits until the device is turned
     engine->frame();
     host->mirrorStore();
+    // The history is kept in the browser's storage when a game ends and when the screen changes.
+    const bool ended = playing && engine->history().playing().empty();
+    playing = !engine->history().playing().empty();
     if (engine->activeBuildNumber() != shown) {
         shown = engine->activeBuildNumber();
         mm_scene_shown(activeScene());
+        mm_persist();
+    } else if (ended) {
+        mm_persist();
     }
 }
 
@@ -64,8 +71,8 @@ EMSCRIPTEN_KEEPALIVE void mm_web_load(const char* name) {
 }
 
 int main() {
-    // The store's file lives in memory, filled from the local storage before the engine reads it.
-    std::filesystem::create_directories(kDataDir);
+    // The data folder (the history) is kept in the browser's storage by data_folder.js; the
+    // store's file is filled from the local storage, which holds its values, before the engine reads it.
     std::ofstream(std::string(kDataDir) + "/store.txt") << mm::web::storeFromLocalStorage();
     host = new mm::web::WebHost(std::string(kDataDir) + "/store.txt");
 

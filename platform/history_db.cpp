@@ -123,10 +123,16 @@ bool HistoryDb::ready() {
         Statement check(d->db, "PRAGMA integrity_check");
         if (!check.s || check.step() != SQLITE_ROW || check.column(0) != "ok") return "damaged: " + d->error();
         check = {};
+#ifdef __EMSCRIPTEN__
+        // The browser's file system has no shared memory, so no write-ahead log: a rollback
+        // journal, and the page writes the folder to its storage at moments of its own.
+        if (d->exec("PRAGMA journal_mode=DELETE;") != SQLITE_OK) return "cannot open: " + d->error();
+#else
         // NORMAL in WAL mode: a crash of the app loses nothing committed; only a power cut may lose the last commits.
         // The log is folded into the file when a game ends, never in the middle of an answer.
         if (d->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;") != SQLITE_OK)
             return "cannot open: " + d->error();
+#endif
         if (d->exec("BEGIN IMMEDIATE") != SQLITE_OK) return "cannot open: " + d->error();
         Statement version(d->db, "PRAGMA user_version");
         const int at = version.s && version.step() == SQLITE_ROW ? sqlite3_column_int(version.s, 0) : -1;

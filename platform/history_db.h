@@ -1,5 +1,5 @@
 // The file behind the history (see history.h for the contract): DIR/history.db,
-// an SQLite database in WAL mode with a schema version and its migrations.
+// an SQLite database (in WAL mode on the desktop) with a schema version and its migrations.
 // Opened at the first use: an integrity check runs, and a damaged or unreadable
 // file is moved aside (DIR/history.db.damaged.TIME) and a new one begun.
 #pragma once

@@ -2,8 +2,9 @@
 # Builds Math Meadow for the browser into build/web/: a static folder (index.html,
 # the manifest, the service worker, the module and the assets) that any static
 # file server can serve. Installs what is missing first (Debian's emscripten,
-# Box2D's Debian source, which the browser build compiles, and ffmpeg for the AAC
-# copies of the sounds and a look into the videos). Safe to run again.
+# Box2D's and SQLite's Debian sources, which the browser build compiles, and
+# ffmpeg for the AAC copies of the sounds and a look into the videos). Safe to
+# run again.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,7 +15,7 @@ driver="$root/build/web-driver"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-packages=(emscripten node-acorn dpkg-dev ninja-build cmake python3 ffmpeg fonttools python3-brotli brotli)
+packages=(emscripten node-acorn dpkg-dev ninja-build cmake python3 ffmpeg fonttools python3-brotli brotli tcl gcc make)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,11 +26,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Box2D's source, as Debian builds it (its patches applied).
-if [ ! -f "$deps/box2d/CMakeLists.txt" ]; then
+# A Debian source package, unpacked as Debian builds it (its patches applied) into $deps/NAME.
+debian_source() {
+  [ -f "$deps/$1/debian/changelog" ] && return
   mkdir -p "$deps"
-  if ! (cd "$deps" && apt-get source --download-only box2d >/dev/null 2>&1); then
-    echo "Adding Debian's source packages to apt (for Box2D's source)"
+  if ! (cd "$deps" && apt-get source --download-only "$1" >/dev/null 2>&1); then
+    echo "Adding Debian's source packages to apt (for $1's source)"
     $sudo tee /etc/apt/sources.list.d/mathmeadow-debian-src.sources >/dev/null <<'SOURCES'
 Types: deb-src
 URIs: http://deb.debian.org/debian
@@ -38,18 +40,26 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
     $sudo apt-get update -qq
-    (cd "$deps" && apt-get source --download-only box2d >/dev/null)
+    (cd "$deps" && apt-get source --download-only "$1" >/dev/null)
   fi
-  rm -rf "$deps/box2d"
+  rm -rf "${deps:?}/$1"
   # apt-get has checked every file against the archive's signed index; the uploader's
   # own key is not on a plain system, so dpkg-source skips that second check.
-  (cd "$deps" && dpkg-source --no-check -x box2d_*.dsc box2d >/dev/null)
+  (cd "$deps" && dpkg-source --no-check -x "$1"_*.dsc "$1" >/dev/null)
+}
+debian_source box2d
+# SQLite, for the history: its one-file form is made from the source tree (with tclsh).
+debian_source sqlite3
+if [ ! -f "$deps/sqlite3-one/sqlite3.c" ] || [ "$deps/sqlite3/debian/changelog" -nt "$deps/sqlite3-one/sqlite3.c" ]; then
+  rm -rf "$deps/sqlite3-one"
+  mkdir -p "$deps/sqlite3-one"
+  (cd "$deps/sqlite3-one" && ../sqlite3/configure >/dev/null && make sqlite3.c >/dev/null)
 fi
 
 # Emscripten's optimiser runs under node and needs Debian's acorn.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 emcmake cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMM_WERROR=ON \
-  -DMM_BOX2D_SOURCE="$deps/box2d" >/dev/null
+  -DMM_BOX2D_SOURCE="$deps/box2d" -DMM_SQLITE_SOURCE="$deps/sqlite3-one" >/dev/null
 cmake --build "$wasm" --target mathmeadow mathmeadow_driver
 
 rm -rf "$out"
