@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "frontend/web/web_host.h"
 #include "platform/engine.h"
@@ -63,6 +64,12 @@ EMSCRIPTEN_KEEPALIVE const char* mm_web_scene() { return engine ? activeScene() 
 // Whether a press now reaches the screen, a new one's guard over (for the page's tests).
 EMSCRIPTEN_KEEPALIVE int mm_web_takes_presses() {
     return engine && engine->input().takesPressAt(engine->clock().realNow) ? 1 : 0;
+}
+// The history as the driver's `history` query prints it, CSV (for the page's tests).
+EMSCRIPTEN_KEEPALIVE const char* mm_web_history() {
+    static std::string csv;
+    csv = engine ? engine->history().csv() : std::string();
+    return csv.c_str();
 }
 // Opens a scene by its build-list name (a test hook, for the benchmarks), as the driver's load does.
 EMSCRIPTEN_KEEPALIVE void mm_web_load(const char* name) {

@@ -1,11 +1,12 @@
-// The answer history in the browser: SQLite in the driver's module, its database kept
-// in the browser's storage, so what was answered before a reload is there after it.
-// Needs tools/web.sh's build/web-driver/.
+// The answer history in the browser: SQLite in the modules, its database kept in the
+// browser's storage, so what was answered before a reload is there after it: in the
+// driver's module, and in the app once its page was hidden.
+// Needs tools/web.sh's build/web/ and build/web-driver/.
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {existsSync} from "node:fs";
 import path from "node:path";
-import {root, start, openPage} from "./harness.mjs";
+import {root, start, openPage, toTopics, tapText, waitForScene, until, frames, settled} from "./harness.mjs";
 
 const driverSite = process.env.MM_WEB_DRIVER_DIR || path.join(root, "build/web-driver");
 const header = "time,kind,game,question,given,right,seconds,points";
@@ -28,7 +29,7 @@ history
 
 test("an answer recorded before a reload is in the history after it", async (t) => {
   assert.ok(existsSync(path.join(driverSite, "mathmeadow_driver.js")), `no driver module in ${driverSite}: run tools/web.sh`);
-  const {browser, url} = await start(t, driverSite);
+  const {browser, url} = await start(t, {folder: driverSite});
   const page = await openPage(await browser.newContext());
   await page.goto(url);
   const run = (script, keep) => page.evaluate(([text, k]) => runScript(text, 7, k), [script, keep]);
@@ -50,5 +51,49 @@ test("an answer recorded before a reload is in the history after it", async (t) 
   assert.deepEqual(await run("history\n", false), {status: 0, output: header + "\n", errors: ""});
   await page.reload();
   assert.equal((await run("history\n", true)).output, header + "\n");
+  assert.deepEqual(page.errors, []);
+});
+
+const appHistory = (page) => page.evaluate(() => Module.UTF8ToString(Module._mm_web_history()));
+// Whether the data folder as the browser keeps it (IndexedDB) has `text` in its history file.
+const keptHas = (page, text) => page.evaluate((text) => new Promise((done) => {
+  const open = indexedDB.open("/data");
+  open.onsuccess = () => {
+    const read = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get("/data/history.db");
+    read.onsuccess = () => done(Boolean(read.result) && new TextDecoder().decode(read.result.contents).includes(text));
+    read.onerror = () => done(false);
+  };
+  open.onerror = () => done(false);
+}), text);
+
+test("the app keeps an answer when its page is hidden, and has it after a reload", async (t) => {
+  const {browser, url} = await start(t);
+  const page = await openPage(await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true}));
+  await page.goto(url);
+  await toTopics(page);
+  await tapText(page, "How long?");
+  await waitForScene(page, "Length2_Home");
+  await settled(page);
+  await tapText(page, "Play");
+  await waitForScene(page, "Length2_HowToPlay");
+  await tapText(page, "Skip");
+  await waitForScene(page, "Length2_Game");
+  const given = await until(page, () => MM.painter.texts.map((x) => x.text).find((x) => /^\d+ (Handspan|Fingers)$/.test(x)));
+  await tapText(page, given);
+  const answered = new RegExp(`^[^,]+,answer,Length2_Game,[^,]+,${given},(yes|no),`, "m");
+  await until(page, (pattern) => new RegExp(pattern, "m").test(Module.UTF8ToString(Module._mm_web_history())), answered.source);
+  assert.equal(await keptHas(page, given), false, "written back only at its moments");
+
+  // The tablet's app switched away from: the page is hidden.
+  await page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", {value: "hidden", configurable: true});
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  for (let i = 0; i < 100 && !(await keptHas(page, given)); ++i) await frames(page, 5);
+  assert.equal(await keptHas(page, given), true, "kept once hidden");
+
+  await page.reload();
+  await until(page, () => self.MM && MM.running);
+  assert.match(await appHistory(page), answered);
   assert.deepEqual(page.errors, []);
 });
