@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kAssetDir = "/assets";  // the sounds and videos packed with the module
+constexpr const char* kAssetDir = "/assets";      // the sounds and videos packed with the module
 constexpr const char* kDataDir = "/data/driver";  // within the folder kept in the browser's storage
 
 std::string output, errors;

@@ -65,7 +65,8 @@ int main() {
     {
         std::int64_t at = wallNow() - 29 * 86400;  // spread over the chart's 30 days
         int i = 0;
-        mm::HistoryDb db(dir, [](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); }, [&] { return at + i * 25; });
+        mm::HistoryDb db(
+            dir, [](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); }, [&] { return at + i * 25; });
         std::vector<double> costs;
         costs.reserve(100000);
         for (; i < 100000; ++i) {
@@ -130,7 +131,8 @@ int main() {
         for (pid_t& c : copies)
             if ((c = ::fork()) == 0) {
                 int problems = 0;
-                mm::HistoryDb db(shared, [&](const std::string&) { ++problems; }, wallNow);
+                mm::HistoryDb db(
+                    shared, [&](const std::string&) { ++problems; }, wallNow);
                 for (int i = 0; i < kEach; ++i) db.answer(answer(i));
                 ::_exit(problems == 0 ? 0 : 1);
             }

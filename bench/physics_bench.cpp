@@ -83,7 +83,14 @@ void PhysicsFrameLogic(benchmark::State& state) {
     means[n] = mean;
 }
 BENCHMARK(PhysicsFrameLogic)
-    ->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(320)->Arg(640)->Arg(1280)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(80)
+    ->Arg(160)
+    ->Arg(320)
+    ->Arg(640)
+    ->Arg(1280)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.5)
     ->Complexity(benchmark::oNLogN);

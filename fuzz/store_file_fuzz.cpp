@@ -38,8 +38,7 @@ Opened open(const std::string& dir) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string dir = folder();
-    std::ofstream(dir + "/store.txt", std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                              static_cast<std::streamsize>(size));
+    std::ofstream(dir + "/store.txt", std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Opened before = open(dir);
     mm::StoreFile(dir, {}).set(kKey, 7);
     Opened after = open(dir);

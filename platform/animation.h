@@ -26,9 +26,9 @@ struct AnimationClip {
         float frame;
         float degrees;
     };
-    std::vector<std::string> frames;  // art names, in order; none leaves the picture alone
-    float frameRate = 12;             // frames per second of scaled time
-    bool loop = true;                 // otherwise it stops at its end
+    std::vector<std::string> frames;         // art names, in order; none leaves the picture alone
+    float frameRate = 12;                    // frames per second of scaled time
+    bool loop = true;                        // otherwise it stops at its end
     std::vector<RotationKey> rotation = {};  // in frame order, eased in and out of each key; none leaves it alone
 
     // Frames from start to end: the sprite frames' count or the last rotation key's frame, whichever is later.
@@ -46,8 +46,8 @@ public:
     std::shared_ptr<AnimationClip> clip;
     bool playAutomatically = true;  // starts whenever the object becomes active
 
-    void play();   // from the first frame
-    void stop();   // back to the first frame, held there
+    void play();  // from the first frame
+    void stop();  // back to the first frame, held there
     bool isPlaying() const { return playing_; }
     int frame() const { return frame_; }  // index of the frame shown
 
@@ -72,7 +72,11 @@ private:
 class Animator : public Component {
 public:
     MM_COMPONENT(Animator)
-    enum class Motion { None, Pulse, Bob };
+    enum class Motion {
+        None,
+        Pulse,
+        Bob
+    };
     Motion motion = Motion::None;
 
     void setBool(const std::string& flag, bool value) { flags_[flag] = value; }

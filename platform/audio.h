@@ -10,7 +10,11 @@
 namespace mm {
 
 // What a source plays, so a grown-up can set each kind's level on its own.
-enum class SoundChannel { Effects, Music, Voice };
+enum class SoundChannel {
+    Effects,
+    Music,
+    Voice
+};
 
 class AudioSource : public Component {
 public:
@@ -22,7 +26,7 @@ public:
     bool mute = false;
     SoundChannel channel = SoundChannel::Effects;
 
-    void play();                        // from the start, replacing what this source plays
+    void play();                                                       // from the start, replacing what this source plays
     void playOneShot(const std::string& clip, float volumeScale = 1);  // overlapping
     void stop();
     void pause();

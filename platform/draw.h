@@ -12,8 +12,17 @@ namespace mm {
 inline constexpr float kReferenceWidth = 1920;
 inline constexpr float kReferenceHeight = 1080;
 
-enum class FillMethod { None, Horizontal, Vertical, Radial };
-enum class TextAlign { Left, Center, Right };
+enum class FillMethod {
+    None,
+    Horizontal,
+    Vertical,
+    Radial
+};
+enum class TextAlign {
+    Left,
+    Center,
+    Right
+};
 
 struct DrawSprite {
     std::string sprite;  // art name (assets/art/NAME.svg); empty paints a flat rectangle
@@ -32,7 +41,7 @@ struct DrawText {
     float fontSize = 48;
     Color color;
     TextAlign align = TextAlign::Center;
-    bool wrap = true;  // wrap at the box's width; otherwise one line, set smaller when wider than the box
+    bool wrap = true;    // wrap at the box's width; otherwise one line, set smaller when wider than the box
     float rotation = 0;  // degrees, counter-clockwise, about the box's centre
     friend bool operator==(const DrawText&, const DrawText&) = default;
 };
@@ -47,11 +56,15 @@ struct DrawImage {  // a picture the platform owns (a video frame): RGBA8, row-m
 };
 
 struct DrawItem {
-    enum class Kind { Sprite, Text, Image } kind = Kind::Sprite;
+    enum class Kind {
+        Sprite,
+        Text,
+        Image
+    } kind = Kind::Sprite;
     DrawSprite sprite;
     DrawText text;
     DrawImage image;
-    long owner = 0;  // serial of the object that drew it
+    long owner = 0;        // serial of the object that drew it
     bool clipped = false;  // when set, nothing of the item shows outside `clip`
     Rect clip;
     friend bool operator==(const DrawItem&, const DrawItem&) = default;

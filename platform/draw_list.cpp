@@ -64,7 +64,7 @@ struct Lifted {
 
 struct ElementPass {
     DrawList& list;
-    float pixelsPerUnit;  // 1 on a screen canvas; the camera's pixels per unit on a World canvas
+    float pixelsPerUnit;          // 1 on a screen canvas; the camera's pixels per unit on a World canvas
     std::vector<Lifted>* lifted;  // where elements on top are set aside; null draws them in place
 
     void add(Object& o, float alpha, const Rect* clip) {

@@ -47,10 +47,10 @@ public:
 Engine& Engine::current() {
     if (g_current) return *g_current;
     static StandInHost host;
-    static Engine& spare = [] () -> Engine& {
+    static Engine& spare = []() -> Engine& {
         EngineOptions o;
-        o.dataDir = "/dev/null/mathmeadow";  // can never be made: values live for this run only
-        o.buildList = {{"", [](Scene&) {}}};   // an empty scene takes what is spawned
+        o.dataDir = "/dev/null/mathmeadow";   // can never be made: values live for this run only
+        o.buildList = {{"", [](Scene&) {}}};  // an empty scene takes what is spawned
         static Engine engine(host, o);
         engine.frame(false);
         g_current = nullptr;  // it stands in only while no engine runs
@@ -79,9 +79,8 @@ void Engine::openData() {
 }
 
 std::unique_ptr<HistoryDb> Engine::openHistory(const std::string& dir) {
-    return std::make_unique<HistoryDb>(dir, [this](const std::string& line) { log(line); }, [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    });
+    return std::make_unique<HistoryDb>(
+        dir, [this](const std::string& line) { log(line); }, [] { return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(); });
 }
 
 void Engine::useProfile(int id) {

@@ -81,7 +81,7 @@ public:
     InputState& input() { return input_; }
     TweenSystem& tweens() { return tweens_; }
     PhysicsWorld& physics() { return physics_; }
-    float masterVolume = 1;  // kept until the app ends
+    float masterVolume = 1;                        // kept until the app ends
     std::array<float, 3> channelVolumes{1, 1, 1};  // by SoundChannel
 
     void requestLoad(int buildNumber);

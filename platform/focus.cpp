@@ -17,8 +17,8 @@ constexpr Color kRingEdgeColor = rgb(0x1B1B2A);
 
 struct Candidate {
     Object* button;
-    Rect rect;    // screen, y up
-    long layer;   // the draw position of what it lies on: higher is on top
+    Rect rect;   // screen, y up
+    long layer;  // the draw position of what it lies on: higher is on top
 };
 
 float top(const Rect& r) { return r.center.y + std::fabs(r.size.y) / 2; }

@@ -15,7 +15,7 @@ struct Answer {
     std::string question;  // the short form a grown-up reads: "3+4", "14→30 by 4"
     std::string given;     // what the child answered
     bool right = false;
-    double seconds = 0;    // from the question shown to the answer
+    double seconds = 0;  // from the question shown to the answer
     std::int32_t points = 0;
 };
 

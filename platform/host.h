@@ -12,15 +12,33 @@
 namespace mm {
 
 // Tab, Enter, Up and Down move and press the keyboard focus (input.h) when it is on.
-enum class Key { Escape, Space, Left, Right, Tab, Enter, Up, Down };
+enum class Key {
+    Escape,
+    Space,
+    Left,
+    Right,
+    Tab,
+    Enter,
+    Up,
+    Down
+};
 
 // How showing an address went: still finding out, a browser took it, or none did.
-enum class UrlOpen { Pending, Opened, Failed };
+enum class UrlOpen {
+    Pending,
+    Opened,
+    Failed
+};
 inline constexpr int kKeyCount = 8;
 
 struct PointerEvent {
     // Cancel: the system took the press over (an edge swipe, a palm, focus lost); it lets go, pressing nothing.
-    enum class Type { Down, Move, Up, Cancel } type = Type::Down;
+    enum class Type {
+        Down,
+        Move,
+        Up,
+        Cancel
+    } type = Type::Down;
     Vec2 position;  // reference-canvas pixels, origin top-left, y down
 };
 
@@ -56,12 +74,12 @@ public:
 class VideoDecoder {
 public:
     virtual ~VideoDecoder() = default;
-    virtual bool prepared() = 0;           // the first picture is ready
-    virtual long long frameCount() = 0;    // 0 until known
-    virtual long long frame() = 0;         // the picture now shown
+    virtual bool prepared() = 0;         // the first picture is ready
+    virtual long long frameCount() = 0;  // 0 until known
+    virtual long long frame() = 0;       // the picture now shown
     virtual void seek(long long frame) = 0;
     virtual void play() = 0;
-    virtual bool playing() = 0;            // false once the end is reached
+    virtual bool playing() = 0;                // false once the end is reached
     virtual void setVolume(float volume) = 0;  // sound track 0, master volume included
     // The picture now shown (RGBA8); serial changes with every new picture.
     virtual const std::vector<unsigned char>& picture(int& width, int& height, long& serial) = 0;

@@ -20,15 +20,15 @@ class Object;
 
 namespace mm::input {
 
-bool keyDown(Key key);   // went down this frame
-bool keyUp(Key key);     // went up this frame
-bool keyHeld(Key key);   // down now (Left and Right also come from A and D on a keyboard)
-float horizontalAxis();  // -1 (left held), 0 (neither or both) or 1 (right held); no smoothing
-bool pointerPressed();   // the primary pointer went down this frame
-bool pointerReleased();  // it went up this frame (lifted, or taken over by the system)
-bool pointerHeld();      // down now
-Vec2 pointerPosition();  // screen (reference) pixels, origin bottom-left, y up
-Object* selected();      // the UI element last pressed, or null; a press on empty screen clears it
+bool keyDown(Key key);              // went down this frame
+bool keyUp(Key key);                // went up this frame
+bool keyHeld(Key key);              // down now (Left and Right also come from A and D on a keyboard)
+float horizontalAxis();             // -1 (left held), 0 (neither or both) or 1 (right held); no smoothing
+bool pointerPressed();              // the primary pointer went down this frame
+bool pointerReleased();             // it went up this frame (lifted, or taken over by the system)
+bool pointerHeld();                 // down now
+Vec2 pointerPosition();             // screen (reference) pixels, origin bottom-left, y up
+Object* selected();                 // the UI element last pressed, or null; a press on empty screen clears it
 void setSelected(Object* element);  // makes an element the selected one (null: none)
 
 // Keyboard and switch access, off until turned on. When on, Tab and Down step a

@@ -21,9 +21,9 @@ struct Collision2D;
 // What a UI pointer event carries. Positions and movements are screen
 // (reference) pixels, origin bottom-left, y up.
 struct PointerData {
-    Vec2 position;       // where the pointer is now
-    Vec2 delta;          // its movement since the last event
-    Vec2 pressPosition;  // where it went down
+    Vec2 position;        // where the pointer is now
+    Vec2 delta;           // its movement since the last event
+    Vec2 pressPosition;   // where it went down
     Ref<Object> dragged;  // the element a drag began on; none outside a drag
 };
 
@@ -66,7 +66,15 @@ public:
     // while held starts a drag: BeginDrag and Drag (every move) to the element
     // that handles Drag; on release, Drop to the element under the pointer other
     // than the dragged one (and its children), then EndDrag to the dragged one.
-    enum class Pointer { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
+    enum class Pointer {
+        Down,
+        Up,
+        Click,
+        BeginDrag,
+        Drag,
+        EndDrag,
+        Drop
+    };
     virtual bool handles(Pointer) const { return false; }
     virtual void onPointer(Pointer, const PointerData&) {}
 
@@ -88,10 +96,10 @@ private:
 };
 
 // Gives a component class its name and copy, once, inside its body.
-#define MM_COMPONENT(Class)                                                   \
-    const char* className() const override { return #Class; }                 \
-    std::shared_ptr<::mm::Component> clone() const override {                 \
-        return std::make_shared<Class>(*this);                                \
+#define MM_COMPONENT(Class)                                   \
+    const char* className() const override { return #Class; } \
+    std::shared_ptr<::mm::Component> clone() const override { \
+        return std::make_shared<Class>(*this);                \
     }
 
 class Object : public Node {

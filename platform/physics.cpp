@@ -19,7 +19,7 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr int kMaxStepsPerFrame = 64;  // beyond this a slow frame's remaining time is dropped
-constexpr float kMinExtent = 0.005f;    // Box2D needs shapes of some size
+constexpr float kMinExtent = 0.005f;   // Box2D needs shapes of some size
 
 b2Vec2 to(Vec2 v) { return {v.x, v.y}; }
 Vec2 from(b2Vec2 v) { return {v.x, v.y}; }

@@ -55,7 +55,7 @@ public:
     Vec2 offset;             // the centre, in the object's local units
     bool isTrigger = false;  // overlaps report trigger events and never push
     float friction = 0.4f;
-    float bounciness = 0;    // 0 stops dead, 1 bounces back at full speed
+    float bounciness = 0;  // 0 stops dead, 1 bounces back at full speed
 
     // True when the world point lies inside the shape.
     bool contains(Vec2 world) const;  // in the object's own frame: a turned box is hit where it is drawn
@@ -75,11 +75,11 @@ public:
 
 // What a collision event tells each side. The references hold during the call only.
 struct Collision2D {
-    Collider2D& collider;      // the other object's collider
-    Collider2D& ownCollider;   // this object's collider that was hit
-    Vec2 point;                // a world point of the contact
-    Vec2 normal;               // unit normal, pointing from the other object towards this one
-    Vec2 relativeVelocity;     // the other body's velocity minus this one's, at first touch
+    Collider2D& collider;                                 // the other object's collider
+    Collider2D& ownCollider;                              // this object's collider that was hit
+    Vec2 point;                                           // a world point of the contact
+    Vec2 normal;                                          // unit normal, pointing from the other object towards this one
+    Vec2 relativeVelocity;                                // the other body's velocity minus this one's, at first touch
     Object& object() const { return collider.object(); }  // the other object
 };
 
@@ -92,10 +92,10 @@ public:
     float angularVelocity = 0;  // degrees per second, counter-clockwise
     float mass = 1;             // kilograms, whatever the colliders' sizes
     float gravityScale = 1;
-    float drag = 0;             // slows the velocity over time
+    float drag = 0;  // slows the velocity over time
     float angularDrag = 0.05f;
     bool freezeRotation = false;
-    bool simulated = true;      // false: takes no part in the physics (no steps, no contacts)
+    bool simulated = true;  // false: takes no part in the physics (no steps, no contacts)
 
     // Pushes at the centre of mass: a Force for the next step, or an Impulse at
     // once (velocity reads the change; only a dynamic body takes either).
@@ -118,7 +118,7 @@ public:
 
 private:
     friend class PhysicsWorld;  // reads and clears what was gathered
-    Vec2 force_;  // gathered until the next step
+    Vec2 force_;                // gathered until the next step
     float torque_ = 0, angularImpulse_ = 0;
 };
 

@@ -32,7 +32,7 @@ public:
     Ref(T* target) { reset(target); }
     Ref(T& target) { reset(&target); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
+    requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) { reset(other.get()); }
 
     // The target, or null once it is gone.

@@ -82,10 +82,10 @@ inline bool readRegular(const std::string& path, std::string& bytes, std::uint64
 // Why a file could not be opened or read, for a diagnostic line ("not a regular file").
 inline std::string problem(int err) {
     switch (err) {
-        case EINVAL: return "not a regular file";
-        case EISDIR: return "a folder, not a file";
-        case EFBIG: return "too large";
-        default: return std::strerror(err);
+    case EINVAL: return "not a regular file";
+    case EISDIR: return "a folder, not a file";
+    case EFBIG: return "too large";
+    default: return std::strerror(err);
     }
 }
 

@@ -12,14 +12,19 @@
 
 namespace mm {
 
-enum class Resume { Now, AfterTime, NextFrame, EndOfFrame };
+enum class Resume {
+    Now,
+    AfterTime,
+    NextFrame,
+    EndOfFrame
+};
 
 class Sequence {
 public:
     struct promise_type {
         Resume resume = Resume::Now;
-        double until = 0;   // scaled time to wake at, for AfterTime
-        long frame = 0;     // frame the wait began, for NextFrame
+        double until = 0;  // scaled time to wake at, for AfterTime
+        long frame = 0;    // frame the wait began, for NextFrame
         Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -44,8 +44,7 @@ TweenSystem::Entry* running(long id) { return Engine::current().tweens().find(id
 
 long TweenSystem::start(Object& owner, float duration, std::function<std::function<void(float)>()> begin) {
     long id = nextId_++;
-    tweens_.push_back({id, Ref<Object>(owner), std::max(duration, 0.0f), 0, 0, Ease::OutQuad, std::move(begin), {}, {},
-                       false});
+    tweens_.push_back({id, Ref<Object>(owner), std::max(duration, 0.0f), 0, 0, Ease::OutQuad, std::move(begin), {}, {}, false});
     return id;
 }
 

@@ -14,7 +14,11 @@ class Image;
 class SpriteRenderer;
 class Camera;
 
-enum class Ease { OutQuad, Linear, InOutQuad };
+enum class Ease {
+    OutQuad,
+    Linear,
+    InOutQuad
+};
 
 // A handle on a running tween; harmless once the tween has ended.
 class Tween {
@@ -24,7 +28,7 @@ public:
     Tween& onComplete(std::function<void()> fn);
     Tween& ease(Ease ease);
     Tween& delay(float seconds);
-    void kill();              // stops it where it is; onComplete is not called
+    void kill();  // stops it where it is; onComplete is not called
     bool active() const;
 
 private:
@@ -32,10 +36,10 @@ private:
 };
 
 namespace tween {
-Tween move(Object& object, Vec2 target, float duration);          // world position
-Tween moveLocal(Object& object, Vec2 target, float duration);     // local position
-Tween scale(Object& object, Vec2 target, float duration);         // local scale
-Tween rotate(Object& object, float degrees, float duration);      // local rotation
+Tween move(Object& object, Vec2 target, float duration);       // world position
+Tween moveLocal(Object& object, Vec2 target, float duration);  // local position
+Tween scale(Object& object, Vec2 target, float duration);      // local scale
+Tween rotate(Object& object, float degrees, float duration);   // local rotation
 Tween orthoSize(Camera& camera, float target, float duration);
 Tween color(Image& image, Color target, float duration);
 Tween color(SpriteRenderer& sprite, Color target, float duration);

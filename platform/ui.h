@@ -136,7 +136,7 @@ public:
     std::string sprite;  // art name; empty is a flat rectangle of the colour
     Color color;
     FillMethod fillMethod = FillMethod::None;
-    float fillAmount = 1;  // 0..1
+    float fillAmount = 1;       // 0..1
     bool raycastTarget = true;  // takes pointer events (and blocks what is below)
     void fields(FieldVisitor& f) override {
         f("sprite", sprite);

@@ -20,10 +20,14 @@ class VideoDecoder;
 class VideoPlayer : public Component {
 public:
     MM_COMPONENT(VideoPlayer)
-    enum class AudioOutput { None, AudioSource, Direct };
+    enum class AudioOutput {
+        None,
+        AudioSource,
+        Direct
+    };
 
-    bool playOnAwake = true;   // starts by itself when its object becomes active
-    std::string source;        // path of the video file; set it before prepare()
+    bool playOnAwake = true;  // starts by itself when its object becomes active
+    std::string source;       // path of the video file; set it before prepare()
     AudioOutput audioOutputMode = AudioOutput::Direct;
 
     // Sound routing. Videos carry one sound track, 0; other track numbers are ignored.
@@ -38,13 +42,13 @@ public:
     // Starts loading the file in the background; a file that cannot be opened
     // writes one diagnostic line and leaves the player without a video.
     void prepare();
-    bool isPrepared() const;   // true once the first picture can be shown
-    void play();               // prepares first when this source has not been tried yet
-    void stop();               // ends playback and lets the file go
-    bool isPlaying() const;    // true while the video plays; false once it has ended
-    std::int64_t frame() const;            // the picture now shown
-    void setFrame(std::int64_t frame);     // seeks
-    std::uint64_t frameCount() const;      // 0 until known
+    bool isPrepared() const;            // true once the first picture can be shown
+    void play();                        // prepares first when this source has not been tried yet
+    void stop();                        // ends playback and lets the file go
+    bool isPlaying() const;             // true while the video plays; false once it has ended
+    std::int64_t frame() const;         // the picture now shown
+    void setFrame(std::int64_t frame);  // seeks
+    std::uint64_t frameCount() const;   // 0 until known
     // The picture, for RawImage::texture; empty until the first picture.
     DrawImage texture() const;
     // The volume the sound goes out at now (0..1), from the routing above.
@@ -53,7 +57,7 @@ public:
     void onEnable() override;  // plays when playOnAwake and a source is set
     void onDisable() override;
     void onDestroy() override;
-    void update() override;    // follows the routed volume
+    void update() override;  // follows the routed volume
     void fields(FieldVisitor& f) override {
         f("playOnAwake", playOnAwake);
         f("source", source);

@@ -154,9 +154,9 @@ void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt,
     lm.howManyB = ask;
 
     Ref<Object> BirdsController::*butts[] = {&BirdsController::choice1butt, &BirdsController::choice2butt,
-                                              &BirdsController::choice3butt};
+                                             &BirdsController::choice3butt};
     Ref<Text> BirdsController::*labels[] = {&BirdsController::choice1Text, &BirdsController::choice2Text,
-                                             &BirdsController::choice3Text};
+                                            &BirdsController::choice3Text};
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i + 1);
         auto& b = kit::button(ui, {"choice" + n + "butt", {-782 + 300.0f * i, -330}, kit::layout::kAnswerButton, Style::Primary, "", ""},

@@ -27,7 +27,11 @@ struct Mode {
     const char* playName;
     void (MainMenu::*play)();
 };
-enum ModeIndex { kAdd, kMinus, kMixed };
+enum ModeIndex {
+    kAdd,
+    kMinus,
+    kMixed
+};
 const std::array<Mode, 3> kModes{{
     {"Birds come", "More birds come. How many now?", "AddHS", &MainMenu::AddHS, "PlayAddition",
      &MainMenu::PlayAddition},
@@ -96,7 +100,7 @@ void birdsMenu(Scene& scene, ModeIndex own) {
     menu.sureScreen = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?", {"Yes", "", kit::bind(menu, &MainMenu::Yes)},
                                         {"No", "", kit::bind(menu, &MainMenu::No)});
     help.HTPScreen = kit::howToPlayPanel<StreamVideo, SliderControl>(*home.ui, "oppositekit.mp4",
-                                                                      kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
+                                                                     kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
     help.HTPScreen->get<StreamVideo>()->extraLine = "Check for video player bool status";
 }
 

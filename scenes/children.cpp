@@ -37,8 +37,7 @@ Object& letters(Object& ui, ChildrenPage& page) {
                 kit::bind<ChildrenPage, char>(page, &ChildrenPage::Letter, ' '));
     kit::button(panel, {"Erase", {at(27).x + kKeyStep / 2, at(27).y}, {kKey.x + kKeyStep, kKey.y}, Style::Secondary, "Erase", "", 48},
                 kit::bind(page, &ChildrenPage::Erase));
-    kit::button(panel, {"NameDone", at(30), {kKey.x + 2 * kKeyStep, kKey.y}, Style::Primary,
-                        "Done", "", 56},
+    kit::button(panel, {"NameDone", at(30), {kKey.x + 2 * kKeyStep, kKey.y}, Style::Primary, "Done", "", 56},
                 kit::bind(page, &ChildrenPage::NameDone));
     return panel;
 }
@@ -57,9 +56,11 @@ void children(Scene& scene) {
     kit::button(ui, {"NextPicture", {0, -100}, kAction, Style::Secondary, "Picture", "", 56},
                 kit::bind(page, &ChildrenPage::NextPicture));
     page.removeButton = kit::button(ui, {"AskRemove", {420, -100}, kAction, Style::Secondary, "Remove", "", 56},
-                                    kit::bind(page, &ChildrenPage::AskRemove)).object();
+                                    kit::bind(page, &ChildrenPage::AskRemove))
+                            .object();
     page.addButton = kit::button(ui, {"Add", {-220, -260}, kAction, Style::Primary, "Add a child", "", 56},
-                                 kit::bind(page, &ChildrenPage::Add)).object();
+                                 kit::bind(page, &ChildrenPage::Add))
+                         .object();
     kit::button(ui, {"Progress", {220, -260}, kAction, Style::Primary, "Progress", "", 56},
                 kit::bind(page, &ChildrenPage::Progress));
     kit::text(ui, "Explanation",
@@ -72,8 +73,8 @@ void children(Scene& scene) {
     page.removePanel = remove;
     page.removeQuestion = kit::text(remove, "question", "", {0, 110}, {1080, 200}, 64);
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(remove, "no"),
-                                                                     kit::childNamed(*page.namePanel, "NameDone"),
-                                                                     back.object()};
+                                                                    kit::childNamed(*page.namePanel, "NameDone"),
+                                                                    back.object()};
 }
 
 }  // namespace mm::scenes

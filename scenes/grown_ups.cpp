@@ -35,8 +35,7 @@ Object& keypad(Object& ui, GrownUpGate& gate) {
     Object& pad = kit::node(ui, "keypad", {460, -40}, {3 * step.x, 4 * step.y});
     auto at = [&](int row, int col) { return Vec2{(col - 1) * step.x, (1.5f - row) * step.y}; };
     for (int d = 1; d <= 9; ++d)
-        kit::button(pad, {"Digit" + std::to_string(d), at((d - 1) / 3, (d - 1) % 3), key, Style::Secondary,
-                          std::to_string(d), ""},
+        kit::button(pad, {"Digit" + std::to_string(d), at((d - 1) / 3, (d - 1) % 3), key, Style::Secondary, std::to_string(d), ""},
                     kit::bind<GrownUpGate, int>(gate, &GrownUpGate::Digit, d));
     kit::button(pad, {"Erase", at(3, 0), key, Style::Secondary, "Erase", "", 48}, kit::bind(gate, &GrownUpGate::Erase));
     kit::button(pad, {"Digit0", at(3, 1), key, Style::Secondary, "0", ""},
@@ -66,8 +65,7 @@ SettingChoices& choices(Object& parent, const std::string& name, const std::vect
     row.read = std::move(read);
     row.write = std::move(write);
     for (std::size_t i = 0; i < words.size(); ++i)
-        row.choices.push_back(kit::button(row.object(), {name + std::to_string(i), {from.x + step * static_cast<float>(i), from.y}, size,
-                                                         Style::Secondary, words[i], "", 48},
+        row.choices.push_back(kit::button(row.object(), {name + std::to_string(i), {from.x + step * static_cast<float>(i), from.y}, size, Style::Secondary, words[i], "", 48},
                                           kit::bind<SettingChoices, int>(row, &SettingChoices::Choose, static_cast<int>(i)))
                                   .object());
     return row;
@@ -76,9 +74,10 @@ SettingChoices& choices(Object& parent, const std::string& name, const std::vect
 void timersPage(Object& p) {
     using common::settings::Timers;
     Text& status = kit::text(p, "TimersStatus", "", {0, 300}, {1240, 90}, 56);
-    choices(p, "Timers", {"Normal", "Slower", "Much slower", "Off"}, {-486, 150}, 324, {300, 140}, &status,
-            [] { return static_cast<int>(common::settings::timers()); },
-            [](int t) { common::settings::setTimers(static_cast<Timers>(t)); });
+    choices(
+        p, "Timers", {"Normal", "Slower", "Much slower", "Off"}, {-486, 150}, 324, {300, 140}, &status,
+        [] { return static_cast<int>(common::settings::timers()); },
+        [](int t) { common::settings::setTimers(static_cast<Timers>(t)); });
 }
 
 void soundPage(Object& p) {
@@ -91,9 +90,10 @@ void soundPage(Object& p) {
     float y = 280;
     for (Row row : {Row{"Music", SoundChannel::Music}, Row{"Effects", SoundChannel::Effects}, Row{"Voice", SoundChannel::Voice}}) {
         Text& status = kit::text(p, std::string(row.name) + "Status", "", {-490, y}, {300, 140}, kWords);
-        choices(p, row.name, levels, {-190, y}, 240, {220, 130}, &status,
-                [c = row.channel] { return static_cast<int>(common::settings::level(c)); },
-                [c = row.channel](int l) { common::settings::setLevel(c, static_cast<Level>(l)); });
+        choices(
+            p, row.name, levels, {-190, y}, 240, {220, 130}, &status,
+            [c = row.channel] { return static_cast<int>(common::settings::level(c)); },
+            [c = row.channel](int l) { common::settings::setLevel(c, static_cast<Level>(l)); });
         y -= 154;
     }
 }
@@ -122,37 +122,37 @@ void gamesPage(Object& p) {
             all.push_back(t.scene);
         }
     for (std::size_t n = 0; n < all.size(); ++n) {
-        settingSwitch(p, "Card_" + all[n], topics[n]->label, {(static_cast<float>(n % 3) - 1) * 430, 300 - static_cast<float>(n / 3) * 144},
-                      {410, 120}, 40, [scene = all[n]] { return common::settings::cardShown(scene) ? 1 : 0; },
-                      // The topics screen keeps one card: the last one on stays on.
-                      [scene = all[n], all](int on) {
-                          int shown = 0;
-                          for (const std::string& s : all) shown += common::settings::cardShown(s) ? 1 : 0;
-                          if (on || shown > 1) common::settings::setCardShown(scene, on != 0);
-                      });
+        settingSwitch(
+            p, "Card_" + all[n], topics[n]->label, {(static_cast<float>(n % 3) - 1) * 430, 300 - static_cast<float>(n / 3) * 144},
+            {410, 120}, 40, [scene = all[n]] { return common::settings::cardShown(scene) ? 1 : 0; },
+            // The topics screen keeps one card: the last one on stays on.
+            [scene = all[n], all](int on) {
+                int shown = 0;
+                for (const std::string& s : all) shown += common::settings::cardShown(s) ? 1 : 0;
+                if (on || shown > 1) common::settings::setCardShown(scene, on != 0);
+            });
     }
 }
 
 void keyboardPage(Object& p) {
-    settingSwitch(p, "KeyboardAccess", "Keyboard access", {0, 250}, {760, 140}, 48,
-                  [] { return common::settings::keyboardAccess() ? 1 : 0; },
-                  [](int on) {
-                      common::settings::setKeyboardAccess(on != 0);
-                      applyKeyboardAccess();
-                  });
+    settingSwitch(
+        p, "KeyboardAccess", "Keyboard access", {0, 250}, {760, 140}, 48,
+        [] { return common::settings::keyboardAccess() ? 1 : 0; },
+        [](int on) {
+            common::settings::setKeyboardAccess(on != 0);
+            applyKeyboardAccess();
+        });
 }
 
 void scoresPage(Object& p, GrownUpsCorner& corner) {
     corner.scores = {
-        {"Birds on the tree", {birds::keys::Score, birds::keys::ScoreBoth, birds::keys::HighscoreAddition,
-                               birds::keys::HighscoreSubtraction, birds::keys::HighscoreBoth}},
+        {"Birds on the tree", {birds::keys::Score, birds::keys::ScoreBoth, birds::keys::HighscoreAddition, birds::keys::HighscoreSubtraction, birds::keys::HighscoreBoth}},
         {"Honey numbers", {place_value::keys::HighScore}},
         {"How long?", {length::keys::score, length::keys::highscore}},
         {"Shape puzzles", {shapes::keys::Tess1Score, shapes::keys::Tess1Highscore}},
     };
     for (std::size_t i = 0; i < corner.scores.size(); ++i)
-        kit::button(p, {"Clear" + std::to_string(i), {(i % 2 ? 1 : -1) * 292.0f, 300 - (i / 2) * 144.0f}, {560, 120},
-                        Style::Secondary, corner.scores[i].game, "", 48},
+        kit::button(p, {"Clear" + std::to_string(i), {(i % 2 ? 1 : -1) * 292.0f, 300 - (i / 2) * 144.0f}, {560, 120}, Style::Secondary, corner.scores[i].game, "", 48},
                     kit::bind<GrownUpsCorner, int>(corner, &GrownUpsCorner::AskClear, static_cast<int>(i)));
     kit::button(p, {"ClearAll", {0, 12}, {560, 120}, Style::Secondary, "Every game", "", 48},
                 kit::bind<GrownUpsCorner, int>(corner, &GrownUpsCorner::AskClear, -1));
@@ -196,8 +196,7 @@ void grownUps(Scene& scene) {
     };
     const float explanationY[std::size(pages)] = {-150, -240, -240, 20, -260};
     for (int i = 0; i < static_cast<int>(std::size(pages)); ++i) {
-        corner.tabs.push_back(kit::button(ui, {std::string("Tab") + pages[i].tab, {-700, 250 - 144.0f * i}, {320, 120},
-                                               Style::Secondary, pages[i].tab, "", 48},
+        corner.tabs.push_back(kit::button(ui, {std::string("Tab") + pages[i].tab, {-700, 250 - 144.0f * i}, {320, 120}, Style::Secondary, pages[i].tab, "", 48},
                                           kit::bind<GrownUpsCorner, int>(corner, &GrownUpsCorner::ShowPage, i))
                                   .object());
         corner.pages.push_back(page(ui, std::string(pages[i].tab) + "Page", pages[i].explanation, explanationY[i]));

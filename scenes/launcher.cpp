@@ -71,8 +71,7 @@ void launcher(Scene& scene) {
     picker.pictures = kit::childButtons(*ui, -100, {200, 200}, 44,
                                         [&](int i) { return kit::bind<ChildPicker, int>(picker, &ChildPicker::Pick, i); });
     // The grown-ups' corner: a small gear in the far corner, out of a child's way to Play.
-    kit::button(*ui, {"OpenCorner", kit::layout::kBottomRight, kit::layout::kSmallCornerButton, Style::Round, "",
-                      "icon_gear"},
+    kit::button(*ui, {"OpenCorner", kit::layout::kBottomRight, kit::layout::kSmallCornerButton, Style::Round, "", "icon_gear"},
                 kit::bind(menu, &Menu::OpenCorner));
     auto& close = kit::button(*ui, {"Close", kit::layout::kTopRight, kit::layout::kRoundButton, Style::Round, "", "icon_close"},
                               kit::bind(menu, &Menu::Close));

@@ -87,7 +87,7 @@ constexpr bool restInsideTheBand(const std::array<Measured, N>& objects) {
 }
 static_assert(restInsideTheBand(kHandObjects) && restInsideTheBand(kFingerObjects));
 
-constexpr int kDemoObject = 2;  // the shoe, which lies on the strip at the instructions' end point
+constexpr int kDemoObject = 2;         // the shoe, which lies on the strip at the instructions' end point
 constexpr float kSmallestGrip = 1.2f;  // world units: the least a finger can take hold of
 
 // A strip of units on a tape, hidden or shown by the question.
@@ -95,7 +95,7 @@ Object& strip(Scene& scene, const Unit& unit) {
     const float length = unit.width * static_cast<float>(unit.count);
     const float y = kStripTop - unit.height / 2;
     Object& s = kit::worldPicture(scene, unit.strip, unit.tape, {kStripStart + length / 2, y},
-                             {length + 0.3f, unit.height + 0.2f}, 4);
+                                  {length + 0.3f, unit.height + 0.2f}, 4);
     for (int i = 0; i < unit.count; ++i) {
         Object& u = s.addChild(unit.strip + std::to_string(i));
         u.localPosition = {(static_cast<float>(i) + 0.5f) * unit.width - length / 2, 0};
@@ -156,8 +156,7 @@ Options options(Object& ui, const std::function<std::function<void()>(int)>& onA
     o.result = &kit::text(ui, "Result", "", {kOptionsX, -20}, {kOptionButton.x + 40, 140}, 96);
     o.panel = &kit::node(ui, "OptionPanel", {kOptionsX, -20}, {kOptionButton.x, 3 * kOptionButton.y + 80});
     for (int i = 0; i < 3; ++i) {
-        o.buttons[i] = &kit::button(*o.panel, {"Button" + std::to_string(i + 1), {0, 200.0f - 200.0f * i},
-                                               kOptionButton, Style::Secondary, "", ""},
+        o.buttons[i] = &kit::button(*o.panel, {"Button" + std::to_string(i + 1), {0, 200.0f - 200.0f * i}, kOptionButton, Style::Secondary, "", ""},
                                     onAnswer(i + 1));
         o.labels[i] = &kit::text(o.buttons[i]->object(), "button" + std::to_string(i + 1) + "text", "", {0, 0},
                                  {kOptionButton.x - 30, kOptionButton.y}, 60, palette::label);
@@ -259,7 +258,7 @@ void length2HowToPlay(Scene& scene) {
     strip(scene, kHandSpan);
     const Measured& shoe = kHandObjects[kDemoObject];
     pc.obj = kit::worldPicture(scene, "obj", std::string("length_") + shoe.name, Length2_GameController::kSpawnPoint,
-                          standingSize(shoe, kHandSpan), 10);
+                               standingSize(shoe, kHandSpan), 10);
     kit::text(ui, "Instruction", "Drag the object down onto the hands.", {-120, 360}, {1150, 100}, 64);
     kit::text(ui, "Count", "Count the hands under it!", {-120, 260}, {1150, 100}, 64);
     kit::button(ui, {"SkipButton", {740, 420}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},

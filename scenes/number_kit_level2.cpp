@@ -39,7 +39,7 @@ Object& comet(Scene& scene) {
     trigger.isTrigger = true;
     auto& enemy = body.add<EnemyCometScript>();
     enemy.multiText = worldLabel(root, "multiText", {0, 0}, {160, 70}, 48, palette::label);  // light on the dark rock
-    enemy.multiText->wrap = false;  // 11X11 on one line
+    enemy.multiText->wrap = false;                                                           // 11X11 on one line
     return root;
 }
 

@@ -33,27 +33,28 @@ using kit::Style;
 // One place: its piece's picture and sizes, where its drop shows, and its row on the right.
 struct Place {
     const char* sprite;
-    Vec2 drop;        // the drop's size in world units
-    Vec2 spot;        // where the drop shows (world)
-    float fall;       // the drop's gravity scale: it sinks into the pot and is gone before the pot narrows
-    float rowY;       // the row's height on the canvas
-    Vec2 piece;       // one stock picture's size (reference pixels)
-    int columns;      // how the nine stock pictures stand: 3 x 3 or 9 in a row
-    Vec2 pieceStep;   // from one stock picture to the next
-    Vec2 icon;        // the piece on its button
+    Vec2 drop;           // the drop's size in world units
+    Vec2 spot;           // where the drop shows (world)
+    float fall;          // the drop's gravity scale: it sinks into the pot and is gone before the pot narrows
+    float rowY;          // the row's height on the canvas
+    Vec2 piece;          // one stock picture's size (reference pixels)
+    int columns;         // how the nine stock pictures stand: 3 x 3 or 9 in a row
+    Vec2 pieceStep;      // from one stock picture to the next
+    Vec2 icon;           // the piece on its button
     const char* count;   // the count text's name
     const char* stock;   // stock picture names: this prefix and 1 to 9
     const char* button;  // the operation the button is bound to
     const char* back;    // the operation of the minus beside it
 };
-enum PlaceIndex { kHundreds, kTens, kOnes };
+enum PlaceIndex {
+    kHundreds,
+    kTens,
+    kOnes
+};
 const std::array<Place, 3> kPlaces{{
-    {"honey_hundred", {0.9f, 0.9f}, place_value::kHundredsSpot, 0.2f, 270, {50, 50}, 3, {58, 54}, {100, 100}, "Scoretxt3",
-     "Hhoney", "hundreds", "hundredsBack"},
-    {"honey_ten", {0.3f, 1.5f}, place_value::kTensSpot, 0.7f, 90, {22, 110}, 9, {23, 0}, {28, 140}, "Scoretxt2", "Thoney",
-     "tens", "tensBack"},
-    {"honey_one", {0.6f, 0.9f}, place_value::kOnesSpot, 0.2f, -90, {36, 54}, 3, {60, 50}, {64, 96}, "Scoretxt1", "Ohoney",
-     "once", "onceBack"},
+    {"honey_hundred", {0.9f, 0.9f}, place_value::kHundredsSpot, 0.2f, 270, {50, 50}, 3, {58, 54}, {100, 100}, "Scoretxt3", "Hhoney", "hundreds", "hundredsBack"},
+    {"honey_ten", {0.3f, 1.5f}, place_value::kTensSpot, 0.7f, 90, {22, 110}, 9, {23, 0}, {28, 140}, "Scoretxt2", "Thoney", "tens", "tensBack"},
+    {"honey_one", {0.6f, 0.9f}, place_value::kOnesSpot, 0.2f, -90, {36, 54}, 3, {60, 50}, {64, 96}, "Scoretxt1", "Ohoney", "once", "onceBack"},
 }};
 // Each row reads: minus, count, stock, plus. The minus keeps left of the ones
 // drop's spot and above the pot's rim.
@@ -61,9 +62,9 @@ constexpr float kMinusX = 215, kCountX = 370, kStockX = 620, kButtonX = 820;
 constexpr Vec2 kPlaceButton{160, 160};
 constexpr Vec2 kMinusButton{120, 120};
 
-constexpr Vec2 kPotAt{0.9f, -3.2f};  // on the grass, its mouth under the three drop spots
-constexpr Vec2 kPotSize{5.4f, 3.44f};  // its rim reaches past the hundreds and ones spots
-constexpr Vec2 kTotalAt{97, -407};  // on the pot's label
+constexpr Vec2 kPotAt{0.9f, -3.2f};       // on the grass, its mouth under the three drop spots
+constexpr Vec2 kPotSize{5.4f, 3.44f};     // its rim reaches past the hundreds and ones spots
+constexpr Vec2 kTotalAt{97, -407};        // on the pot's label
 constexpr Vec2 kBearFrom{-10.5f, -2.7f};  // off screen; it walks in to about x = -6.1 in 2 s
 constexpr Vec2 kBearSize{3.0f, 3.6f};
 constexpr Vec2 kPlateAt{-560, 195};  // the number's plate (the tutorial's message line), clear below the pause button

@@ -42,15 +42,15 @@ using shapes::kCell;
 using shapes::LevelDef;
 using shapes::PieceDef;
 
-constexpr Vec2 kShadowAt{-90, 20};    // the slots' frame: its grid's bottom row stands on y -180
-constexpr float kGridBottom = -180;   // keeps every slot above the tray line (-125) of the frame
+constexpr Vec2 kShadowAt{-90, 20};   // the slots' frame: its grid's bottom row stands on y -180
+constexpr float kGridBottom = -180;  // keeps every slot above the tray line (-125) of the frame
 constexpr Vec2 kBoardAt{-90, 80};
 constexpr Vec2 kBoardSize{1400, 560};
 constexpr Vec2 kViewportAt{0, 12.5f};  // the tray's viewport: the middle band, from the tray up
 constexpr Vec2 kViewportSize{1480, 1055};
-constexpr float kTrayY = -385;        // the shelf's middle, on the screen
+constexpr float kTrayY = -385;  // the shelf's middle, on the screen
 constexpr Vec2 kShelfSize{1480, 250};
-constexpr float kPieceGap = 70;       // between pieces in the tray
+constexpr float kPieceGap = 70;  // between pieces in the tray
 constexpr float kArrowX = 840;
 constexpr Vec2 kSubmitAt{780, 80};
 constexpr Color kShadow{0.8f, 0.8f, 0.8f, 1};  // a piece's picture darkened a little; its opacity is the piece's own
@@ -223,12 +223,12 @@ void tess1Menu(Scene& scene) {
 
     // The how-to-play panel plays the game's video and closes at its end; its sound follows the sound switch.
     help.HTPScreen = kit::howToPlayPanel<StreamVideo3, SliderControl>(*home.ui, "shapes.mp4",
-                                                                       kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
+                                                                      kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
     menu.vid = *help.HTPScreen->get<VideoPlayer>();
     // The back key closes the video, else takes the quit question back, else asks it.
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(*help.HTPScreen, "close"),
-                                                                     kit::childNamed(*quit.closePanel, "No"),
-                                                                     kit::childNamed(*home.ui, "Exit")};
+                                                                    kit::childNamed(*quit.closePanel, "No"),
+                                                                    kit::childNamed(*home.ui, "Exit")};
 }
 
 }  // namespace mm::scenes

@@ -33,11 +33,11 @@ namespace {
 
 using kit::Style;
 
-constexpr float kPitch = 98;               // one leaf's square on the board, reference pixels
-constexpr Vec2 kBoardAt{-270, 0};          // the board's centre; the pause button sits left of it
-constexpr Vec2 kPondAt{640, -200};         // the snake circles here
+constexpr float kPitch = 98;        // one leaf's square on the board, reference pixels
+constexpr Vec2 kBoardAt{-270, 0};   // the board's centre; the pause button sits left of it
+constexpr Vec2 kPondAt{640, -200};  // the snake circles here
 constexpr float kSnakeRadius = 170;
-constexpr Vec2 kStartAt{310, -410};        // the frog's start place, on its stone
+constexpr Vec2 kStartAt{310, -410};  // the frog's start place, on its stone
 // As large as a 98 px leaf holds with a gap to the next number: two digits at 72 px
 // (the least for numbers) are 82 px wide, "100" at 56 px 92 px.
 constexpr float kNumberSize = 72, kHundredSize = 56;

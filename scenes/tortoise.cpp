@@ -107,7 +107,7 @@ void world(Scene& scene, ControllerScript& cs) {
     auto& pond = water.add<SpriteRenderer>();
     pond.sprite = "tortoise_pond";
     pond.sortingOrder = -50;
-    trigger(scene, "Border", {0, -6.8f}, {60, 2});  // below the boxes: a named tortoise leaves here
+    trigger(scene, "Border", {0, -6.8f}, {60, 2});             // below the boxes: a named tortoise leaves here
     trigger(scene, "BorderNotAnswered", {-11, 0.3f}, {1, 5});  // the far end of the way
     cs.parentTortoise = scene.create("parentTortoise");
     auto names = answerNames(scene);

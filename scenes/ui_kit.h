@@ -53,7 +53,12 @@ Image& image(Object& parent, const std::string& name, const std::string& sprite,
 Text& text(Object& parent, const std::string& name, const std::string& words, Vec2 at, Vec2 size,
            float fontSize, Color color = palette::text);
 
-enum class Style { Primary, Secondary, Round, RoundPrimary };
+enum class Style {
+    Primary,
+    Secondary,
+    Round,
+    RoundPrimary
+};
 struct ButtonDef {
     std::string name;
     Vec2 at;

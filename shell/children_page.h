@@ -18,14 +18,14 @@ public:
     static constexpr std::size_t kLongestName = 16;  // letters, as many as fit under a picture
 
     std::vector<Ref<Object>> childButtons;  // in the profiles' order
-    Ref<Text> name;                        // the picked child's name
-    Ref<Object> addButton;                 // hidden with eight children
-    Ref<Object> removeButton;              // hidden with one child
-    Ref<Object> namePanel;                 // the letters
-    Ref<Text> nameEntry;                   // the name as written so far
-    Ref<Object> removePanel;               // "Remove ...?" with yes and no
+    Ref<Text> name;                         // the picked child's name
+    Ref<Object> addButton;                  // hidden with eight children
+    Ref<Object> removeButton;               // hidden with one child
+    Ref<Object> namePanel;                  // the letters
+    Ref<Text> nameEntry;                    // the name as written so far
+    Ref<Object> removePanel;                // "Remove ...?" with yes and no
     Ref<Text> removeQuestion;
-    int picked = 0;                        // a profile id
+    int picked = 0;  // a profile id
 
     void start() override;
     void Pick(int slot);
@@ -34,11 +34,11 @@ public:
     void Rename();       // opens the letters with the picked child's name
     void Letter(char c);
     void Erase();
-    void NameDone();     // keeps the name written and closes the letters
+    void NameDone();  // keeps the name written and closes the letters
     void AskRemove();
-    void yes();          // removes the picked child
+    void yes();  // removes the picked child
     void no();
-    void Progress();     // the progress page
+    void Progress();  // the progress page
     void fields(FieldVisitor& f) override {
         f("childButtons", childButtons);
         f("name", name);

@@ -16,9 +16,9 @@ void say(const Ref<Text>& text, const std::string& words) {
 }  // namespace
 
 std::string inWords(int n) {
-    static const char* const ones[] = {"",        "one",     "two",       "three",    "four",
-                                       "five",    "six",     "seven",     "eight",    "nine",
-                                       "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+    static const char* const ones[] = {"", "one", "two", "three", "four",
+                                       "five", "six", "seven", "eight", "nine",
+                                       "ten", "eleven", "twelve", "thirteen", "fourteen",
                                        "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
     static const char* const tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty",
                                        "ninety"};

@@ -16,19 +16,19 @@ public:
     MM_COMPONENT(GrownUpGate)
     static constexpr int kTries = 3;
 
-    Ref<Text> task;       // "Type the number forty-seven"
-    Ref<Text> entry;      // the digits typed so far
-    Ref<Text> message;    // what went wrong, or empty
-    Ref<Object> keypad;   // hidden once the gate is passed
+    Ref<Text> task;      // "Type the number forty-seven"
+    Ref<Text> entry;     // the digits typed so far
+    Ref<Text> message;   // what went wrong, or empty
+    Ref<Object> keypad;  // hidden once the gate is passed
     int answer = 0;
     int wrongs = 0;
 
-    void start() override;  // draws the first number
+    void start() override;   // draws the first number
     void update() override;  // an action still at work is asked again
-    void Digit(int d);      // two digits at most
-    void Erase();           // the last digit typed
-    void Enter();           // right: on to what the gate guards; wrong: a new number, or the title after three
-    void Back();            // to the screen the gate was opened on
+    void Digit(int d);       // two digits at most
+    void Erase();            // the last digit typed
+    void Enter();            // right: on to what the gate guards; wrong: a new number, or the title after three
+    void Back();             // to the screen the gate was opened on
     void fields(FieldVisitor& f) override {
         f("task", task);
         f("entry", entry);

@@ -21,7 +21,7 @@ public:
     std::string name;                // "Timers"
     std::vector<std::string> words;  // each value's words: "Normal", "Slower", ...
     std::vector<Ref<Object>> choices;
-    Ref<Text> status;                // "Timers: Normal"
+    Ref<Text> status;  // "Timers: Normal"
     std::function<int()> read;
     std::function<void(int)> write;  // may keep the old value (the last topic card stays on)
 
@@ -48,18 +48,18 @@ public:
     std::vector<Ref<Object>> pages;  // one shown at a time
     std::vector<Ref<Object>> tabs;   // a button per page
     std::vector<ScoreKeys> scores;
-    Ref<Object> confirmPanel;        // "Clear ...?" with yes and no
+    Ref<Object> confirmPanel;  // "Clear ...?" with yes and no
     Ref<Text> confirmQuestion;
-    Ref<Text> cleared;               // says what was cleared last
+    Ref<Text> cleared;  // says what was cleared last
     int page = 0;
-    int clearing = -1;               // what the open question clears: an index of `scores`, or -1 for all
+    int clearing = -1;  // what the open question clears: an index of `scores`, or -1 for all
 
     void start() override;
     void ShowPage(int page);
     void AskClear(int game);  // -1 asks to clear every game's scores
     void yes();
     void no();
-    void Back();              // to the title
+    void Back();  // to the title
     void fields(FieldVisitor& f) override {
         f("pages", pages);
         f("tabs", tabs);

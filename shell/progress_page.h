@@ -38,13 +38,13 @@ public:
     MM_COMPONENT(ProgressPage)
     static constexpr float kCardStep = 310;  // between two cards' centres
 
-    Ref<Text> heading;                // whose progress it is
-    Ref<Text> empty;                  // shown while the child has played nothing
-    Ref<Text> message;                // where the export went, or that it failed
-    Ref<Object> content;              // the scroll view's column of cards
-    Ref<Object> card;                 // the template of a game's card (ProgressCard)
+    Ref<Text> heading;                      // whose progress it is
+    Ref<Text> empty;                        // shown while the child has played nothing
+    Ref<Text> message;                      // where the export went, or that it failed
+    Ref<Object> content;                    // the scroll view's column of cards
+    Ref<Object> card;                       // the template of a game's card (ProgressCard)
     std::vector<Ref<Object>> childButtons;  // a button for each child, in the profiles' order
-    int child = 0;                    // the profile shown
+    int child = 0;                          // the profile shown
     // A game's scene, as its answers are recorded, and its name for grown-ups.
     std::vector<std::pair<std::string, std::string>> titles;
 

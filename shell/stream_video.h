@@ -14,11 +14,11 @@ namespace mm {
 // A tutorial video player; the scene that puts it on a panel names its video.
 class TutorialVideo : public Component {
 public:
-    std::string file;          // the video in the media folder
-    std::string extraLine;     // written just before "Preparing Video"; empty: none
-    Ref<RawImage> image;       // where the video is shown
-    std::string videoToPlay;   // a clip reference; playback never reads it
-    Ref<VideoPlayer> player;   // the player on this object, taken when enabled
+    std::string file;              // the video in the media folder
+    std::string extraLine;         // written just before "Preparing Video"; empty: none
+    Ref<RawImage> image;           // where the video is shown
+    std::string videoToPlay;       // a clip reference; playback never reads it
+    Ref<VideoPlayer> player;       // the player on this object, taken when enabled
     Ref<AudioSource> audioSource;  // carries the video's sound
 
     void onEnable() override;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Formats the C++ files as .clang-format says, with Debian 12's clang-format (14; other
 # versions lay out a few lines differently). Files a tool writes ("Written by tools/..."
-# near their top) are left as their tool writes them.
+# near their top) are left as their tool writes them, and so are files with JavaScript
+# inside (EM_JS, EM_ASM), which clang-format would break ("!==" becomes "!= =").
 #   tools/format.sh                  formats every C++ file in place
 #   tools/format.sh --check          changes nothing: lists the files not formatted, and fails if any
 #   tools/format.sh [--check] FILE... only these files
@@ -20,7 +21,9 @@ else
 fi
 files=()
 for f in "${candidates[@]}"; do
-  head -n 5 "$f" | grep -q "Written by tools/" || files+=("$f")
+  head -n 5 "$f" | grep -q "Written by tools/" && continue
+  grep -qE "EM_JS|EM_ASM" "$f" && continue
+  files+=("$f")
 done
 [ ${#files[@]} -gt 0 ] || exit 0
 

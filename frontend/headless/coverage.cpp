@@ -21,13 +21,13 @@ Box boxOf(const Rect& r) {
 // The part of the screen an item paints, or none.
 std::optional<Box> paintedBox(const DrawItem& item) {
     switch (item.kind) {
-        case DrawItem::Kind::Text:
-            if (item.text.color.a <= 0) return std::nullopt;
-            return boxOf(item.text.rect);
-        case DrawItem::Kind::Image:
-            if (item.image.color.a <= 0) return std::nullopt;
-            return boxOf(item.image.rect);
-        case DrawItem::Kind::Sprite: break;
+    case DrawItem::Kind::Text:
+        if (item.text.color.a <= 0) return std::nullopt;
+        return boxOf(item.text.rect);
+    case DrawItem::Kind::Image:
+        if (item.image.color.a <= 0) return std::nullopt;
+        return boxOf(item.image.rect);
+    case DrawItem::Kind::Sprite: break;
     }
     const DrawSprite& s = item.sprite;
     if (s.color.a <= 0 || (s.fill != FillMethod::None && s.fillAmount <= 0)) return std::nullopt;

@@ -182,11 +182,21 @@ private:
 
     static const std::map<std::string, Action>& actions() {
         static const std::map<std::string, Action> table{
-            {"load", &Driver::load},     {"rand", &Driver::rand},       {"set", &Driver::setStore},
-            {"run", &Driver::runTime},   {"frames", &Driver::frames},   {"fps", &Driver::fps},
-            {"tap", &Driver::tap},       {"down", &Driver::down},       {"move", &Driver::move},
-            {"up", &Driver::up},         {"drag", &Driver::drag},       {"key", &Driver::key},
-            {"hold", &Driver::hold},     {"release", &Driver::release}, {"screenshot", &Driver::screenshot},
+            {"load", &Driver::load},
+            {"rand", &Driver::rand},
+            {"set", &Driver::setStore},
+            {"run", &Driver::runTime},
+            {"frames", &Driver::frames},
+            {"fps", &Driver::fps},
+            {"tap", &Driver::tap},
+            {"down", &Driver::down},
+            {"move", &Driver::move},
+            {"up", &Driver::up},
+            {"drag", &Driver::drag},
+            {"key", &Driver::key},
+            {"hold", &Driver::hold},
+            {"release", &Driver::release},
+            {"screenshot", &Driver::screenshot},
         };
         return table;
     }
@@ -265,8 +275,7 @@ private:
 
     static Key keyNamed(const std::string& name) {
         static const std::map<std::string, Key> keys{
-            {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right},
-            {"tab", Key::Tab},       {"enter", Key::Enter}, {"up", Key::Up},     {"down", Key::Down}};
+            {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}, {"tab", Key::Tab}, {"enter", Key::Enter}, {"up", Key::Up}, {"down", Key::Down}};
         auto it = keys.find(name);
         if (it == keys.end()) fail("unknown key " + name + " (escape, space, left, right, tab, enter, up, down)");
         return it->second;
@@ -450,7 +459,8 @@ private:
         }
         if (q == "audio") {
             auto& a = component<AudioSource>(obj(), "audio source");
-            std::string state = a.isPlaying() ? "playing" : a.isPaused() ? "paused" : "stopped";
+            std::string state = a.isPlaying() ? "playing" : a.isPaused() ? "paused"
+                                                                         : "stopped";
             return one(state + " " + (a.clip.empty() ? "none" : a.clip) + " " + formatNumber(a.volume));
         }
         if (q == "plays") {
@@ -519,7 +529,7 @@ private:
             const DrawItem& item = items[first];
             Rect rect = item.kind == DrawItem::Kind::Sprite ? item.sprite.rect
                         : item.kind == DrawItem::Kind::Text ? item.text.rect
-                                                             : item.image.rect;
+                                                            : item.image.rect;
             return coveredFraction(list, rect, first + 1, own);
         }
         std::set<long> layer;

@@ -45,7 +45,8 @@ std::string fixed(const Decimal& d, double value) {
 // Whether fixed notation is as short as scientific, measured without writing either.
 bool fixedIsShorter(const Decimal& d) {
     const int n = static_cast<int>(d.digits.size()), e = d.exponent;
-    const int fixedLength = e >= n - 1 ? e + 1 : e >= 0 ? n + 1 : n + 1 - e;
+    const int fixedLength = e >= n - 1 ? e + 1 : e >= 0 ? n + 1
+                                                        : n + 1 - e;
     const int powerDigits = std::abs(e) >= 100 ? 3 : 2;
     return fixedLength <= n + (n > 1 ? 1 : 0) + 2 + powerDigits;
 }

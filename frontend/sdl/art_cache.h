@@ -17,7 +17,7 @@ namespace mm::sdl {
 class ArtCache {
 public:
     enum class Sharpness {
-        Now,         // every texture is sharp when first returned (screenshots)
+        Now,  // every texture is sharp when first returned (screenshots)
         // Once a first frame has been shown, large art new to the disk shows a quick soft
         // raster first while the sharp one is made aside. The first frame is always sharp.
         Background,

@@ -87,10 +87,12 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& assetDir, Log log, A
                  const std::string& cacheDir)
     : renderer_(renderer),
       log_(std::move(log)),
-      art_(renderer, assetDir + "/art", [this](const std::string& line) { if (log_) log_(line); }, sharpness,
-           cacheDir.empty() ? std::string() : cacheDir + "/art"),
-      text_(renderer, assetDir + "/fonts", [this](const std::string& line) { if (log_) log_(line); },
-            cacheDir.empty() ? std::string() : cacheDir + "/text"),
+      art_(
+          renderer, assetDir + "/art", [this](const std::string& line) { if (log_) log_(line); }, sharpness,
+          cacheDir.empty() ? std::string() : cacheDir + "/art"),
+      text_(
+          renderer, assetDir + "/fonts", [this](const std::string& line) { if (log_) log_(line); },
+          cacheDir.empty() ? std::string() : cacheDir + "/text"),
       software_(isSoftware(renderer)),
       exact_(sharpness == ArtCache::Sharpness::Now),
       turned_(renderer, exact_) {
@@ -207,9 +209,9 @@ void Painter::paintItems(const DrawList& list, std::size_t begin, std::size_t en
             clipping = item.clipped;
         }
         switch (item.kind) {
-            case DrawItem::Kind::Sprite: paintSprite(item.sprite, viewport); break;
-            case DrawItem::Kind::Text: paintText(item.text, viewport); break;
-            case DrawItem::Kind::Image: paintImage(item.image, viewport); break;
+        case DrawItem::Kind::Sprite: paintSprite(item.sprite, viewport); break;
+        case DrawItem::Kind::Text: paintText(item.text, viewport); break;
+        case DrawItem::Kind::Image: paintImage(item.image, viewport); break;
         }
     }
 }

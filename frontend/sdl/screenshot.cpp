@@ -58,7 +58,8 @@ SDL_RWops* collector(std::string& bytes) {
     rw->size = [](SDL_RWops* r) { return Sint64(static_cast<std::string*>(r->hidden.unknown.data1)->size()); };
     rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
         auto size = Sint64(static_cast<std::string*>(r->hidden.unknown.data1)->size());
-        return whence == RW_SEEK_SET && offset == size ? size : whence != RW_SEEK_SET && offset == 0 ? size : -1;
+        return whence == RW_SEEK_SET && offset == size ? size : whence != RW_SEEK_SET && offset == 0 ? size
+                                                                                                     : -1;
     };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) {
@@ -86,7 +87,8 @@ bool writeFile(const std::string& path, const std::string& bytes, std::string& e
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
-    int err = done == bytes.size() ? 0 : errno ? errno : EIO;
+    int err = done == bytes.size() ? 0 : errno ? errno
+                                               : EIO;
     struct stat st {};
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (::close(fd) != 0 && !err) err = errno;

@@ -183,14 +183,14 @@ bool SdlAudio::load(const std::string& clip, std::string& why) {
 int SdlAudio::play(const std::string& clip, float volume, bool loop) {
     poll();
     switch (device_) {
-        case Device::Silent: return -1;
-        case Device::Opening: {
-            std::string ignored;
-            if (!fileReadable(clip, ignored)) return -1;
-            waiting_.push_back({nextVoice_, clip, volume, loop});
-            return nextVoice_++;
-        }
-        case Device::Open: break;
+    case Device::Silent: return -1;
+    case Device::Opening: {
+        std::string ignored;
+        if (!fileReadable(clip, ignored)) return -1;
+        waiting_.push_back({nextVoice_, clip, volume, loop});
+        return nextVoice_++;
+    }
+    case Device::Open: break;
     }
     if (!start(nextVoice_, clip, volume, loop)) return -1;
     return nextVoice_++;

@@ -60,7 +60,11 @@ public:
     static constexpr std::size_t kMostDecodedBytes = 8u << 20;
 
 private:
-    enum class Device { Opening, Open, Silent };
+    enum class Device {
+        Opening,
+        Open,
+        Silent
+    };
     struct Waiting {  // a voice asked for before the device opened
         int voice;
         std::string clip;
@@ -88,7 +92,7 @@ private:
         long long lastUse = 0;  // the use count when it was last asked for
     };
     std::unordered_map<std::string, Chunk> chunks_;
-    std::array<int, kChannels> channelVoice_;             // the voice each channel last played
+    std::array<int, kChannels> channelVoice_;                 // the voice each channel last played
     std::array<const Mix_Chunk*, kChannels> channelChunk_{};  // the clip each channel last played
     std::size_t decodedBytes_ = 0;
     std::size_t mostDecodedBytes_ = kMostDecodedBytes;

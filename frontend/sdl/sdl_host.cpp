@@ -138,43 +138,43 @@ private:
     // Takes in one event; true when it asks for a frame soon (input, or the window needs painting).
     bool handle(const SDL_Event& event, InputBatch& input) {
         switch (event.type) {
-            case SDL_QUIT: closing_ = true; return true;
-            case SDL_RENDER_TARGETS_RESET: dirty_ = true; return true;
-            case SDL_RENDER_DEVICE_RESET:
-                painter_.dropTextures();
-                dirty_ = true;
+        case SDL_QUIT: closing_ = true; return true;
+        case SDL_RENDER_TARGETS_RESET: dirty_ = true; return true;
+        case SDL_RENDER_DEVICE_RESET:
+            painter_.dropTextures();
+            dirty_ = true;
+            return true;
+        case SDL_WINDOWEVENT: return handleWindow(event.window, input);
+        case SDL_KEYDOWN:
+            if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+                if (!event.key.repeat) toggleFullscreen();
                 return true;
-            case SDL_WINDOWEVENT: return handleWindow(event.window, input);
-            case SDL_KEYDOWN:
-                if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
-                    if (!event.key.repeat) toggleFullscreen();
-                    return true;
-                }
-                break;
-            default: break;
+            }
+            break;
+        default: break;
         }
         return input_.translate(event, input);
     }
 
     bool handleWindow(const SDL_WindowEvent& event, InputBatch& input) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_CLOSE: closing_ = true; return true;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_RESIZED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                dirty_ = true;
-                updateGeometry();
-                return true;
-            case SDL_WINDOWEVENT_FOCUS_LOST: return input_.release(input);
-            case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // another refresh rate, maybe another pixel density
-                readFramePeriod();
-                updateGeometry();
-                dirty_ = true;
-                return true;
-            default: return false;
+        case SDL_WINDOWEVENT_CLOSE: closing_ = true; return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            dirty_ = true;
+            updateGeometry();
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: return input_.release(input);
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // another refresh rate, maybe another pixel density
+            readFramePeriod();
+            updateGeometry();
+            dirty_ = true;
+            return true;
+        default: return false;
         }
     }
 
@@ -221,9 +221,9 @@ private:
 
     DrawList last_;
     bool hasLast_ = false;
-    bool dirty_ = true;        // the window needs painting whatever the list says
-    bool paintedLast_ = false; // the last present painted (false: the screen is still)
-    int stillFrames_ = 0;      // presents in a row that had nothing new to show
+    bool dirty_ = true;         // the window needs painting whatever the list says
+    bool paintedLast_ = false;  // the last present painted (false: the screen is still)
+    int stillFrames_ = 0;       // presents in a row that had nothing new to show
     bool closing_ = false;
 
     const Uint64 frequency_ = SDL_GetPerformanceFrequency();

@@ -16,9 +16,9 @@ constexpr std::uint64_t kStoreBudget = 16ull << 20;  // disk kept for text raste
 
 int wrappedAlign(TextAlign align) {
     switch (align) {
-        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextAlign::Center: break;
+    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Center: break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }

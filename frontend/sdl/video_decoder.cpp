@@ -23,7 +23,7 @@ extern "C" {
 namespace mm::sdl {
 namespace {
 
-constexpr std::size_t kPicturesAhead = 6;  // decoded and waiting for their time
+constexpr std::size_t kPicturesAhead = 6;                  // decoded and waiting for their time
 constexpr int kLargestWidth = 1280, kLargestHeight = 720;  // bigger videos are scaled down
 constexpr auto kIdlePoll = std::chrono::milliseconds(10);  // the sound ring drains without telling
 
@@ -90,8 +90,8 @@ ResamplePtr makeResampler(AVCodecContext& audio, const VideoSound& sound) {
 }
 
 struct Picture {
-    double time = 0;       // seconds from the video's start
-    long long index = 0;   // the frame number
+    double time = 0;      // seconds from the video's start
+    long long index = 0;  // the frame number
     int width = 0, height = 0;
     std::vector<unsigned char> pixels;
 };
@@ -154,7 +154,7 @@ private:
     std::condition_variable wake_;
     std::deque<Picture> queue_;
     std::vector<std::vector<unsigned char>> spare_;  // pixel buffers to reuse
-    int generation_ = 0;  // grows with every seek
+    int generation_ = 0;                             // grows with every seek
     double seekTime_ = 0;
     long long seekFrame_ = 0;
     bool endOfFile_ = false, stop_ = false;
@@ -185,7 +185,7 @@ FfmpegVideo::FfmpegVideo(FormatPtr format, int videoIndex, CodecPtr video, int a
     AVRational rate = av_guess_frame_rate(format_.get(), format_->streams[videoIndex_], nullptr);
     if (rate.num > 0 && rate.den > 0) fps_ = av_q2d(rate);
     if (stream.start_time != AV_NOPTS_VALUE) startTime_ = double(stream.start_time) * av_q2d(stream.time_base);
-    double seconds = stream.duration != AV_NOPTS_VALUE ? double(stream.duration) * av_q2d(stream.time_base)
+    double seconds = stream.duration != AV_NOPTS_VALUE     ? double(stream.duration) * av_q2d(stream.time_base)
                      : format_->duration != AV_NOPTS_VALUE ? double(format_->duration) / AV_TIME_BASE
                                                            : 0;
     frameCount_ = stream.nb_frames > 0 ? stream.nb_frames : std::llround(seconds * fps_);
@@ -359,7 +359,7 @@ bool FfmpegVideo::readPacket(int generation, long long fromFrame, double fromTim
         }
         return false;
     }
-    AVCodecContext* codec = packet_->stream_index == videoIndex_                ? video_.get()
+    AVCodecContext* codec = packet_->stream_index == videoIndex_             ? video_.get()
                             : audio_ && packet_->stream_index == audioIndex_ ? audio_.get()
                                                                              : nullptr;
     if (codec && avcodec_send_packet(codec, packet_.get()) >= 0) drain(*codec, generation, fromFrame, fromTime);

@@ -72,7 +72,8 @@ Sequence BirdsController::buttonsActive() {
 }
 
 void BirdsController::update() {
-    common::backKey(pauseScreen, {correctScreen, incorrectScreen}, [this] { Pause(); }, [this] { Resume(); });
+    common::backKey(
+        pauseScreen, {correctScreen, incorrectScreen}, [this] { Pause(); }, [this] { Resume(); });
     if (!shown(choice1butt)) return;
     if (common::Countdown{kPeriod, TimerBar, timePointText}.tick(TimeLeft, timePoint)) {
         life -= 1;

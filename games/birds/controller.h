@@ -93,10 +93,10 @@ protected:
     static void forBanded(int n, const std::vector<std::vector<Ref<Object>>*>& lists,
                           const std::function<void(Object&)>& fn);
 
-    virtual int mixedLevel() const = 0;           // "randLevel" while this kind is on screen in mixed mode
+    virtual int mixedLevel() const = 0;            // "randLevel" while this kind is on screen in mixed mode
     virtual const char* highscoreKey() const = 0;  // the single-mode high score
     virtual char sign() const = 0;                 // '+' or '-', as the question is kept: "3+4"
-    virtual void drawCounts() = 0;                // a, b, c and aText
+    virtual void drawCounts() = 0;                 // a, b, c and aText
     virtual Sequence birbOutside() = 0;
     virtual void afterSetUp() {}
     // The count followed by `one` when it is 1, else by `many`.

@@ -15,7 +15,7 @@ public:
     Ref<Object> volOff;      // shown while the sound is on
     Ref<Object> sureScreen;  // the quit confirmation, with Yes and No
     Ref<Text> AddHS, SubHS, BothHS;
-    Ref<VideoPlayer> vid;    // its sound track follows the sound switch
+    Ref<VideoPlayer> vid;  // its sound track follows the sound switch
 
     void start() override;
     void update() override;  // the back key toggles sureScreen

@@ -33,9 +33,9 @@ struct TimeStep {
 };
 
 struct Countdown {
-    float period = 20;              // seconds; the bar shows timeLeft / period
-    Ref<Image> bar{};               // filled by the time left, if set
-    Ref<Text> pointsText{};         // shows prefix + points, if set
+    float period = 20;       // seconds; the bar shows timeLeft / period
+    Ref<Image> bar{};        // filled by the time left, if set
+    Ref<Text> pointsText{};  // shows prefix + points, if set
     std::string prefix = "+ ";
     std::vector<TimeStep> steps{};  // highest first; the last one also covers what is below it
 

@@ -34,7 +34,7 @@ using Action = std::function<std::optional<std::string>()>;
 struct Request {
     std::string scene;  // a scene to load once passed; when empty, `action` runs instead
     Action action;
-    std::string from;   // the screen the gate was opened on
+    std::string from;  // the screen the gate was opened on
 };
 const Request& request();
 

@@ -13,11 +13,11 @@ namespace mm {
 class HomeMenu : public Component {
 public:
     MM_COMPONENT(HomeMenu)
-    Ref<Object> volOn;       // shown while the sound is off
-    Ref<Object> volOff;      // shown while the sound is on
-    Ref<Object> sureScreen;  // the quit question
-    Ref<Object> HTPScreen;   // the how-to-play video panel
-    Ref<AudioSource> audObj; // the music, found by its tag when first active
+    Ref<Object> volOn;        // shown while the sound is off
+    Ref<Object> volOff;       // shown while the sound is on
+    Ref<Object> sureScreen;   // the quit question
+    Ref<Object> HTPScreen;    // the how-to-play video panel
+    Ref<AudioSource> audObj;  // the music, found by its tag when first active
 
     void start() override;
     void update() override;

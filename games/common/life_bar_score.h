@@ -13,9 +13,9 @@ namespace mm::common {
 
 class LifeBarScore : public Component {
 public:
-    int wrongCount = 0;   // lives lost so far
+    int wrongCount = 0;  // lives lost so far
     int score = 0;
-    float noofLives = 3;  // parts of the life bar
+    float noofLives = 3;      // parts of the life bar
     Ref<Image> lifeBarImage;  // fill = share of lives left; full at the start
     Ref<Text> Scoretext;
 

@@ -12,7 +12,8 @@ AudioSource* findMusic() {
 
 void musicFollowsPanel(const Ref<AudioSource>& music, const Ref<Object>& panel) {
     if (shown(panel) && speaking()) findVoice()->stop();  // the video's own sound takes over
-    if (music) music->volume = shown(panel) ? kMusicSilent : speaking() ? kMusicUnderVoice : kMusicVolume;
+    if (music) music->volume = shown(panel) ? kMusicSilent : speaking() ? kMusicUnderVoice
+                                                                        : kMusicVolume;
 }
 
 }  // namespace mm::common

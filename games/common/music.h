@@ -6,9 +6,9 @@
 
 namespace mm::common {
 
-inline constexpr float kMusicVolume = 0.7f;      // normal play
-inline constexpr float kMusicUnderVoice = 0.12f; // under a spoken prompt
-inline constexpr float kMusicSilent = 0;         // while a video panel is open
+inline constexpr float kMusicVolume = 0.7f;       // normal play
+inline constexpr float kMusicUnderVoice = 0.12f;  // under a spoken prompt
+inline constexpr float kMusicSilent = 0;          // while a video panel is open
 
 // The music's audio source, or null when no object tagged "Music" is active.
 AudioSource* findMusic();

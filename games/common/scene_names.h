@@ -4,10 +4,10 @@
 
 namespace mm::common::scenes {
 
-inline constexpr char Launcher[] = "Launcher";          // the title screen
-inline constexpr char TopicsScreen[] = "TopicsScreen";  // the topic cards
-inline constexpr char GrownUpGate[] = "GrownUpGate";    // the grown-ups' gate
-inline constexpr char GrownUps[] = "GrownUps";          // the grown-ups' corner, behind the gate
+inline constexpr char Launcher[] = "Launcher";           // the title screen
+inline constexpr char TopicsScreen[] = "TopicsScreen";   // the topic cards
+inline constexpr char GrownUpGate[] = "GrownUpGate";     // the grown-ups' gate
+inline constexpr char GrownUps[] = "GrownUps";           // the grown-ups' corner, behind the gate
 inline constexpr char Children[] = "GrownUps_Children";  // the corner's page of the children
 inline constexpr char Progress[] = "GrownUps_Progress";  // the children's progress, from their page
 

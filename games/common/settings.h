@@ -10,15 +10,25 @@
 
 namespace mm::common::settings {
 
-inline constexpr char kTimers[] = "Corner_Timers";            // a Timers value
-inline constexpr char kMusicLevel[] = "Corner_MusicLevel";    // a Level value each
+inline constexpr char kTimers[] = "Corner_Timers";          // a Timers value
+inline constexpr char kMusicLevel[] = "Corner_MusicLevel";  // a Level value each
 inline constexpr char kEffectsLevel[] = "Corner_EffectsLevel";
 inline constexpr char kVoiceLevel[] = "Corner_VoiceLevel";
-inline constexpr char kCardShownPrefix[] = "Corner_Card_";    // + a topic's entry scene: 1 shown, 0 hidden
+inline constexpr char kCardShownPrefix[] = "Corner_Card_";          // + a topic's entry scene: 1 shown, 0 hidden
 inline constexpr char kKeyboardAccess[] = "Corner_KeyboardAccess";  // 1: a focus ring answers Tab, Enter, Space
 
-enum class Timers { Normal = 0, Slower = 1, MuchSlower = 2, Off = 3 };
-enum class Level { Off = 0, Low = 1, Medium = 2, Full = 3 };
+enum class Timers {
+    Normal = 0,
+    Slower = 1,
+    MuchSlower = 2,
+    Off = 3
+};
+enum class Level {
+    Off = 0,
+    Low = 1,
+    Medium = 2,
+    Full = 3
+};
 
 // The stored timer setting; an unknown value reads as Normal.
 Timers timers();

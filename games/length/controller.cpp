@@ -52,11 +52,13 @@ void Length2_GameController::start() {
 }
 
 void Length2_GameController::update() {
-    common::backKey(PausePanel, {GameOverPanel}, [this] { PauseGame(); }, [this] { Resume(); });
+    common::backKey(
+        PausePanel, {GameOverPanel}, [this] { PauseGame(); }, [this] { Resume(); });
 }
 
 void Length2_GameController::checkButton(int x) {
-    const Ref<Text>& chosen = x == 1 ? button1text : x == 2 ? button2text : button3text;
+    const Ref<Text>& chosen = x == 1 ? button1text : x == 2 ? button2text
+                                                            : button3text;
     common::answered(chosen ? chosen->text : std::string(), x == buttonRand, x == buttonRand ? 1 : 0);
     if (x == buttonRand)
         Correct();
@@ -76,7 +78,8 @@ void Length2_GameController::Correct() {
         hscore = score;
         store::set(k::highscore, score);
     }
-    invoke("Reload", [this] { Reload(); }, kAnswerShown);
+    invoke(
+        "Reload", [this] { Reload(); }, kAnswerShown);
 }
 
 void Length2_GameController::Incorrect() {
@@ -89,10 +92,12 @@ void Length2_GameController::Incorrect() {
     if (lives > 0) {
         if (Result) Result->text = "Try Again";
         common::say(common::kTryAgain);
-        invoke("TryAgain", [this] { TryAgain(); }, kAnswerShown);
+        invoke(
+            "TryAgain", [this] { TryAgain(); }, kAnswerShown);
         return;
     }
-    invoke("GameOver", [this] { GameOver(); }, kAnswerShown);
+    invoke(
+        "GameOver", [this] { GameOver(); }, kAnswerShown);
 }
 
 // After the last wrong answer's moment: the panel stays until one of its buttons is used.

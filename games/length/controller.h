@@ -30,10 +30,10 @@ public:
     int score = 0;
     int lives = 0;
     int hscore = 0;
-    bool hand = true;    // this question counts hand spans
-    std::string type;    // the options' unit: " Handspan" or " Fingers"
+    bool hand = true;  // this question counts hand spans
+    std::string type;  // the options' unit: " Handspan" or " Fingers"
     Ref<Text> button1text, button2text, button3text;
-    Ref<Text> Result;    // "Correct", "Try Again" or empty
+    Ref<Text> Result;  // "Correct", "Try Again" or empty
     Ref<Text> Score;
     Ref<Text> GO_Score, GO_Highscore;
     std::vector<Ref<Object>> life;  // the life icons

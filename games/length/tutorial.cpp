@@ -8,7 +8,8 @@ namespace mm {
 
 void Length2_PlayController::start() {
     time::setScale(1);
-    invoke("Instruction", [this] { Instruction(); }, 0, 1);
+    invoke(
+        "Instruction", [this] { Instruction(); }, 0, 1);
 }
 
 void Length2_PlayController::Instruction() {

@@ -12,9 +12,9 @@ namespace mm {
 class Length2_PlayController : public Component {
 public:
     MM_COMPONENT(Length2_PlayController)
-    int count = 0;         // steps taken
-    Ref<Object> obj;       // the object that glides onto the strip
-    bool objMove = false;  // the glide has started
+    int count = 0;           // steps taken
+    Ref<Object> obj;         // the object that glides onto the strip
+    bool objMove = false;    // the glide has started
     Ref<PointingHand> hand;  // presses the right answer once the object lies on the strip
     Ref<Object> answer;      // the right answer's button
     Ref<Object> OptionPanel;

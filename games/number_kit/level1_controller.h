@@ -14,24 +14,24 @@ class ControllerScriptLvl2 : public Component {
 public:
     MM_COMPONENT(ControllerScriptLvl2)
     static inline Ref<ControllerScriptLvl2> cs2;  // the live controller
-    Ref<Object> spawnPos;       // launch point; characters go under its parent
-    Ref<Object> finalPos;       // its parent is where the answer copies gather
-    Ref<Object> thumbsDownImg;  // the wrong-landing sign
+    Ref<Object> spawnPos;                         // launch point; characters go under its parent
+    Ref<Object> finalPos;                         // its parent is where the answer copies gather
+    Ref<Object> thumbsDownImg;                    // the wrong-landing sign
     std::vector<Ref<Object>> characterTemplates;  // each named after its value
     Ref<Object> gameoverPanel;
-    std::vector<std::string> threeResults;        // the options, correct first
-    std::vector<Ref<Text>> allTextElements;       // one label per box template
-    std::vector<Ref<Object>> allBoxes;            // the three box templates
-    std::vector<Ref<Object>> spawnPositions;      // where the box copies stand
-    bool isForceApplied = false;                  // the shot lock
-    std::vector<Ref<Object>> currentOptions;      // the box copies
-    std::vector<int> availableNumbers;            // the pool the options are drawn from
-    std::vector<Ref<Object>> spawnedCopies;       // the answer copies
+    std::vector<std::string> threeResults;    // the options, correct first
+    std::vector<Ref<Text>> allTextElements;   // one label per box template
+    std::vector<Ref<Object>> allBoxes;        // the three box templates
+    std::vector<Ref<Object>> spawnPositions;  // where the box copies stand
+    bool isForceApplied = false;              // the shot lock
+    std::vector<Ref<Object>> currentOptions;  // the box copies
+    std::vector<int> availableNumbers;        // the pool the options are drawn from
+    std::vector<Ref<Object>> spawnedCopies;   // the answer copies
     Ref<Object> currChar;
-    Ref<Object> currHitObj;                       // the box of a correct landing
-    std::vector<Ref<Object>> answerTargetpos;     // answer slots, each with an image shown while filled
-    Ref<Text> ResultText;                         // R
-    Ref<Text> number1Text;                        // V
+    Ref<Object> currHitObj;                    // the box of a correct landing
+    std::vector<Ref<Object>> answerTargetpos;  // answer slots, each with an image shown while filled
+    Ref<Text> ResultText;                      // R
+    Ref<Text> number1Text;                     // V
     int correctNo = 0;
     int characterValue = 0;
     int selectedTemplateNo = 0;

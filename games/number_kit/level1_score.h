@@ -12,7 +12,7 @@ namespace mm {
 class ScoreManagerLvl2 : public common::LifeBarScore {
 public:
     MM_COMPONENT(ScoreManagerLvl2)
-    static inline Ref<ScoreManagerLvl2> sm;  // the live score keeper
+    static inline Ref<ScoreManagerLvl2> sm;      // the live score keeper
     std::shared_ptr<AnimationClip> ShooterAnim;  // the aim clip every character shares
 
     void start() override;

@@ -17,19 +17,19 @@ class ControllerScriptLvl3 : public Component {
 public:
     MM_COMPONENT(ControllerScriptLvl3)
     static inline Ref<ControllerScriptLvl3> cs;  // the live controller
-    float radius = 1;               // of the circle of comet positions, in world units
-    Ref<Object> Spaceshooter;       // the ship, "BattleShip"
+    float radius = 1;                            // of the circle of comet positions, in world units
+    Ref<Object> Spaceshooter;                    // the ship, "BattleShip"
     int numberofEnemies = 8;
-    Ref<Object> EnemyCometTemplate; // its first child is the body with the comet component
-    Ref<Object> spawnPosTemplate;   // a comet position marker
-    Ref<Object> hitTemplate;        // the burst of a correct hit
-    Ref<Object> wronghitTemplate;   // the effect of a wrong hit or a comet reaching the ship
+    Ref<Object> EnemyCometTemplate;  // its first child is the body with the comet component
+    Ref<Object> spawnPosTemplate;    // a comet position marker
+    Ref<Object> hitTemplate;         // the burst of a correct hit
+    Ref<Object> wronghitTemplate;    // the effect of a wrong hit or a comet reaching the ship
     Ref<Object> GameOverPanel;
     std::vector<Ref<Object>> spawnPositionsList;  // the markers, in order of creation
     std::vector<Ref<Text>> allTexts;              // the current comets' labels, oldest first
     bool isLeft = false;
     bool isRight = false;
-    bool isGameOver = false;        // no comet moves once it is set
+    bool isGameOver = false;  // no comet moves once it is set
 
     void start() override;
 

@@ -9,7 +9,8 @@
 namespace mm {
 
 void NumberKitPause::update() {
-    common::backKey(pauseScreen, {gameoverPanel}, [this] { Pause(); }, [this] { Resume(); });
+    common::backKey(
+        pauseScreen, {gameoverPanel}, [this] { Pause(); }, [this] { Resume(); });
 }
 
 void NumberKitPause::Pause() {

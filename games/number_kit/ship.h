@@ -12,8 +12,8 @@ public:
     MM_COMPONENT(Bulletshooter)
     Ref<Object> bulletPosition;  // the muzzle
     Ref<Object> bulletTemplate;
-    float speed = 10;            // turning, degrees a second
-    int notoHit = 0;             // the product that counts as a correct hit
+    float speed = 10;  // turning, degrees a second
+    int notoHit = 0;   // the product that counts as a correct hit
     Ref<Text> textonShip;
 
     void update() override;  // Space fires; the axis and the turn buttons turn (nothing while time stands still)

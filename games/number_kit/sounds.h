@@ -24,8 +24,8 @@ public:
     Level2Sounds level2Sounds;
     std::string buttonClickSound;
     static inline Ref<SoundManager2> sm;  // the live sound manager
-    Ref<AudioSource> asc;       // effects: the source on this object
-    Ref<AudioSource> voiceSrc;  // voice: the first source on this object or its children, so the same one
+    Ref<AudioSource> asc;                 // effects: the source on this object
+    Ref<AudioSource> voiceSrc;            // voice: the first source on this object or its children, so the same one
     std::string gameOverSound;
 
     void start() override;

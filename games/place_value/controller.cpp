@@ -44,11 +44,13 @@ void GameController::start() {
 
 void GameController::Play() {
     if (animator) animator->setBool("bearmove", true);
-    invoke("stopanim", [this] { stopanim(); }, kPause);
+    invoke(
+        "stopanim", [this] { stopanim(); }, kPause);
     for (auto* o : {&ui, &life1, &life2, &life3}) show(*o, true);
     lives = 3;
     setText(MainScore, std::to_string(mainscore));
-    invoke("StartGame", [this] { StartGame(); }, kPause);
+    invoke(
+        "StartGame", [this] { StartGame(); }, kPause);
 }
 
 void GameController::stopanim() {
@@ -143,7 +145,8 @@ void GameController::Submit() {
         showAnswer();
         lives -= 1;
     }
-    invoke("StartGame", [this] { StartGame(); }, kPause);
+    invoke(
+        "StartGame", [this] { StartGame(); }, kPause);
 }
 
 // Closes the question with its feedback word and sound.
@@ -168,19 +171,21 @@ void GameController::showAnswer() {
 }
 
 void GameController::update() {
-    common::backKey(PauseScreen, {gameoverscreen}, [this] { PauseGame(); }, [this] { Resume(); });
+    common::backKey(
+        PauseScreen, {gameoverscreen}, [this] { PauseGame(); }, [this] { Resume(); });
     common::showLives({life1, life2, life3}, lives);
     if (lives == 0 && over_) GameOver();
     // Between questions the bar and the points stay as they were.
     if (!timer_.runDown(TimeLeft, GameStarted)) return;
     GameStarted = false;
-    if (onetime) return;  // the time-out is handled once, though the time stays out until the next question
+    if (onetime) return;             // the time-out is handled once, though the time stays out until the next question
     common::answered("", false, 0);  // the time ran out
     answered("Time's Up", "wrong");
     common::say(common::kTimeUp);
     showAnswer();
     lives -= 1;
-    invoke("StartGame", [this] { StartGame(); }, kPause);
+    invoke(
+        "StartGame", [this] { StartGame(); }, kPause);
     onetime = true;
 }
 

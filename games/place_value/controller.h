@@ -15,9 +15,9 @@ namespace mm {
 class GameController : public Component {
 public:
     MM_COMPONENT(GameController)
-    Ref<Animator> animator;  // the bear: "bearmove" is true while it walks in
-    Ref<Object> NumText;     // caption shown only while a question is open
-    Ref<Text> Number;        // the number to build, then the feedback word
+    Ref<Animator> animator;                     // the bear: "bearmove" is true while it walks in
+    Ref<Object> NumText;                        // caption shown only while a question is open
+    Ref<Text> Number;                           // the number to build, then the feedback word
     Ref<Text> Scoretxt1, Scoretxt2, Scoretxt3;  // built in the ones, tens and hundreds place
     Ref<Text> Total;
     Ref<Text> MainScore;
@@ -30,11 +30,11 @@ public:
     Ref<Object> PauseScreen;
     Ref<Object> ui;  // the in-game display
     int lives = 3;
-    int Score = 0;  // the running total of the question
-    int num = 0;    // the number to build
+    int Score = 0;                      // the running total of the question
+    int num = 0;                        // the number to build
     Ref<Object> Honey, Honey1, Honey2;  // drop templates: ones, tens, hundreds
-    bool GameStarted = false;  // a question is open and its timer runs
-    bool onetime = false;      // this question's time-out has been handled
+    bool GameStarted = false;           // a question is open and its timer runs
+    bool onetime = false;               // this question's time-out has been handled
     int count_o = 0, count_t = 0, count_h = 0;
     int mainscore = 0;
     int Highsc = 0;

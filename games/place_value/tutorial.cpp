@@ -32,12 +32,14 @@ void PlayController::awake() { os::keepScreenOn(true); }
 void PlayController::start() {
     time::setScale(1);
     if (animator1) animator1->setBool("bearmove", true);
-    invoke("stopanim", [this] { stopanim(); }, 2);
+    invoke(
+        "stopanim", [this] { stopanim(); }, 2);
     for (auto* t : {&txt, &Scoretxt1, &Scoretxt2, &Scoretxt3, &Total}) setText(*t, "");
     show(PotEmpty, true);
     show(PotFull, false);
     Timer = 0;
-    invoke("Instruction", [this] { Instruction(); }, 0.2, 1);
+    invoke(
+        "Instruction", [this] { Instruction(); }, 0.2, 1);
 }
 
 void PlayController::stopanim() {

@@ -14,15 +14,15 @@ namespace mm {
 class PlayController : public Component {
 public:
     MM_COMPONENT(PlayController)
-    Ref<Animator> animator1;  // the bear: "bearmove" is true while it walks in
+    Ref<Animator> animator1;             // the bear: "bearmove" is true while it walks in
     Ref<Object> Panel1, Panel2, Panel3;  // ones, tens, hundreds
     Ref<Text> Scoretxt1, Scoretxt2, Scoretxt3;
     Ref<Text> txt;  // the tutorial's message line
     Ref<Text> Total;
     Ref<Object> Honey, Honey1, Honey2;  // the question's drop templates
     Ref<Object> PotEmpty, PotFull;
-    int Timer = 0;  // step counter of the script
-    Ref<PointingHand> hand;  // presses each place's button as its drop falls, then Submit
+    int Timer = 0;                             // step counter of the script
+    Ref<PointingHand> hand;                    // presses each place's button as its drop falls, then Submit
     Ref<Object> once, tens, hundreds, Submit;  // the buttons it presses
 
     void awake() override;

@@ -61,7 +61,8 @@ void Tess1LevelManager::start() {
 }
 
 void Tess1LevelManager::update() {
-    common::backKey(pauseScreen, {correctScreen, incorrectScreen}, [this] { Pause(); }, [this] { Resume(); });
+    common::backKey(
+        pauseScreen, {correctScreen, incorrectScreen}, [this] { Pause(); }, [this] { Resume(); });
     // The clock stands still from the frame a panel opens, so nothing runs out behind it.
     if (panelUp()) return;
     // The time-out comes in the frame the clock runs out, so no press lands between the two.
@@ -70,7 +71,7 @@ void Tess1LevelManager::update() {
         loseLife();
         if (IncoAudio) IncoAudio->play();
         lifeHandler();
-        if (timePoint > 0) clock.showPoints(timePoint);  // a lost game never offers "+ 0"
+        if (timePoint > 0) clock.showPoints(timePoint);                  // a lost game never offers "+ 0"
         if (timePoint > 0 && lives() > 0) common::say(common::kTimeUp);  // else the game over says it all
     }
     if (timePoint <= 0 || lives() <= 0) {

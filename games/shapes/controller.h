@@ -24,7 +24,7 @@ public:
     int temp = 0;                        // index in Levels of the spawned level
     Ref<Object> H1, H2, H3;              // the hearts; H1 dims first
     Ref<Text> timePointText;
-    int timePoint = 3;                   // what winning now would earn
+    int timePoint = 3;  // what winning now would earn
     Ref<Image> TimerBar;
     float TimeLeft = kClock;
     Ref<Object> pauseScreen;

@@ -14,13 +14,13 @@ public:
     MM_COMPONENT(Tess1DragDrop)
     static constexpr float kTrayLine = -125;  // below this anchored y a release goes home at once
 
-    Ref<Canvas> canvas;          // turns pointer movement into layout units
-    Vec2 startPos;               // home: the anchored position in the tray at creation
+    Ref<Canvas> canvas;  // turns pointer movement into layout units
+    Vec2 startPos;       // home: the anchored position in the tray at creation
     Ref<CanvasGroup> canvasGroup;
-    Ref<Object> onShadow;        // the frame of the slots
-    Ref<Object> onPanel;         // the tray's content
+    Ref<Object> onShadow;  // the frame of the slots
+    Ref<Object> onPanel;   // the tray's content
     Ref<Camera> cam;
-    Vec2 CurrentPos;             // viewport point (0..1) at the end of the last drag
+    Vec2 CurrentPos;  // viewport point (0..1) at the end of the last drag
 
     void awake() override;
     bool handles(Pointer p) const override {

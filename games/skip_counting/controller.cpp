@@ -16,17 +16,16 @@
 namespace mm {
 
 namespace {
-constexpr float kLeafTime = 10;         // seconds for each leaf
-constexpr float kCircleSpeed = 20;      // degrees a second of the snake's circling
+constexpr float kLeafTime = 10;     // seconds for each leaf
+constexpr float kCircleSpeed = 20;  // degrees a second of the snake's circling
 constexpr Vec2 kSquashed{0.8f, 0.8f};
-constexpr float kGrowth = 0.3f;         // what each eaten frog adds to the snake's scale
+constexpr float kGrowth = 0.3f;  // what each eaten frog adds to the snake's scale
 
 struct TargetRange {
     int from, to;  // T is drawn from [from, to)
 };
 // Indexed by the jump j (2 to 9); every lower bound is 5j, so T - 5j is never negative.
-constexpr TargetRange kTargets[10] = {{}, {}, {10, 100}, {15, 99}, {20, 100}, {25, 100},
-                                      {30, 96}, {35, 98}, {40, 96}, {45, 99}};
+constexpr TargetRange kTargets[10] = {{}, {}, {10, 100}, {15, 99}, {20, 100}, {25, 100}, {30, 96}, {35, 98}, {40, 96}, {45, 99}};
 
 void setText(const Ref<Text>& t, const std::string& s) {
     if (t) t->text = s;
@@ -93,7 +92,8 @@ std::string ControllerScript1::taskShort() const {
 }
 
 void ControllerScript1::InvokePosition() {
-    invoke("RandomTargetPosition", [this] { RandomTargetPosition(); }, 2);
+    invoke(
+        "RandomTargetPosition", [this] { RandomTargetPosition(); }, 2);
 }
 
 void ControllerScript1::SpawnFrog() {

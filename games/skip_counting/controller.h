@@ -17,31 +17,31 @@ public:
     MM_COMPONENT(ControllerScript1)
     static inline Ref<ControllerScript1> cs;  // the scene's one controller, set when first active
 
-    Ref<Object> frog;           // the frog on the board, or none
-    Ref<Object> centerObj;      // the snake circles its position
-    Ref<Object> frogTemplate;   // spawned under parentCanvas at its own local place: the start place
+    Ref<Object> frog;          // the frog on the board, or none
+    Ref<Object> centerObj;     // the snake circles its position
+    Ref<Object> frogTemplate;  // spawned under parentCanvas at its own local place: the start place
     Ref<Object> vortexParticle;
-    Ref<Object> prevLeaf;       // where the frog jumps back to after the snake ate it
-    Ref<Object> currentLeaf;    // the leaf touched last
-    Ref<Object> frogLeaf;       // the leaf the frog sits on or hops to; none while it waits at the start place
+    Ref<Object> prevLeaf;     // where the frog jumps back to after the snake ate it
+    Ref<Object> currentLeaf;  // the leaf touched last
+    Ref<Object> frogLeaf;     // the leaf the frog sits on or hops to; none while it waits at the start place
     Ref<Object> splashParticle;
-    Ref<Object> parentCanvas;   // the frog and the effects are spawned under it
-    Ref<Object> GameOverPanel;  // grown from scale 0 to 1 at game over
+    Ref<Object> parentCanvas;          // the frog and the effects are spawned under it
+    Ref<Object> GameOverPanel;         // grown from scale 0 to 1 at game over
     std::vector<Ref<Object>> pathArr;  // every leaf; element 0 is the first leaf of the path
     Ref<Object> snake;
-    int randomstartflag = 0;    // 1 once jump sizes are drawn at random
+    int randomstartflag = 0;      // 1 once jump sizes are drawn at random
     bool changetimerflag = true;  // false freezes the timer and the circling
-    Ref<Text> snakeText;        // the task
-    Ref<Image> fillImage;       // the timer: fill = time left / 10
-    int currTargetPos = 0;      // T
-    int jumpvalue = 0;          // j
+    Ref<Text> snakeText;          // the task
+    Ref<Image> fillImage;         // the timer: fill = time left / 10
+    int currTargetPos = 0;        // T
+    int jumpvalue = 0;            // j
     float TimeLeft = 0;
     Ref<Animation> snakedialogues;  // the snake's speech; its clip plays and stops
     bool istimerenabled = false;
     bool isAnsweredWrongly = false;  // true while the snake hunts; the circling pauses
-    bool invokeOnce = false;    // armed in the timer's last second: the next 0 takes a life
+    bool invokeOnce = false;         // armed in the timer's last second: the next 0 takes a life
     bool isGameOver = false;
-    Vec2 initPosition;          // the snake's home, taken when play starts
+    Vec2 initPosition;  // the snake's home, taken when play starts
     float initRotation = 0;
 
     void start() override;

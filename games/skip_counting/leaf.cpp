@@ -81,7 +81,8 @@ void TouchScript::touched() {
     cs->currentLeaf = object();
     cs->EnableDisableClick(false);
     playOnce(&SoundManagerfrog::frogCroakSound);
-    invoke("Splash", [this] { Splash(); }, kLanding);
+    invoke(
+        "Splash", [this] { Splash(); }, kLanding);
 
     ScoreManagerfrogGame* score = ScoreManagerfrogGame::sm.get();
     int n = leafNumber(object());
@@ -101,7 +102,8 @@ void TouchScript::touched() {
         startSequence(cs->LeafAnimation(object(), cs->frog));
         if (score) score->UpdateScore();
         cs->prevLeaf = object();
-        invoke("backtostart", [this] { backtostart(); }, 2);
+        invoke(
+            "backtostart", [this] { backtostart(); }, 2);
         i = 0;
     } else {
         cs->changetimerflag = false;
@@ -175,7 +177,8 @@ void TouchScript::resetpos() {
     if (Object* frog = cs->frog.get(); frog && cs->prevLeaf) jumpFrog(*frog, *cs->prevLeaf);
     playOnce(&SoundManagerfrog::frogCroakSound);
     // The splash comes at this leaf, the one that was missed, not where the frog lands.
-    invoke("Splash", [this] { Splash(); }, kLanding);
+    invoke(
+        "Splash", [this] { Splash(); }, kLanding);
     cs->ResetTimer();
     cs->changetimerflag = true;
 }

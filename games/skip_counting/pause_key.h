@@ -15,7 +15,7 @@ public:
     Ref<Object> pauseScreen;
     Ref<Object> playPanel;
     Ref<Object> GameOverPanel;
-    Ref<Button> pause;   // the buttons whose bindings the key runs
+    Ref<Button> pause;  // the buttons whose bindings the key runs
     Ref<Button> resume;
 
     void update() override {
@@ -24,7 +24,8 @@ public:
             auto bindings = b->onClick;  // a binding may load a scene
             for (auto& fn : bindings) fn();
         };
-        common::backKey(pauseScreen, {playPanel, GameOverPanel}, [&] { press(pause); }, [&] { press(resume); });
+        common::backKey(
+            pauseScreen, {playPanel, GameOverPanel}, [&] { press(pause); }, [&] { press(resume); });
     }
     void fields(FieldVisitor& f) override {
         f("pauseScreen", pauseScreen);

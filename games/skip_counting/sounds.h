@@ -19,8 +19,8 @@ public:
     std::string snakeHiss;
     std::string buttonSound;
     std::string wellDonevoice;
-    std::string timeUpSound;       // a life lost to the leaf timer
-    Ref<AudioSource> asc;          // the source on this object, taken when first active
+    std::string timeUpSound;  // a life lost to the leaf timer
+    Ref<AudioSource> asc;     // the source on this object, taken when first active
     Ref<AudioSource> voiceSource;
 
     void start() override;

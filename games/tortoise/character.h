@@ -13,9 +13,9 @@ public:
     MM_COMPONENT(CharacterScript)
     float speed = 10;  // units per second
     bool isBox = false;
-    Vec2 dir{0, 1};  // on a box: from the tortoise to the box, set at a right answer
+    Vec2 dir{0, 1};                         // on a box: from the tortoise to the box, set at a right answer
     std::vector<Ref<Object>> wrongOptions;  // on a tortoise: objects named after its wrong answers
-    bool judged = false;  // on a tortoise: named at a box, rightly or not; it is judged no more
+    bool judged = false;                    // on a tortoise: named at a box, rightly or not; it is judged no more
 
     void update() override;
     void onTouched() override;

@@ -25,7 +25,7 @@ constexpr float kZoomSize = 2.5f;
 constexpr float kNormalSize = 5;
 constexpr Vec2 kZoomShift{9, 0};  // from the camera's first place
 constexpr float kSizeIn = 0.8f, kMoveTime = 1.5f;
-constexpr double kZoomHold = 5;     // from the start of the zoom to the way back
+constexpr double kZoomHold = 5;      // from the start of the zoom to the way back
 constexpr float kFollowLead = 2.5f;  // how far left of the view's centre the tortoise may crawl
 constexpr float kSpeedStep = 0.3f;
 
@@ -53,7 +53,8 @@ void ControllerScript::start() {
 }
 
 void ControllerScript::OnclickPlayButton() {
-    invoke("SpawnRandomTortoise", [this] { SpawnRandomTortoise(); }, 0);
+    invoke(
+        "SpawnRandomTortoise", [this] { SpawnRandomTortoise(); }, 0);
     DisableBoxColliders(true);
     if (auto* sound = SoundManagerScript::sm.get()) sound->PlayCrawlSoundRepeat();
 }
@@ -176,7 +177,8 @@ void ControllerScript::DisableBoxColliders(bool value) {
 void ControllerScript::ChangeTimescale(int value) { time::setScale(static_cast<float>(value)); }
 
 void ControllerScript::update() {
-    common::backKey(pauseScreen, {gameOverPanel}, [this] { Pause(); }, [this] { Resume(); });
+    common::backKey(
+        pauseScreen, {gameOverPanel}, [this] { Pause(); }, [this] { Resume(); });
 }
 
 void ControllerScript::Pause() {

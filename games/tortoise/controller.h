@@ -23,16 +23,16 @@ public:
     Ref<Object> wrongParticle;
     Ref<Object> correctParticle;
     Ref<Object> pauseButton;
-    std::string boxName;               // the option box touched last
+    std::string boxName;                   // the option box touched last
     std::vector<Ref<Object>> tortoiseArr;  // templates, in difficulty groups of five
     std::vector<std::string> fourRandom;   // the answer first, then the wrong names drawn
     std::vector<Ref<Text>> fourTexts;      // the option texts; each one's parent is an option box
     int rndmNo = 0;                        // index of the template spawned last
     Vec2 cameraInitPos;
-    Ref<Object> pauseScreen;  // the pause panel, opened by the pause button and the back key
-    Ref<Text> gameOverScore;    // on the game-over panel: the score,
-    Ref<Text> gameOverReason;   // why the game ended,
-    Ref<Image> gameOverPicture; // and a picture of it
+    Ref<Object> pauseScreen;     // the pause panel, opened by the pause button and the back key
+    Ref<Text> gameOverScore;     // on the game-over panel: the score,
+    Ref<Text> gameOverReason;    // why the game ended,
+    Ref<Image> gameOverPicture;  // and a picture of it
 
     void update() override;  // the back key pauses and resumes
     void Pause();            // shows pauseScreen and stops time

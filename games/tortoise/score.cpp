@@ -25,7 +25,8 @@ void ScoreManagerScript::WrongAnswerSelected() {
 
 void ScoreManagerScript::UpdateScore() {
     if (ScoreText) tween::scale(ScoreText->object(), {0, 0}, kScoreBeat);
-    invoke("IncreaseScore", [this] { IncreaseScore(); }, kScoreBeat);
+    invoke(
+        "IncreaseScore", [this] { IncreaseScore(); }, kScoreBeat);
 }
 
 void ScoreManagerScript::IncreaseScore() {

@@ -13,9 +13,9 @@ public:
     MM_COMPONENT(ScoreManagerScript)
     static inline Ref<ScoreManagerScript> sm;  // the scene's one score manager, set when first active
 
-    int score = 0;       // right answers so far
-    int wrongCount = 0;  // stars lost so far
-    int gotAway = 0;     // of them, to tortoises that reached the far end unnamed
+    int score = 0;                   // right answers so far
+    int wrongCount = 0;              // stars lost so far
+    int gotAway = 0;                 // of them, to tortoises that reached the far end unnamed
     std::vector<Ref<Object>> stars;  // in the order they are lost
     Ref<Text> ScoreText;
 

@@ -7,7 +7,10 @@ void SoundManagerScript::start() {
     asc = object().get<AudioSource>();
 }
 
-void SoundManagerScript::PlayCrawlSoundRepeat() { invoke("CrawlSound", [this] { CrawlSound(); }, 0, 1); }
+void SoundManagerScript::PlayCrawlSoundRepeat() {
+    invoke(
+        "CrawlSound", [this] { CrawlSound(); }, 0, 1);
+}
 
 void SoundManagerScript::CrawlSound() {
     if (crawlSource) crawlSource->play();

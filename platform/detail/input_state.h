@@ -50,7 +50,7 @@ public:
     // Keyboard access (focus.cpp): the focus moves over the buttons a tap could press now.
     void setKeyboardAccess(bool on);
     bool keyboardAccess() const { return keyboardAccess_; }
-    Object* focused() const;  // the focused button while a tap could press it, else null
+    Object* focused() const;                   // the focused button while a tap could press it, else null
     void arrowsRead() { arrowsRead_ = true; }  // the screen steers with Left and Right
     // Adds the ring round the focused button, above everything drawn so far.
     void drawFocusRing(DrawList& list) const;
@@ -66,9 +66,9 @@ private:
     bool arrowsRead_ = false;  // since the scene was loaded
     Ref<Object> focused_;
     PointerState pointer_;
-    double guardEnd_ = 0;   // real time from which the screen takes presses
+    double guardEnd_ = 0;    // real time from which the screen takes presses
     bool dropping_ = false;  // the press held now reaches nothing, up to its release
-    struct Gesture {  // one press, from down to up
+    struct Gesture {         // one press, from down to up
         Ref<Object> pressTarget, dragTarget, touched;
         bool dragging = false;
         Vec2 downAt;

@@ -5,9 +5,9 @@
 namespace mm::kit {
 
 namespace {
-constexpr float kLine = 4;         // the baseline and top line, as thin as lines go
-constexpr float kWords = 36;       // the smallest text there is
-constexpr float kGap = 0.25f;      // of a column, between two bars
+constexpr float kLine = 4;     // the baseline and top line, as thin as lines go
+constexpr float kWords = 36;   // the smallest text there is
+constexpr float kGap = 0.25f;  // of a column, between two bars
 }  // namespace
 
 BarChart& barChart(Object& parent, const ChartDef& def) {

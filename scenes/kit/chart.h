@@ -12,7 +12,7 @@ namespace mm::kit {
 struct ChartDef {
     std::string name = "chart";
     Vec2 at{};
-    Vec2 size{760, 250};          // the bars' room, without the words around it
+    Vec2 size{760, 250};  // the bars' room, without the words around it
     int bars = 30;
     std::string first = "30 days ago", last = "Today";
 };

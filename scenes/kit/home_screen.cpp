@@ -69,12 +69,10 @@ Home homeScreen(Scene& scene, const HomeDef& def) {
     corner(ui, def.howToPlay, {kHowToPlayX, layout::kTopRight.y}, "icon_question");
     // Each half of the sound switch shows the sound as it is now: a crossed speaker while it is off.
     if (!def.soundOn.name.empty()) {
-        home.soundOn = button(ui, {def.soundOn.name, {kSoundX, layout::kTopRight.y}, layout::kRoundButton, Style::Round,
-                                   "", "icon_sound_off"},
+        home.soundOn = button(ui, {def.soundOn.name, {kSoundX, layout::kTopRight.y}, layout::kRoundButton, Style::Round, "", "icon_sound_off"},
                               def.soundOn.onClick)
                            .object();
-        home.soundOff = button(ui, {def.soundOff.name, {kSoundX, layout::kTopRight.y}, layout::kRoundButton,
-                                    Style::Round, "", "icon_sound_on"},
+        home.soundOff = button(ui, {def.soundOff.name, {kSoundX, layout::kTopRight.y}, layout::kRoundButton, Style::Round, "", "icon_sound_on"},
                                def.soundOff.onClick)
                             .object();
     }

@@ -33,8 +33,8 @@ struct ScoreLine {
 
 struct HomeDef {
     std::string title{}, subtitle{};
-    float columnX = 0;                 // where the words, Play and the scores stand
-    Action play{};                     // the big "Play"
+    float columnX = 0;  // where the words, Play and the scores stand
+    Action play{};      // the big "Play"
     std::string scoresHeading = "Best scores";
     std::vector<ScoreLine> scores{};
     std::string backTo = common::scenes::Launcher;  // the back button's scene, loaded by build number; empty: none
@@ -43,9 +43,9 @@ struct HomeDef {
 };
 
 struct Home {
-    Object* ui = nullptr;            // the canvas, for the game's own elements and panels
-    std::vector<Text*> scores{};     // in the order of HomeDef::scores
-    Ref<Object> soundOn{}, soundOff{}; // the two halves of the sound switch
+    Object* ui = nullptr;               // the canvas, for the game's own elements and panels
+    std::vector<Text*> scores{};        // in the order of HomeDef::scores
+    Ref<Object> soundOn{}, soundOff{};  // the two halves of the sound switch
 };
 
 Home homeScreen(Scene& scene, const HomeDef& def);

@@ -14,9 +14,7 @@ namespace {
 // Where a button stands on every panel, from the left: the way home, playing again,
 // going on, how to play, stopping; others after them.
 int rank(const std::string& icon) {
-    static const std::map<std::string, int> ranks{{"icon_home", 0},     {"icon_retry", 1}, {"icon_restart", 1},
-                                                  {"icon_next", 2},     {"icon_play", 2},  {"icon_question", 3},
-                                                  {"icon_close", 4}};
+    static const std::map<std::string, int> ranks{{"icon_home", 0}, {"icon_retry", 1}, {"icon_restart", 1}, {"icon_next", 2}, {"icon_play", 2}, {"icon_question", 3}, {"icon_close", 4}};
     auto it = ranks.find(icon);
     return it == ranks.end() ? 5 : it->second;
 }

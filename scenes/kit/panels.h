@@ -16,11 +16,11 @@ namespace mm::kit {
 // A big button on a panel, named after the operation it is bound to.
 struct PanelButton {
     std::string name{};
-    std::string icon{}; // an icon_ picture, or empty
+    std::string icon{};  // an icon_ picture, or empty
     std::function<void()> onClick{};
     Style style = Style::Primary;
-    std::string label{}; // words instead of (or beside) the icon
-    int slot = -1;      // buttons given the same slot take turns in one place; -1 is a place of its own
+    std::string label{};  // words instead of (or beside) the icon
+    int slot = -1;        // buttons given the same slot take turns in one place; -1 is a place of its own
 };
 
 // "Paused", with Resume (play) and a way home.
@@ -28,13 +28,13 @@ Object& pausePanel(Object& ui, std::function<void()> onResume, std::function<voi
                    const std::string& name = "pauseScreen");
 
 struct ResultDef {
-    std::string name{}; // "correctScreen"
-    std::string title{}; // "Well done!"
-    std::string clip{}; // played each time the panel is shown, or none
-    std::string best{}; // names of the high-score and score texts, or empty
+    std::string name{};   // "correctScreen"
+    std::string title{};  // "Well done!"
+    std::string clip{};   // played each time the panel is shown, or none
+    std::string best{};   // names of the high-score and score texts, or empty
     std::string score{};
-    std::string note{}; // a line under the score, built hidden, or empty
-    std::string reason{}; // a game over's line of why it ended, a picture before it, in the note's place; or empty
+    std::string note{};    // a line under the score, built hidden, or empty
+    std::string reason{};  // a game over's line of why it ended, a picture before it, in the note's place; or empty
 };
 struct ResultPanel {
     Object* panel = nullptr;
@@ -43,8 +43,8 @@ struct ResultPanel {
     Text* score = nullptr;
     Text* note = nullptr;
     Text* reason = nullptr;
-    Image* reasonPicture = nullptr; // named after the reason line with "Picture"; the game gives it its sprite
-    std::vector<Button*> buttons{}; // in the order given
+    Image* reasonPicture = nullptr;  // named after the reason line with "Picture"; the game gives it its sprite
+    std::vector<Button*> buttons{};  // in the order given
 };
 // A result panel with up to three places for buttons, centred in a row along its bottom.
 ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<PanelButton>& buttons);

@@ -14,15 +14,15 @@
 namespace mm::kit {
 
 struct TopBarDef {
-    std::string pause = "Pause";                      // the pause button
-    std::string timer = "TimerBar";                   // the timer's fill bar (its back is "TimerBack")
-    std::string points = "timePointText";             // the time points text
-    std::string pointsText = "+ 3";                   // what it shows before the timer starts
+    std::string pause = "Pause";                        // the pause button
+    std::string timer = "TimerBar";                     // the timer's fill bar (its back is "TimerBack")
+    std::string points = "timePointText";               // the time points text
+    std::string pointsText = "+ 3";                     // what it shows before the timer starts
     std::vector<std::string> hearts{"H1", "H2", "H3"};  // heart images, drawn left to right
-    bool heartsPulse = true;                          // each heart carries a pulsing animator
-    std::string score{};                              // a score text at the top-right, or none
+    bool heartsPulse = true;                            // each heart carries a pulsing animator
+    std::string score{};                                // a score text at the top-right, or none
     std::string scoreText = "0";
-    std::string sayAgain = "SayAgain";                // the speaker that says the prompt again
+    std::string sayAgain = "SayAgain";  // the speaker that says the prompt again
 };
 
 struct TopBar {

@@ -28,31 +28,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Fifo, LinkToDevice, Folder, TooLarge };
+enum class Damage {
+    Fifo,
+    LinkToDevice,
+    Folder,
+    TooLarge
+};
 
 // Puts at `path` a file damaged that way; `most` is the largest its kind may be.
 void makeDamaged(const std::string& path, Damage damage, std::uint64_t most) {
     switch (damage) {
-        case Damage::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
-        case Damage::LinkToDevice: fs::create_symlink("/dev/zero", path); break;
-        case Damage::Folder: fs::create_directory(path); break;
-        case Damage::TooLarge: {  // sparse: it takes no room on the disk
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-            ASSERT_GE(fd, 0);
-            EXPECT_EQ(::ftruncate(fd, off_t(most + 1)), 0);
-            ::close(fd);
-            break;
-        }
+    case Damage::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+    case Damage::LinkToDevice: fs::create_symlink("/dev/zero", path); break;
+    case Damage::Folder: fs::create_directory(path); break;
+    case Damage::TooLarge: {  // sparse: it takes no room on the disk
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::ftruncate(fd, off_t(most + 1)), 0);
+        ::close(fd);
+        break;
+    }
     }
 }
 
 // What the diagnostic line says of the file.
 std::string problemOf(Damage damage) {
     switch (damage) {
-        case Damage::Fifo:
-        case Damage::LinkToDevice: return "not a regular file";
-        case Damage::Folder: return "a folder";
-        case Damage::TooLarge: return "too large";
+    case Damage::Fifo:
+    case Damage::LinkToDevice: return "not a regular file";
+    case Damage::Folder: return "a folder";
+    case Damage::TooLarge: return "too large";
     }
     return {};
 }
@@ -172,10 +177,10 @@ TEST_P(DamagedFile, AStoreIsNeitherWaitedOnNorWrittenOver) {
 
 std::string damageName(const ::testing::TestParamInfo<Damage>& info) {
     switch (info.param) {
-        case Damage::Fifo: return "Fifo";
-        case Damage::LinkToDevice: return "LinkToDevZero";
-        case Damage::Folder: return "Folder";
-        case Damage::TooLarge: return "TooLarge";
+    case Damage::Fifo: return "Fifo";
+    case Damage::LinkToDevice: return "LinkToDevZero";
+    case Damage::Folder: return "Folder";
+    case Damage::TooLarge: return "TooLarge";
     }
     return {};
 }

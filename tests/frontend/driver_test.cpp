@@ -105,7 +105,7 @@ void coverScene(Scene& s) {
         img.color.a = alpha;
         return img;
     };
-    element("panel", {108, 0}, {216, 216}, 1);   // the sprite is 216 px square at the centre
+    element("panel", {108, 0}, {216, 216}, 1);  // the sprite is 216 px square at the centre
     element("veil", {0, 0}, {1920, 1080}, 0);
     Image& bar = element("bar", {432, 0}, {108, 108}, 1);
     bar.fillMethod = FillMethod::Horizontal;
@@ -124,7 +124,8 @@ TEST(Driver, ObjectsListsPathsActivityAndPointerTargets) {
     test::App app({{"Cover", coverScene}});
     std::string listed = app.script("objects\n");
     for (const char* line : {"sprite true false\n", "Canvas/hidden false false\n", "Canvas/button true true\n"})
-        EXPECT_NE(listed.find(line), std::string::npos) << line << " in\n" << listed;
+        EXPECT_NE(listed.find(line), std::string::npos) << line << " in\n"
+                                                        << listed;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ private:
 
 void opener(const std::string& dir, const std::string& body) {
     const std::string file = dir + "/xdg-open";
-    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+    std::ofstream(file) << "#!/bin/sh\n"
+                        << body << "\n";
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 

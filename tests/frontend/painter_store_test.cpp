@@ -49,8 +49,9 @@ protected:
     std::vector<Uint32> firstFrame(const std::string& cacheDir, ArtCache::Sharpness sharpness = ArtCache::Sharpness::Background) {
         SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
         RendererPtr renderer(SDL_CreateSoftwareRenderer(canvas.get()));
-        Painter painter(renderer.get(), assets_.path(), [this](const std::string& line) { log_.push_back(line); },
-                        sharpness, cacheDir);
+        Painter painter(
+            renderer.get(), assets_.path(), [this](const std::string& line) { log_.push_back(line); },
+            sharpness, cacheDir);
         DrawList list;
         list.clear = rgb(0x000000);
         list.items = {sprite("backdrop"), words("Count the birds")};

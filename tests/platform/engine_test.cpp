@@ -32,7 +32,8 @@ public:
         note("start");
         startSequence(timed());
         startSequence(atEnd());
-        invoke("later", [this] { note("delayed"); }, 0);
+        invoke(
+            "later", [this] { note("delayed"); }, 0);
         tween::move(object(), {1, 0}, 1).onComplete([] {});
     }
     void update() override { note("update"); }
@@ -104,7 +105,8 @@ TEST_F(EngineTest, DestroyedObjectsGetNoCallsAndReadAsNoneAfterTheFrame) {
 TEST_F(EngineTest, TimeScaleZeroFreezesWaitsDelayedCallsTweensAndDelayedDestroys) {
     test::App app({{"Probe", probeScene}});
     Object& probe = *find("probe");
-    probe.get<Probe>()->invoke("soon", [] { g_calls.push_back("soon"); }, 0.5);
+    probe.get<Probe>()->invoke(
+        "soon", [] { g_calls.push_back("soon"); }, 0.5);
     destroy(probe, 0.5);
     time::setScale(0);
     app.script("run 10\n");

@@ -39,8 +39,9 @@ protected:
     }
 
     std::unique_ptr<HistoryDb> open() {
-        return std::make_unique<HistoryDb>(root, [this](const std::string& line) { logs.push_back(line); },
-                                           [this] { return now; });
+        return std::make_unique<HistoryDb>(
+            root, [this](const std::string& line) { logs.push_back(line); },
+            [this] { return now; });
     }
     static std::string readFile(const std::string& path) {
         std::ostringstream text;
@@ -148,7 +149,8 @@ TEST_F(HistoryTest, TwoCopiesOnOneFolderBothRecordEveryAnswer) {
 }
 
 TEST_F(HistoryTest, AFolderThatCannotBeMadeIsSaidOnceAndNothingElseHappens) {
-    HistoryDb db("/dev/null/history", [this](const std::string& line) { logs.push_back(line); }, [] { return 0; });
+    HistoryDb db(
+        "/dev/null/history", [this](const std::string& line) { logs.push_back(line); }, [] { return 0; });
     db.answer({"Addition", "1+1", "2", true, 1, 10});
     db.gameStarted("Addition");
     EXPECT_TRUE(db.summary().empty());

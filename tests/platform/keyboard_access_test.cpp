@@ -174,7 +174,7 @@ TEST(KeyboardAccess, WithTheSettingOffTheKeysChangeNothing) {
     }
     // Turned off on a later screen, the ring goes with it.
     app.script(std::string(kOn) + "load Launcher\nkey tab\nexpect focus != none\nset Corner_KeyboardAccess 0\n"
-               "load TopicsScreen\nkey tab\nexpect focus == none");
+                                  "load TopicsScreen\nkey tab\nexpect focus == none");
 }
 
 }  // namespace

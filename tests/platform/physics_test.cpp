@@ -61,9 +61,9 @@ protected:
 
 TEST_F(PhysicsTest, AFallingBodyLandsOnAStaticBoxAndBothSidesHearItOnce) {
     test::App app({{"Fall", [](Scene& s) {
-                       ground(s);
-                       ball(s, "ball", {0, 4});
-                   }}});
+                        ground(s);
+                        ball(s, "ball", {0, 4});
+                    }}});
     run(app, 3);
     Object& b = named("ball");
     EXPECT_NEAR(b.position().y, 1.0, 0.02);  // resting on the ground's top (0.5) at its radius
@@ -74,19 +74,19 @@ TEST_F(PhysicsTest, AFallingBodyLandsOnAStaticBoxAndBothSidesHearItOnce) {
 
 TEST_F(PhysicsTest, ATriggerReportsEnterAndExitOnceForDynamicAndKinematicBodies) {
     test::App app({{"Gate", [](Scene& s) {
-                       Object& gate = s.create("gate");
-                       gate.size = {1, 4};
-                       gate.add<Collider2D>().isTrigger = true;
-                       gate.add<ContactLog>();
-                       Object& runner = ball(s, "runner", {-4, 0});
-                       runner.get<Rigidbody2D>()->gravityScale = 0;
-                       runner.get<Rigidbody2D>()->velocity = {4, 0};
-                       Object& slider = ball(s, "slider", {-4, 3});
-                       slider.get<Rigidbody2D>()->bodyType = BodyType::Kinematic;
-                       slider.localScale = {1, 1};
-                       tween::move(slider, {4, 3}, 2).ease(Ease::Linear);
-                       gate.localPosition = {0, 1.5f};
-                   }}});
+                        Object& gate = s.create("gate");
+                        gate.size = {1, 4};
+                        gate.add<Collider2D>().isTrigger = true;
+                        gate.add<ContactLog>();
+                        Object& runner = ball(s, "runner", {-4, 0});
+                        runner.get<Rigidbody2D>()->gravityScale = 0;
+                        runner.get<Rigidbody2D>()->velocity = {4, 0};
+                        Object& slider = ball(s, "slider", {-4, 3});
+                        slider.get<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+                        slider.localScale = {1, 1};
+                        tween::move(slider, {4, 3}, 2).ease(Ease::Linear);
+                        gate.localPosition = {0, 1.5f};
+                    }}});
     run(app, 3);
     std::sort(g_events.begin(), g_events.end());
     EXPECT_EQ(g_events, (std::vector<std::string>{
@@ -98,9 +98,9 @@ TEST_F(PhysicsTest, ATriggerReportsEnterAndExitOnceForDynamicAndKinematicBodies)
 
 TEST_F(PhysicsTest, AHandlerMayDestroyTheOtherSideWhichThenHearsNothing) {
     test::App app({{"Hit", [](Scene& s) {
-                       ground(s).get<ContactLog>()->destroyOther = true;
-                       ball(s, "ball", {0, 2}).get<ContactLog>()->destroyOther = true;
-                   }}});
+                        ground(s).get<ContactLog>()->destroyOther = true;
+                        ball(s, "ball", {0, 2}).get<ContactLog>()->destroyOther = true;
+                    }}});
     run(app, 2);
     ASSERT_EQ(g_events.size(), 1u);  // whichever side heard first removed the other
     EXPECT_EQ(find("ball") == nullptr, g_events[0] == "ground enter ball");
@@ -121,12 +121,12 @@ public:
 
 TEST_F(PhysicsTest, AHandlerMaySpawnAndDestroyAndCopiesOfATemplateGetBodiesOfTheirOwn) {
     test::App app({{"Split", [](Scene& s) {
-                       ground(s);
-                       Object& piece = s.createTemplate("piece");
-                       piece.add<Rigidbody2D>();
-                       piece.add<Collider2D>().radius = 0.25f;
-                       ball(s, "ball", {0, 2}).add<Splitter>().piece = piece;
-                   }}});
+                        ground(s);
+                        Object& piece = s.createTemplate("piece");
+                        piece.add<Rigidbody2D>();
+                        piece.add<Collider2D>().radius = 0.25f;
+                        ball(s, "ball", {0, 2}).add<Splitter>().piece = piece;
+                    }}});
     run(app, 3);
     EXPECT_EQ(find("ball"), nullptr);
     Object* copy = find(std::string("piece") + kCloneSuffix);
@@ -137,12 +137,12 @@ TEST_F(PhysicsTest, AHandlerMaySpawnAndDestroyAndCopiesOfATemplateGetBodiesOfThe
 
 TEST_F(PhysicsTest, TimeScaleSlowsBodiesAndTweensAlikeAndZeroFreezesThem) {
     test::App app({{"Slow", [](Scene& s) {
-                       Object& b = ball(s, "ball", {0, 0});
-                       b.get<Rigidbody2D>()->gravityScale = 0;
-                       b.get<Rigidbody2D>()->velocity = {1, 0};
-                       Object& t = s.create("tweened");
-                       tween::move(t, {10, 0}, 10).ease(Ease::Linear);
-                   }}});
+                        Object& b = ball(s, "ball", {0, 0});
+                        b.get<Rigidbody2D>()->gravityScale = 0;
+                        b.get<Rigidbody2D>()->velocity = {1, 0};
+                        Object& t = s.create("tweened");
+                        tween::move(t, {10, 0}, 10).ease(Ease::Linear);
+                    }}});
     double ballStart = named("ball").position().x, tweenStart = named("tweened").position().x;
     time::setScale(0.3f);
     run(app, 2);
@@ -167,12 +167,12 @@ TEST_F(PhysicsTest, TheStepLengthSetsHowOftenBodiesStep) {
 
 TEST_F(PhysicsTest, AForceActsForOneStepAnImpulseAtOnceAndUnsimulatedBodiesStayPut) {
     test::App app({{"Push", [](Scene& s) {
-                       for (const char* name : {"forced", "kicked", "still"}) {
-                           auto& rb = *ball(s, name, {0, 0}).get<Rigidbody2D>();
-                           rb.gravityScale = 0;
-                           rb.mass = 2;
-                       }
-                   }}});
+                        for (const char* name : {"forced", "kicked", "still"}) {
+                            auto& rb = *ball(s, name, {0, 0}).get<Rigidbody2D>();
+                            rb.gravityScale = 0;
+                            rb.mass = 2;
+                        }
+                    }}});
     auto& forced = *named("forced").get<Rigidbody2D>();
     auto& kicked = *named("kicked").get<Rigidbody2D>();
     auto& still = *named("still").get<Rigidbody2D>();
@@ -190,9 +190,9 @@ TEST_F(PhysicsTest, AForceActsForOneStepAnImpulseAtOnceAndUnsimulatedBodiesStayP
 
 TEST_F(PhysicsTest, ABodyWithNoColliderStillFallsAndKicksActWithTheMassAndInertiaOfNow) {
     test::App app({{"Kick", [](Scene& s) {
-                       s.create("drop").add<Rigidbody2D>();
-                       ball(s, "wheel", {5, 0}).get<Rigidbody2D>()->gravityScale = 0;
-                   }}});
+                        s.create("drop").add<Rigidbody2D>();
+                        ball(s, "wheel", {5, 0}).get<Rigidbody2D>()->gravityScale = 0;
+                    }}});
     run(app, 1);
     EXPECT_LT(find("drop")->position().y, -4);  // about g t^2 / 2
     auto& wheel = *find("wheel")->get<Rigidbody2D>();
@@ -208,11 +208,11 @@ TEST_F(PhysicsTest, ABodyWithNoColliderStillFallsAndKicksActWithTheMassAndInerti
 
 TEST_F(PhysicsTest, ATurnedBoxTakesTouchesWhereItIsDrawn) {
     test::App app({{"Bottle", [](Scene& s) {
-                       Object& bottle = s.create("bottle");
-                       bottle.size = {1, 4};
-                       bottle.localRotation = -90;  // lying along x
-                       bottle.add<Collider2D>();
-                   }}});
+                        Object& bottle = s.create("bottle");
+                        bottle.size = {1, 4};
+                        bottle.localRotation = -90;  // lying along x
+                        bottle.add<Collider2D>();
+                    }}});
     auto& c = *find("bottle")->get<Collider2D>();
     EXPECT_TRUE(c.contains({1.8f, 0}));
     EXPECT_FALSE(c.contains({0, 1.8f}));
@@ -289,7 +289,9 @@ class FrameOrder : public Component {
 public:
     MM_COMPONENT(FrameOrder)
     // Ends in the second frame, the one with the first physics step.
-    void start() override { tween::move(object(), object().position(), 0.02f).onComplete([this] { note("tween"); }); }
+    void start() override {
+        tween::move(object(), object().position(), 0.02f).onComplete([this] { note("tween"); });
+    }
     void update() override {
         if (!done_) note("update");
     }
@@ -312,21 +314,21 @@ private:
 
 TEST_F(PhysicsTest, StepsComeAfterTheTweensAndBeforeTheEndOfTheFrame) {
     test::App app({{"Order", [](Scene& s) {
-                       ground(s).get<ContactLog>()->enabled = false;
-                       Object& b = ball(s, "ball", {0, 1});  // resting on the ground: touches at the first step
-                       b.get<ContactLog>()->enabled = false;
-                       b.add<FrameOrder>();
-                   }}});
+                        ground(s).get<ContactLog>()->enabled = false;
+                        Object& b = ball(s, "ball", {0, 1});  // resting on the ground: touches at the first step
+                        b.get<ContactLog>()->enabled = false;
+                        b.add<FrameOrder>();
+                    }}});
     run(app, 0.1);
     EXPECT_EQ(g_events, (std::vector<std::string>{"update", "tween", "physics", "end-of-frame"}));
 }
 
 TEST_F(PhysicsTest, TheDriverReadsABodysFieldsAndSlowMotionExactly) {
     test::App app({{"Drift", [](Scene& s) {
-                       auto& rb = *ball(s, "ball", {0, 0}).get<Rigidbody2D>();
-                       rb.gravityScale = 0;
-                       rb.velocity = {0.5f, 0};
-                   }}});
+                        auto& rb = *ball(s, "ball", {0, 0}).get<Rigidbody2D>();
+                        rb.gravityScale = 0;
+                        rb.velocity = {0.5f, 0};
+                    }}});
     time::setScale(0.05f);
     EXPECT_EQ(app.script("run 1\ntimescale\nfield ball Rigidbody2D.velocity\nfield ball Rigidbody2D.simulated\n"),
               "0.05\n0.5 0\ntrue\n");

@@ -91,12 +91,12 @@ TEST_F(PointerTest, AMirroredElementTakesPressesWhereItIsDrawn) {
 
 TEST_F(PointerTest, APressPassesThroughCanvasGroupsThatLetItAndImagesThatAreNoTargets) {
     test::App app({{"Layers", [](Scene& s) {
-                       Object& canvas = s.create("Canvas");
-                       canvas.add<Canvas>();
-                       element(canvas, "below", {0, 0});
-                       element(canvas, "glass", {0, 0}).get<Image>()->raycastTarget = false;
-                       element(canvas, "group", {0, 0}).add<CanvasGroup>().blocksRaycasts = false;
-                   }}});
+                        Object& canvas = s.create("Canvas");
+                        canvas.add<Canvas>();
+                        element(canvas, "below", {0, 0});
+                        element(canvas, "glass", {0, 0}).get<Image>()->raycastTarget = false;
+                        element(canvas, "group", {0, 0}).add<CanvasGroup>().blocksRaycasts = false;
+                    }}});
     app.script("tap below\n");
     EXPECT_EQ(g_events, (std::vector<std::string>{"below down", "below up", "below click"}));
     find("group")->get<CanvasGroup>()->blocksRaycasts = true;
@@ -107,14 +107,14 @@ TEST_F(PointerTest, APressPassesThroughCanvasGroupsThatLetItAndImagesThatAreNoTa
 
 TEST_F(PointerTest, AWorldObjectHearsItsPressEveryHeldFrameAndTheRelease) {
     test::App app({{"World", [](Scene& s) {
-                       Object& rock = s.create("rock");
-                       rock.size = {2, 2};
-                       rock.add<Collider2D>();
-                       rock.add<TouchLog>();
-                       Object& canvas = s.create("Canvas");
-                       canvas.add<Canvas>();
-                       element(canvas, "cover", {-860, 0});  // over the left edge of the screen
-                   }}});
+                        Object& rock = s.create("rock");
+                        rock.size = {2, 2};
+                        rock.add<Collider2D>();
+                        rock.add<TouchLog>();
+                        Object& canvas = s.create("Canvas");
+                        canvas.add<Canvas>();
+                        element(canvas, "cover", {-860, 0});  // over the left edge of the screen
+                    }}});
     app.script("down rock\nmove world 3 0\nframes 3\nup\n");
     EXPECT_EQ(g_events, (std::vector<std::string>{"rock touched", "rock held", "rock released at 1284"}));
     g_events.clear();

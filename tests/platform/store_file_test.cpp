@@ -285,7 +285,8 @@ TEST_F(StoreFileTest, AStoreThatIsALinkStaysOneAndTheFileItLeadsToTakesTheValues
         {"a link to a link", [](const std::string& s, const std::string& t) {
              fs::create_symlink(t, t + ".link");
              fs::create_symlink(t + ".link", s);
-         }, true},
+         },
+         true},
         {"to a file not made yet", [](const std::string& s, const std::string& t) { fs::create_symlink(t, s); }, false},
     };
     for (const auto& c : cases) {

@@ -180,12 +180,12 @@ TEST(WorldCanvasTest, SwitchingToWorldKeepsTheCanvasWhereItShowsAndBackPutsItOnT
 TEST(AnimationTest, FramesFollowTheSharedClipsRateOnScaledTime) {
     auto clip = std::make_shared<AnimationClip>(AnimationClip{{"a", "b", "c"}, 10});
     test::App app({{"Anim", [clip](Scene& s) {
-                       for (const char* name : {"one", "two"}) {
-                           Object& o = s.create(name);
-                           o.add<SpriteRenderer>();
-                           o.add<Animation>().clip = clip;
-                       }
-                   }}});
+                        for (const char* name : {"one", "two"}) {
+                            Object& o = s.create(name);
+                            o.add<SpriteRenderer>();
+                            o.add<Animation>().clip = clip;
+                        }
+                    }}});
     auto sprite = [](const char* name) { return find(name)->get<SpriteRenderer>()->sprite; };
     EXPECT_EQ(sprite("one"), "a");
     for (int i = 0; i < 9; ++i) app.engine().frame(false);  // 0.15 s more

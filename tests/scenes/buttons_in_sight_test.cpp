@@ -23,8 +23,8 @@ Object* findShown(Engine& engine, const std::string& name) {
 }
 
 struct Moment {
-    const char* steps;  // driver lines that bring the screen to the moment
-    const char* within; // the open panel whose buttons are asked about, or "" for the whole screen
+    const char* steps;   // driver lines that bring the screen to the moment
+    const char* within;  // the open panel whose buttons are asked about, or "" for the whole screen
 };
 
 const Moment kMoments[] = {
@@ -79,7 +79,8 @@ TEST_P(ButtonsInSight, NoShownButtonIsCovered) {
         if (o.get<Button>()) buttons.push_back(&o);
     };
     if (within) test::forEachActiveObject(*within, collect);
-    else for (Object* root : app.engine().liveRoots()) test::forEachActiveObject(*root, collect);
+    else
+        for (Object* root : app.engine().liveRoots()) test::forEachActiveObject(*root, collect);
     ASSERT_FALSE(buttons.empty());
     for (Object* b : buttons) {
         std::string hidden = app.script("covered \"" + b->path() + "\"");

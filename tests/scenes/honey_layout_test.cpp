@@ -55,10 +55,7 @@ TEST(HoneyPlate, ShowsOnlyWithWordsOnIt) {
         double at;  // seconds after the load
         bool shown;
     };
-    const Case cases[] = {{"PlaceValue_Game", "Number", 0, false},       {"PlaceValue_Game", "Number", 1, false},
-                          {"PlaceValue_Game", "Number", 2.2, true},      {"PlaceValue_HowToPlay", "txt", 0, false},
-                          {"PlaceValue_HowToPlay", "txt", 1.5, false},   {"PlaceValue_HowToPlay", "txt", 2.1, true},
-                          {"PlaceValue_HowToPlay", "txt", 15, false},    {"PlaceValue_HowToPlay", "txt", 19, true}};
+    const Case cases[] = {{"PlaceValue_Game", "Number", 0, false}, {"PlaceValue_Game", "Number", 1, false}, {"PlaceValue_Game", "Number", 2.2, true}, {"PlaceValue_HowToPlay", "txt", 0, false}, {"PlaceValue_HowToPlay", "txt", 1.5, false}, {"PlaceValue_HowToPlay", "txt", 2.1, true}, {"PlaceValue_HowToPlay", "txt", 15, false}, {"PlaceValue_HowToPlay", "txt", 19, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.at) + " s");
         test::App app;

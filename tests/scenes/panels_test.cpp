@@ -33,9 +33,7 @@ bool isPanel(Object& o) {
 }
 
 TEST(Panels, EveryPanelStandsHomeLeftThenPlayingAgainThenGoingOnThenTheRest) {
-    const std::map<std::string, int> rank{{"icon_home", 0},     {"icon_retry", 1}, {"icon_restart", 1},
-                                          {"icon_next", 2},     {"icon_play", 2},  {"icon_question", 3},
-                                          {"icon_close", 4}};
+    const std::map<std::string, int> rank{{"icon_home", 0}, {"icon_retry", 1}, {"icon_restart", 1}, {"icon_next", 2}, {"icon_play", 2}, {"icon_question", 3}, {"icon_close", 4}};
     test::App app;
     int panels = 0;
     forEveryScene(app, [&](const std::string& scene, Object& o) {

@@ -20,8 +20,7 @@ public:
           painter_(renderer_.get(), MM_ASSET_DIR, [](const std::string&) {}) {}
     // The painted size of the text in its box, or at another font size in a box that holds any line.
     Vec2 size(const Text& t, Vec2 box, float fontSize = 0) {
-        DrawText d{t.text, {{960, 540}, fontSize > 0 ? Vec2{1e5f, 1e5f} : box}, fontSize > 0 ? fontSize : t.fontSize,
-                   rgb(0x000000), t.align, t.wrap};
+        DrawText d{t.text, {{960, 540}, fontSize > 0 ? Vec2{1e5f, 1e5f} : box}, fontSize > 0 ? fontSize : t.fontSize, rgb(0x000000), t.align, t.wrap};
         auto laid = painter_.layout(d, sdl::letterbox(1920, 1080));
         return {static_cast<float>(laid.width), static_cast<float>(laid.height)};
     }

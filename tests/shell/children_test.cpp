@@ -44,7 +44,7 @@ TEST(Children, TheGrownUpsAddNameAndPictureAChild) {
     const auto list = profiles::list();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].name, "Mia R");
-    EXPECT_EQ(list[1].animal, 2);  // the first picture no child had, then the next
+    EXPECT_EQ(list[1].animal, 2);      // the first picture no child had, then the next
     EXPECT_EQ(profiles::chosen(), 1);  // the grown-ups' page chooses nobody to play
 }
 

@@ -35,10 +35,13 @@ TEST(ProgressPage, ACardShowsTheGamesFiguresAndTheChartTodaysAnswers) {
           {"", "pencil in Handspan", "3", false, 9, 0}},
          1);
     const std::string out = app.script("load GrownUps_Progress\nframes 2\n"
-                                       "text " + card("title") + "\ntext " + card("share") + "\ntext " + card("median") + "\n"
-                                       "text " + card("best") + "\ntext " + card("practise") + "\n"
-                                       "fill " + card("bar29") + "\nfill " + card("bar28") + "\ntext " + card("top") + "\n"
-                                       "active empty\nactive Child0\ntext Heading\n");
+                                       "text " +
+                                       card("title") + "\ntext " + card("share") + "\ntext " + card("median") + "\n"
+                                                                                                                "text " +
+                                       card("best") + "\ntext " + card("practise") + "\n"
+                                                                                     "fill " +
+                                       card("bar29") + "\nfill " + card("bar28") + "\ntext " + card("top") + "\n"
+                                                                                                             "active empty\nactive Child0\ntext Heading\n");
     EXPECT_EQ(out,
               "\"How long?\"\n\"25% right of 4 answers\"\n\"6.0 seconds an answer\"\n\"Best score 1\"\n"
               "\"Practise next:\\npencil in Handspan\\nkey in Finger\"\n"
@@ -52,11 +55,14 @@ TEST(ProgressPage, EachChildHasAPictureThatShowsTheirGamesAlone) {
     ASSERT_NE(mia, 0);
     app.script("load GrownUps_Progress\nframes 2\n"
                "expect active Child0 == true\nexpect active Child1 == true\nexpect active Child2 == false\n"
-               "expect text " + card("title") + " == \"Birds come\"\n"
-               "tap Child1\nframes 2\n"
-               "expect text Heading == \"Progress: Mia\"\nexpect active empty == true\n"
-               "expect exists " + card() + " == false\n"
-               "tap Child0\nframes 2\nexpect text " + card("title") + " == \"Birds come\"\n");
+               "expect text " +
+               card("title") + " == \"Birds come\"\n"
+                               "tap Child1\nframes 2\n"
+                               "expect text Heading == \"Progress: Mia\"\nexpect active empty == true\n"
+                               "expect exists " +
+               card() + " == false\n"
+                        "tap Child0\nframes 2\nexpect text " +
+               card("title") + " == \"Birds come\"\n");
     EXPECT_EQ(profiles::chosen(), 1);  // looking at a child's progress chooses nobody
 }
 

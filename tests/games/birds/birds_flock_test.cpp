@@ -15,10 +15,10 @@ namespace {
 
 // Colours in rank order, each with the tree band its birds sit on.
 constexpr std::array<std::pair<const char*, const char*>, 5> kColours{{{"Blue", "one_10OnTree"},
-                                                                        {"Brown", "eleven_20OnTree"},
-                                                                        {"Green", "twentyone_30OnTree"},
-                                                                        {"Yellow", "thirtyone_40OnTree"},
-                                                                        {"Violet", "fortyone_50OnTree"}}};
+                                                                       {"Brown", "eleven_20OnTree"},
+                                                                       {"Green", "twentyone_30OnTree"},
+                                                                       {"Yellow", "thirtyone_40OnTree"},
+                                                                       {"Violet", "fortyone_50OnTree"}}};
 using Counts = std::array<int, 5>;  // blue, brown, green, yellow, violet
 
 // Loads a question with its draws (a, b, two wrong answers, the button) and
@@ -38,12 +38,12 @@ TEST(BirdsByTens, EachQuestionLeavesTheColoursItShould) {
         Counts after;
     };
     const Case cases[] = {
-        {"Addition", "20 30 1 2 1", {10, 10, 10, 10, 10}},     // the whole tree
-        {"Addition", "10 11 1 2 1", {10, 1, 0, 10, 0}},        // ten starting birds: yellow only
-        {"Subtraction", "35 12 1 2 1", {0, 8, 10, 5, 0}},      // ten blue and two brown leave
-        {"Subtraction", "50 50 1 2 1", {0, 0, 0, 0, 0}},       // every bird leaves
-        {"Subtraction", "10 1 1 2 1", {9, 0, 0, 0, 0}},        // one blue bird leaves
-        {"Subtraction", "50 31 1 2 1", {0, 0, 0, 9, 10}},      // three full colours and one yellow
+        {"Addition", "20 30 1 2 1", {10, 10, 10, 10, 10}},  // the whole tree
+        {"Addition", "10 11 1 2 1", {10, 1, 0, 10, 0}},     // ten starting birds: yellow only
+        {"Subtraction", "35 12 1 2 1", {0, 8, 10, 5, 0}},   // ten blue and two brown leave
+        {"Subtraction", "50 50 1 2 1", {0, 0, 0, 0, 0}},    // every bird leaves
+        {"Subtraction", "10 1 1 2 1", {9, 0, 0, 0, 0}},     // one blue bird leaves
+        {"Subtraction", "50 31 1 2 1", {0, 0, 0, 9, 10}},   // three full colours and one yellow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.draws);

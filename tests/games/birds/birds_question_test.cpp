@@ -17,7 +17,7 @@ TEST(SubtractionQuestion, SaysHowManySatAndHowManyFlewAndWantsTheDifference) {
     const Case cases[] = {
         {"10 1 4 5 1", "10 birds on the tree", "1 bird flew", "9 4 5"},
         {"35 12 4 5 2", "35 birds on the tree", "12 birds flew", "4 23 5"},
-        {"50 50 1 2 3", "50 birds on the tree", "50 birds flew", "2 1 0"},  // all gone: the answer is 0
+        {"50 50 1 2 3", "50 birds on the tree", "50 birds flew", "2 1 0"},    // all gone: the answer is 0
         {"20 20 0 7 8 1", "20 birds on the tree", "20 birds flew", "0 7 8"},  // 0 is redrawn, it is the answer
     };
     for (const Case& c : cases) {

@@ -29,10 +29,10 @@ const Setting kSettings[] = {{0, 1, 1}, {1, 0.5f, 0.5f}, {2, 0.1f, 0.1f}, {3, 0,
 
 struct Clock {
     const char* game;
-    std::string start;                    // driver lines that start the clock
-    std::function<float()> timeLeft;      // the game's own seconds left
-    std::function<float()> points;        // what a right answer earns now
-    std::function<Image*()> bar;          // the clock's bar
+    std::string start;                // driver lines that start the clock
+    std::function<float()> timeLeft;  // the game's own seconds left
+    std::function<float()> points;    // what a right answer earns now
+    std::function<Image*()> bar;      // the clock's bar
 };
 
 template <class C>

@@ -22,8 +22,7 @@ TEST(LengthHome, OnlyAStoredOneSkipsTheInstructionsAndPlayStoresIt) {
         const char* flag;  // what is stored before, or empty for a fresh install
         const char* scene;
     };
-    const Case cases[] = {{"", "Length2_HowToPlay"}, {"0", "Length2_HowToPlay"}, {"2", "Length2_HowToPlay"},
-                          {"1", "Length2_Game"}};
+    const Case cases[] = {{"", "Length2_HowToPlay"}, {"0", "Length2_HowToPlay"}, {"2", "Length2_HowToPlay"}, {"1", "Length2_Game"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag);
         test::App app;

@@ -106,8 +106,10 @@ TEST(LengthQuestion, EveryObjectLyingOnTheStripStaysThereWhenTouched) {
         const std::string at = std::to_string(lying.x) + " " + std::to_string(lying.y);
         const std::string above = std::to_string(lying.x + 0.2f) + " " + std::to_string(lying.y + 0.25f);
         app.script("drag " + name + " world -3 -4\nexpect pos " + name + " ~ " + at + " 0.001\n"
-                   "tap " + name + "\nexpect pos " + name + " ~ " + at + " 0.001\n"
-                   "down world " + above + "\nframes 12\nup\nexpect pos " + name + " ~ " + at + " 0.001\n");
+                                                                                      "tap " +
+                   name + "\nexpect pos " + name + " ~ " + at + " 0.001\n"
+                                                                "down world " +
+                   above + "\nframes 12\nup\nexpect pos " + name + " ~ " + at + " 0.001\n");
         EXPECT_EQ(move->Rotated, move->rotateObj);
         EXPECT_EQ(gc->randomVal, object);
     }
@@ -130,8 +132,8 @@ TEST(LengthQuestion, ALyingObjectIsPickedUpWhereItIsDrawn) {
     test::App app;
     // The lying bottle reaches from x -7.84 to -4.84; its upright box would end at -5.74.
     app.script(question(3, 1, 3, 1) + "drag \"bottle (copy)\" world -3 -3\n"
-               "down world -5.1 -2.5\nmove world -2 1\nup\nexpect pos \"bottle (copy)\" ~ -3.3 0 0.001\n"
-               "expect rot \"bottle (copy)\" == 0\n");
+                                      "down world -5.1 -2.5\nmove world -2 1\nup\nexpect pos \"bottle (copy)\" ~ -3.3 0 0.001\n"
+                                      "expect rot \"bottle (copy)\" == 0\n");
 }
 
 TEST(LengthQuestion, ResetPosPutsALyingObjectBackUprightButLeavesAHeldOneAlone) {
@@ -164,10 +166,12 @@ TEST(LengthQuestion, ARightAnswerScoresAndTheNextQuestionKeepsScoreAndLives) {
                "expect text Score == \"4\"\nexpect active life2 == false\nplays\n"
                "tap Button2\nexpect text Result == \"Correct\"\nexpect active OptionPanel == false\n"
                "expect text Score == \"5\"\nexpect store Length2_score == 5\nexpect store Length2_highscore == 9\n"
-               "plays\nrun 1.4\nexpect " + field("randomVal") + " == 0\n"
-               "rand 12 1 3 1\nrun 0.2\nexpect " + field("randomVal") + " == 12\n"
-               "expect text Score == \"5\"\nexpect active life1 == true\nexpect active life2 == false\n"
-               "expect text Result == \"\"\nexpect active OptionPanel == true\n");
+               "plays\nrun 1.4\nexpect " +
+               field("randomVal") + " == 0\n"
+                                    "rand 12 1 3 1\nrun 0.2\nexpect " +
+               field("randomVal") + " == 12\n"
+                                    "expect text Score == \"5\"\nexpect active life1 == true\nexpect active life2 == false\n"
+                                    "expect text Result == \"\"\nexpect active OptionPanel == true\n");
 }
 
 TEST(LengthQuestion, TheHighScoreRisesTheMomentTheScorePassesIt) {
@@ -215,10 +219,14 @@ TEST(LengthQuestion, AWrongAnswerShowsTheRightCountUnderTheObject) {
             s += "expect active " + numbers + std::to_string(i) + " == " + (i < c.count ? "true" : "false") + "\n";
         s += "expect text " + numbers + std::to_string(c.count - 1) + " == \"" + std::to_string(c.count) + "\"\n" +
              "expect active " + c.others + "0 == false\n"
-             "drag " + name + " world -2 1\nexpect pos " + name + " ~ " + lying + " 0.001\n"
-             "run 1.3\nexpect active " + numbers + "0 == true\nrun 0.3\nexpect active " + numbers + "0 == false\n"
-             "expect pos " + name + " ~ -3.3 0 0.001\nexpect rot " + name + " == 0\n"
-             "drag " + name + " world -3 -4\nexpect pos " + name + " ~ " + lying + " 0.001\n";
+                                           "drag " +
+             name + " world -2 1\nexpect pos " + name + " ~ " + lying + " 0.001\n"
+                                                                        "run 1.3\nexpect active " +
+             numbers + "0 == true\nrun 0.3\nexpect active " + numbers + "0 == false\n"
+                                                                        "expect pos " +
+             name + " ~ -3.3 0 0.001\nexpect rot " + name + " == 0\n"
+                                                            "drag " +
+             name + " world -3 -4\nexpect pos " + name + " ~ " + lying + " 0.001\n";
         app.script(s);
     }
 }

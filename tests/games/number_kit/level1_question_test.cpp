@@ -12,15 +12,15 @@ namespace {
 
 TEST(NumberKitLevel1, DrawsTheCharacterTheTargetAndThreeDifferentBoxesOnlyTheOneShowingNCorrect) {
     struct Case {
-        const char* draws;       // template, the three option draws, then the box shuffle
-        const char* character;   // the copy on the board
-        const char* value;       // V
-        const char* target;      // R
-        const char* labels[3];   // of Box0 (N), Box1, Box2
-        const char* places[3];   // their x
+        const char* draws;      // template, the three option draws, then the box shuffle
+        const char* character;  // the copy on the board
+        const char* value;      // V
+        const char* target;     // R
+        const char* labels[3];  // of Box0 (N), Box1, Box2
+        const char* places[3];  // their x
     };
     const Case cases[] = {
-        {"0 0 0 0 0 0 0", "2 (copy)", "2", "0", {"0", "1", "2"}, {"-0.9", "2.85", "6.6"}},  // N = 0: R is 0
+        {"0 0 0 0 0 0 0", "2 (copy)", "2", "0", {"0", "1", "2"}, {"-0.9", "2.85", "6.6"}},   // N = 0: R is 0
         {"3 7 0 0 2 1 0", "5 (copy)", "5", "35", {"7", "0", "1"}, {"6.6", "2.85", "-0.9"}},  // N = 7, the largest
         {"1 3 5 3 1 1 0", "3 (copy)", "3", "9", {"3", "6", "4"}, {"6.6", "-0.9", "2.85"}},
     };

@@ -57,7 +57,7 @@ TEST(NumberKitLevel2, ACorrectHitSlowsTimeOnRealTimeSwapsTheTargetAndTheCometCom
     EXPECT_EQ(keeper().score, 1);
     EXPECT_EQ(ship().notoHit, 1);
     EXPECT_EQ(app.script("text textonShip\ntext Scoretext\nplays\n"), "\"1\"\n\"1\"\nSoundManager2 pew\nSoundManager2 burst\n"
-              "Voice well_done\n");
+                                                                      "Voice well_done\n");
     EXPECT_EQ(marker.children()[0]->localScale, (Vec2{0, 0}));  // gone at once
     EXPECT_EQ(cs.allTexts.size(), 7u);
     app.script("frames 60\n");  // one real second
@@ -91,7 +91,7 @@ TEST(NumberKitLevel2, AWrongHitCostsALifeLeavesTheCometAndTheBulletAndTheThirdEn
     EXPECT_EQ(cs.spawnPositionsList[2]->children()[0]->localScale, (Vec2{1, 1}));
     EXPECT_EQ(cs.allTexts.size(), 8u);
     app.script("frames 120\nexpect fill lifeBarImage ~ 0.6667 0.001\n");
-    hit(app, 90);   // 1X9 on the left
+    hit(app, 90);  // 1X9 on the left
     app.script("frames 120\nplays\n");
     hit(app, 180);  // 2X5 below
     // The wrong sound cuts the game-over sound off on the shared channel.

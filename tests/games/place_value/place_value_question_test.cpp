@@ -119,13 +119,13 @@ TEST(PlaceValueQuestion, AMissShowsTheAskedNumberBuiltUntilTheNextQuestion) {
         SCOPED_TRACE(c.word);
         test::App app;
         app.script(open(307) + c.miss + "expect text Number == \"" + c.word + "\"\n"
-                   "expect text Scoretxt3 == \"300\"\nexpect text Scoretxt2 == \"0\"\nexpect text Scoretxt1 == \"7\"\n"
-                   "expect text Total == \"307\"\nexpect active Hhoney3 == false\nexpect active Hhoney4 == true\n"
-                   "expect active Thoney1 == true\nexpect active Ohoney7 == false\nexpect active Ohoney8 == true\n"
-                   "plays\ntap onceBack\ntap hundredsBack\nexpect plays == \"\"\nexpect text Total == \"307\"\n"
-                   "rand 222\nframes 3\nexpect text Total == \"307\"\nframes 1\nexpect text Number == \"222\"\n"
-                   "expect text Total == \"\"\nexpect text Scoretxt3 == \"0\"\nexpect active Hhoney1 == true\n"
-                   "expect active Ohoney1 == true\n");
+                                                                              "expect text Scoretxt3 == \"300\"\nexpect text Scoretxt2 == \"0\"\nexpect text Scoretxt1 == \"7\"\n"
+                                                                              "expect text Total == \"307\"\nexpect active Hhoney3 == false\nexpect active Hhoney4 == true\n"
+                                                                              "expect active Thoney1 == true\nexpect active Ohoney7 == false\nexpect active Ohoney8 == true\n"
+                                                                              "plays\ntap onceBack\ntap hundredsBack\nexpect plays == \"\"\nexpect text Total == \"307\"\n"
+                                                                              "rand 222\nframes 3\nexpect text Total == \"307\"\nframes 1\nexpect text Number == \"222\"\n"
+                                                                              "expect text Total == \"\"\nexpect text Scoretxt3 == \"0\"\nexpect active Hhoney1 == true\n"
+                                                                              "expect active Ohoney1 == true\n");
     }
 }
 
@@ -166,81 +166,82 @@ TEST(PlaceValueQuestion, ARightAnswerEarnsTheTimePointsOfTheMomentItIsGiven) {
                    "\nexpect text MainScore == \"" + std::to_string(c.points) +
                    "\"\nexpect text Number == \"Correct\"\nexpect active NumText == false\n"
                    "expect active PotFull == true\nexpect active PotEmpty == false\nexpect plays == \"SoundManager applause\\nVoice well_done\"\n"
-                   "expect store PlaceValue_HighScore == " + std::to_string(c.points) + "\n");
+                   "expect store PlaceValue_HighScore == " +
+                   std::to_string(c.points) + "\n");
     }
 }
 
 TEST(PlaceValueQuestion, AWrongAnswerCostsALifeAndTheNextQuestionOpensTwoSecondsLater) {
     test::App app;
     app.script(open(345) + build(344) + "plays\ntap Submit\n"
-               "expect text Number == \"Wrong\"\nexpect active NumText == false\n"
-               "expect plays == \"SoundManager wrong\\nVoice say_try_again\"\n"
-               "expect field GameController GameController.lives == 2\nexpect active life3 == false\n"
-               "expect active life2 == true\nexpect text MainScore == \"0\"\n"
-               // Presses and Submit between questions change nothing.
-               "tap once\ntap Submit\nexpect plays == \"\"\nexpect text Total == \"345\"\n"
-               "expect field GameController GameController.lives == 2\n"
-               "rand 222\nframes 3\nexpect text Number == \"Wrong\"\nframes 1\nexpect text Number == \"222\"\n"
-               "expect text Total == \"\"\nexpect text Scoretxt3 == \"0\"\nexpect active Hhoney1 == true\n"
-               "expect field GameController GameController.TimeLeft == 35\n" +
+                                        "expect text Number == \"Wrong\"\nexpect active NumText == false\n"
+                                        "expect plays == \"SoundManager wrong\\nVoice say_try_again\"\n"
+                                        "expect field GameController GameController.lives == 2\nexpect active life3 == false\n"
+                                        "expect active life2 == true\nexpect text MainScore == \"0\"\n"
+                                        // Presses and Submit between questions change nothing.
+                                        "tap once\ntap Submit\nexpect plays == \"\"\nexpect text Total == \"345\"\n"
+                                        "expect field GameController GameController.lives == 2\n"
+                                        "rand 222\nframes 3\nexpect text Number == \"Wrong\"\nframes 1\nexpect text Number == \"222\"\n"
+                                        "expect text Total == \"\"\nexpect text Scoretxt3 == \"0\"\nexpect active Hhoney1 == true\n"
+                                        "expect field GameController GameController.TimeLeft == 35\n" +
                build(222) + "tap Submit\nexpect text MainScore == \"3\"\n");
 }
 
 TEST(PlaceValueQuestion, TheBarAndThePointsStayFrozenUntilTheNextQuestion) {
     test::App app;
     app.script(open(100) + "frames 46\ntap hundreds\ntap Submit\nexpect text MainScore == \"2\"\n"
-               "expect fill TimerBar == 0.65\nexpect text timepoint == \"+2\"\nframes 8\n"
-               "expect fill TimerBar == 0.65\nexpect text timepoint == \"+2\"\nframes 1\n"
-               "expect fill TimerBar ~ 0.993 0.001\nexpect text timepoint == \"+3\"\n");
+                           "expect fill TimerBar == 0.65\nexpect text timepoint == \"+2\"\nframes 8\n"
+                           "expect fill TimerBar == 0.65\nexpect text timepoint == \"+2\"\nframes 1\n"
+                           "expect fill TimerBar ~ 0.993 0.001\nexpect text timepoint == \"+3\"\n");
 }
 
 TEST(PlaceValueQuestion, ATimeOutPlaysWrongOnceAndCostsOneLife) {
     test::App app;
     app.script(open(345) + "frames 139\nplays\nexpect text Number == \"345\"\nframes 1\n"
-               "expect text Number == \"Time's Up\"\nexpect active NumText == false\n"
-               "expect plays == \"SoundManager wrong\\nVoice say_time_up\"\n"
-               "expect field GameController GameController.lives == 2\nframes 5\nexpect plays == \"\"\n"
-               "expect field GameController GameController.lives == 2\ntap Submit\nexpect plays == \"\"\n"
-               "expect field GameController GameController.lives == 2\nrand 500\nframes 1\n"
-               "expect text Number == \"500\"\n");
+                           "expect text Number == \"Time's Up\"\nexpect active NumText == false\n"
+                           "expect plays == \"SoundManager wrong\\nVoice say_time_up\"\n"
+                           "expect field GameController GameController.lives == 2\nframes 5\nexpect plays == \"\"\n"
+                           "expect field GameController GameController.lives == 2\ntap Submit\nexpect plays == \"\"\n"
+                           "expect field GameController GameController.lives == 2\nrand 500\nframes 1\n"
+                           "expect text Number == \"500\"\n");
 }
 
 TEST(PlaceValueQuestion, TheLastLifeEndsTheGameWithTheScoreAndTheHighScore) {
     test::App app;
     app.script("set PlaceValue_HighScore 7\n" + open(100) + "tap hundreds\ntap Submit\n" +  // +3
                "rand 100\nframes 8\ntap Submit\nrand 100\nframes 8\ntap Submit\nrand 100\nframes 8\n" + "expect active gameoverscreen == false\ntap Submit\n"
-               "expect field GameController GameController.lives == 0\n"
-               // The last answer is shown for its moment too, then the game is over.
-               "frames 7\nexpect active gameoverscreen == false\nexpect text Total == \"100\"\n"
-               "frames 1\nexpect active gameoverscreen == true\nexpect timescale == 0\n"
-               "expect text GameOverScore == \"Score:3\"\nexpect text HighScore == \"HighScore:7\"\n"
-               "expect active ui == false\nexpect active ButtonCanvas == false\nexpect active life1 == false\n"
-               "run 5\nexpect text Number == \"Wrong\"\nexpect store PlaceValue_HighScore == 7\n"
-               "tap gameoverscreen/RestartLevel\nexpect scene == PlaceValue_Game\nexpect timescale == 1\n"
-               "expect field GameController GameController.lives == 3\nexpect text MainScore == \"0\"\n");
+                                                                                                        "expect field GameController GameController.lives == 0\n"
+                                                                                                        // The last answer is shown for its moment too, then the game is over.
+                                                                                                        "frames 7\nexpect active gameoverscreen == false\nexpect text Total == \"100\"\n"
+                                                                                                        "frames 1\nexpect active gameoverscreen == true\nexpect timescale == 0\n"
+                                                                                                        "expect text GameOverScore == \"Score:3\"\nexpect text HighScore == \"HighScore:7\"\n"
+                                                                                                        "expect active ui == false\nexpect active ButtonCanvas == false\nexpect active life1 == false\n"
+                                                                                                        "run 5\nexpect text Number == \"Wrong\"\nexpect store PlaceValue_HighScore == 7\n"
+                                                                                                        "tap gameoverscreen/RestartLevel\nexpect scene == PlaceValue_Game\nexpect timescale == 1\n"
+                                                                                                        "expect field GameController GameController.lives == 3\nexpect text MainScore == \"0\"\n");
 }
 
 TEST(PlaceValueQuestion, TheHighScoreOnlyRisesAndIsStoredAtTheRightAnswer) {
     test::App app;
     app.script("set PlaceValue_HighScore 4\n" + open(100) + "tap hundreds\ntap Submit\n"
-               "expect store PlaceValue_HighScore == 4\nrand 100\nframes 8\ntap hundreds\ntap Submit\n"
-               "expect store PlaceValue_HighScore == 6\nexpect field GameController GameController.Highsc == 6\n");
+                                                            "expect store PlaceValue_HighScore == 4\nrand 100\nframes 8\ntap hundreds\ntap Submit\n"
+                                                            "expect store PlaceValue_HighScore == 6\nexpect field GameController GameController.Highsc == 6\n");
 }
 
 TEST(PlaceValueQuestion, ResumingAfterAnAnswerShowsTheControlsThatDoNothingYet) {
     test::App app;
     app.script(open(345) + "tap Submit\ntap PauseGame\nexpect active PauseScreen == true\nexpect timescale == 0\n"
-               "expect active ButtonCanvas == false\nexpect active ui == false\nrun 5\nexpect text Number == \"Wrong\"\n"
-               "tap PauseScreen/Resume\nexpect timescale == 1\nexpect active ButtonCanvas == true\nexpect active ui == true\n"
-               "plays\ntap once\nexpect plays == \"\"\nexpect text Scoretxt1 == \"5\"\n");  // 345's ones, shown
+                           "expect active ButtonCanvas == false\nexpect active ui == false\nrun 5\nexpect text Number == \"Wrong\"\n"
+                           "tap PauseScreen/Resume\nexpect timescale == 1\nexpect active ButtonCanvas == true\nexpect active ui == true\n"
+                           "plays\ntap once\nexpect plays == \"\"\nexpect text Scoretxt1 == \"5\"\n");  // 345's ones, shown
 }
 
 TEST(PlaceValueQuestion, TheBackKeyPausesAndResumesButNotOverTheGameOver) {
     test::App app;
     app.script(open(345) + "key escape\nexpect active PauseScreen == true\nexpect timescale == 0\nkey escape\n"
-               "expect active PauseScreen == false\nexpect timescale == 1\nexpect active ButtonCanvas == true\n"
-               "tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 8\nkey escape\n"
-               "expect active PauseScreen == false\nexpect active gameoverscreen == true\n");
+                           "expect active PauseScreen == false\nexpect timescale == 1\nexpect active ButtonCanvas == true\n"
+                           "tap Submit\nframes 8\ntap Submit\nframes 8\ntap Submit\nframes 8\nkey escape\n"
+                           "expect active PauseScreen == false\nexpect active gameoverscreen == true\n");
 }
 
 TEST(PlaceValueQuestion, ItsButtonsLeadHomeAndToTheTutorialFromAnyState) {

@@ -28,8 +28,8 @@ TEST(SkipCountingQuestions, JumpsGrowFromTwoToNineThenAreDrawnAndTheTextNamesSta
         EXPECT_EQ(g.cs->jumpvalue, j);
         EXPECT_EQ(TouchScript::value, targets[k] - 5 * j);
         EXPECT_EQ(g.run("text snakeText\n"), "\"Start from: " + std::to_string(targets[k] - 4 * j) + " Reach " +
-                                                  std::to_string(targets[k]) + " in jumps of " + std::to_string(j) +
-                                                  "\"\n");
+                                                 std::to_string(targets[k]) + " in jumps of " + std::to_string(j) +
+                                                 "\"\n");
     }
     // From the ninth on the jump is drawn from 2 to 9, repeats allowed, then its target.
     for (int j : {9, 2, 2}) {
@@ -208,7 +208,7 @@ TEST(SkipCountingSnake, AMissSinksTheLeafTheSnakeEatsTheFrogGrowsAndGoesHomeAndA
 TEST(SkipCountingSnake, WhileTheSnakeHuntsNoTouchCounts) {
     struct Case {
         const char* name;
-        std::string before;  // after Play on "Start from: 12 Reach 20 in jumps of 2"
+        std::string before;   // after Play on "Start from: 12 Reach 20 in jumps of 2"
         const char* lastTap;  // seconds from the second tap to one just before the hunt ends
     };
     for (const Case& c : {Case{"after a step", "tap 12\nrun 1.6\n", "4.3"},
@@ -274,7 +274,7 @@ TEST(SkipCountingGameOver, TheThirdLossEndsTheGameAndNothingMovesOrTakesTouchesA
     Game g;
     g.play(20);
     g.run("tap 50\nrun 5.6\ntap 60\nrun 7\n");  // two misses
-    g.run("run 9.2\n");                        // and a time-out
+    g.run("run 9.2\n");                         // and a time-out
     EXPECT_EQ(g.lost(), 3);
     EXPECT_TRUE(g.cs->isGameOver);
     EXPECT_EQ(g.run("run 0.6\nscale GameOverPanel\nactive fillImage\n"), "1 1\nfalse\n");

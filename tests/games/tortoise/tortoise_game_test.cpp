@@ -211,7 +211,7 @@ TEST(TortoiseAnswer, AWrongNameCostsAStarAndTheNextTortoiseComesTwoSecondsLater)
     EXPECT_EQ(game.tortoise().name, "5 (copy)");
     EXPECT_TRUE(game.boxesTakeTouches());
     EXPECT_NE(game.app.script("plays\n").find("SoundManagerScript wrong"), std::string::npos);  // again
-    EXPECT_TRUE(first);  // it keeps crawling, shrunk, until 2.5 s after the touch
+    EXPECT_TRUE(first);                                                                         // it keeps crawling, shrunk, until 2.5 s after the touch
     game.app.script("run 0.5\n");
     EXPECT_FALSE(first);
 }
@@ -459,7 +459,7 @@ TEST(TortoiseZoom, ThePauseButtonPausesWhileZoomedIn) {
         SCOPED_TRACE(at);
         Game game;
         game.app.script(std::string("run ") + at + "\ntap pauseButton\nexpect timescale == 0\n"
-                        "expect covered pausePanel/Resume == 0\n");
+                                                   "expect covered pausePanel/Resume == 0\n");
     }
 }
 
