@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test,
+# Installs what is missing, checks the C++ layout, builds with warnings as errors, and runs every test,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer, and the hosts'
 # threaded parts under ThreadSanitizer; runs clang-tidy over the files the last
 # commit changed (MM_TIDY_BASE=BRANCH: since the merge base with BRANCH instead);
@@ -10,6 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
+echo "== format"
+tools/format.sh --check
 for preset in ci asan tsan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
