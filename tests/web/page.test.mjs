@@ -58,13 +58,14 @@ test("the page plays by touch, as on the desktop", async (t) => {
   await settled(page);
   const asked = (await texts(page)).map((x) => /^Type the number ([a-z-]+)$/.exec(x.text)).find(Boolean);
   assert.ok(asked, "the gate asks for a number in words");
-  const opened = context.waitForEvent("page", {timeout: 5000});
   let typed = "";
   for (const digit of String(fromWords(asked[1]))) {  // each digit shown in the entry before the next
     await tapText(page, digit);
     typed += digit;
     await until(page, (shown) => MM.painter.texts.some((x) => x.text === shown && Math.abs(x.x - 360) < 5), typed);
   }
+  // The new tab is waited for from the tick on: typing under load can take longer than the wait.
+  const opened = context.waitForEvent("page", {timeout: 5000});
   await page.touchscreen.tap(1070, 541);  // OK, the tick below 3
   const tab = await opened;
   await tab.waitForLoadState();
