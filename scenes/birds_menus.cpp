@@ -6,7 +6,6 @@
 #include "games/birds/how_to_play.h"
 #include "games/birds/wing_flap.h"
 #include "scenes/kit/home_screen.h"
-#include "scenes/kit/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
 #include "shell/slider_control.h"
@@ -88,17 +87,10 @@ void birdsMenu(Scene& scene, ModeIndex own) {
     for (const Mode& m : kModes) def.scores.push_back({m.label, m.highScoreName});
     def.website = {"QuorelSite", kit::bind(menu, &MainMenu::QuorelSite)};
     def.howToPlay = {"HowTP", kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::HowTP)};
-    def.soundOn = {"volOn", kit::bind(menu, &MainMenu::VolumeOn)};
-    def.soundOff = {"volOff", kit::bind(menu, &MainMenu::VolumeOff)};
-    def.quit = {"Exit", kit::bind(menu, &MainMenu::Exit)};
-    kit::Home home = kit::homeScreen(scene, def);
+    def.quit = kit::bind(menu, &MainMenu::Yes);
+    kit::Home home = kit::homeScreen(scene, menu, def);
     treeWithBirds(scene, own);
     for (std::size_t i = 0; i < kModes.size(); ++i) menu.*kModes[i].highScore = *home.scores[i];
-    menu.volOn = home.soundOn;
-    menu.volOff = home.soundOff;
-
-    menu.sureScreen = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?", {"Yes", "", kit::bind(menu, &MainMenu::Yes)},
-                                        {"No", "", kit::bind(menu, &MainMenu::No)});
     help.HTPScreen = kit::howToPlayPanel<StreamVideo, SliderControl>(*home.ui, "oppositekit.mp4",
                                                                      kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
     help.HTPScreen->get<StreamVideo>()->extraLine = "Check for video player bool status";

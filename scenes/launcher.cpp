@@ -75,7 +75,7 @@ void launcher(Scene& scene) {
                 kit::bind(menu, &Menu::OpenCorner));
     auto& close = kit::button(*ui, {"Close", kit::layout::kTopRight, kit::layout::kRoundButton, Style::Round, "", "icon_close"},
                               kit::bind(menu, &Menu::Close));
-    Object& panel = kit::confirmPanel(*ui, "closePanel", "Stop playing?", {"yes", "", kit::bind(menu, &Menu::yes)},
+    Object& panel = kit::quitQuestion(*ui, "closePanel", {"yes", "", kit::bind(menu, &Menu::yes)},
                                       {"no", "", kit::bind(menu, &Menu::no)});
     menu.closePanel = panel;
     // The back key asks before quitting, as the close button does, and takes the question back.

@@ -235,12 +235,10 @@ void length2Home(Scene& scene) {
     def.play = {"Play", kit::bind(home, &Length2_HomeController::Play)};
     def.website = {"OpenWeb", kit::bind(web, &Length2_Web::OpenWeb)};
     def.howToPlay = {"HowToPlay", kit::bind(home, &Length2_HomeController::HowToPlay)};
+    def.soundSwitch = false;
+    def.quit = kit::bind(home, &Length2_HomeController::Exit);
     auto& menu = scene.create("HomeMenu").add<HomeMenu>();  // the quit question, also on the back key
-    def.quit = {"Exit", kit::bind(menu, &HomeMenu::Exit)};
-    kit::Home built = kit::homeScreen(scene, def);
-    menu.sureScreen = kit::confirmPanel(*built.ui, "sureScreen", "Stop playing?",
-                                        {"Yes", "", kit::bind(home, &Length2_HomeController::Exit)},
-                                        {"No", "", kit::bind(menu, &HomeMenu::No)});
+    kit::homeScreen(scene, menu, def);
     // Beside the words, a shoe measured on three big hands: two spans long.
     const float k = 1.3f, left = 1.9f, top = -2.3f;
     for (int i = 0; i < 3; ++i)

@@ -3,7 +3,6 @@
 #include "games/common/home_menu.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/layout.h"
-#include "scenes/kit/panels.h"
 #include "scenes/number_kit_parts.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
@@ -30,6 +29,7 @@ void levelButton(Object& ui, LoadSceneScript2& nav, const std::string& name, con
 
 void numberKitHome(Scene& scene) {
     auto& home = scene.create("HomeMenu").add<HomeMenu>();
+    auto& help = scene.create("HowToPlayPanel").add<HowToPlayPanel>();
     auto& nav = scene.create("LoadSceneScript2").add<LoadSceneScript2>();
     auto& web = scene.create("WebsiteRedirectScript2").add<WebsiteRedirectScript2>();
 
@@ -38,23 +38,17 @@ void numberKitHome(Scene& scene) {
     def.subtitle = "How many make the number?";
     def.columnX = kColumnX;
     def.website = {"RedirecttoWebsite", kit::bind<WebsiteButton>(web, &WebsiteButton::RedirecttoWebsite)};
-    def.howToPlay = {"HowTP", kit::bind(home, &HomeMenu::HowTP)};
-    def.soundOn = {"volOn", kit::bind(home, &HomeMenu::VolumeOn)};
-    def.soundOff = {"volOff", kit::bind(home, &HomeMenu::VolumeOff)};
-    def.quit = {"Exit", kit::bind(home, &HomeMenu::Exit)};
-    kit::Home built = kit::homeScreen(scene, def);
+    def.howToPlay = {"HowTP", kit::bind(help, &HowToPlayPanel::HowTP)};
+    def.quit = kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication);
+    kit::Home built = kit::homeScreen(scene, home, def);
     Object& ui = *built.ui;
-    home.volOn = built.soundOn;
-    home.volOff = built.soundOff;
 
     levelButton(ui, nav, "Level1", "Level 1", mm::number_kit::scenes::Level1, "nk_character_3", 110);
     levelButton(ui, nav, "Level2", "Level 2", mm::number_kit::scenes::Level2, "nk_ship", -150);
 
-    home.sureScreen = kit::confirmPanel(ui, "sureScreen", "Stop playing?",
-                                        {"Yes", "", kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication)},
-                                        {"No", "", kit::bind(home, &HomeMenu::No)});
-    home.HTPScreen =
-        kit::howToPlayPanel<StreamVideo2, SliderControl2>(ui, "SingleDigit.mp4", kit::bind(home, &HomeMenu::close));
+    help.HTPScreen =
+        kit::howToPlayPanel<StreamVideo2, SliderControl2>(ui, "SingleDigit.mp4", kit::bind(help, &HowToPlayPanel::close));
+    home.howToPlay = help;
 }
 
 }  // namespace mm::scenes

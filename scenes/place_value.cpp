@@ -244,12 +244,10 @@ void placeValueHome(Scene& scene) {
     def.columnX = -300;
     def.play = {"PlayBut", kit::bind(home, &HoneController::PlayBut)};
     def.howToPlay = {"HowToPlayBut", kit::bind(home, &HoneController::HowToPlayBut)};
+    def.soundSwitch = false;
+    def.quit = kit::bind(home, &HoneController::ExitBut);
     auto& menu = scene.create("HomeMenu").add<HomeMenu>();  // the quit question, also on the back key
-    def.quit = {"Exit", kit::bind(menu, &HomeMenu::Exit)};
-    kit::Home built = kit::homeScreen(scene, def);
-    menu.sureScreen = kit::confirmPanel(*built.ui, "sureScreen", "Stop playing?",
-                                        {"Yes", "", kit::bind(home, &HoneController::ExitBut)},
-                                        {"No", "", kit::bind(menu, &HomeMenu::No)});
+    kit::homeScreen(scene, menu, def);
     bear(scene, "Bear", {5.6f, -2.2f});
     kit::worldPicture(scene, "Pot", "pot_full", {2.6f, -3.4f}, kPotSize * 0.75f, 0);
     const Vec2 pieces[] = {{-0.9f, -3.9f}, {0.0f, -3.85f}, {0.45f, -4.15f}};  // hundred, ten, one on the grass

@@ -28,8 +28,6 @@
 #include "scenes/scenes.h"
 #include "scenes/shapes_levels.h"
 #include "scenes/ui_kit.h"
-#include "shell/back_key.h"
-#include "shell/menu.h"
 #include "shell/slider_control.h"
 #include "shell/stream_video.h"
 
@@ -203,17 +201,9 @@ void tess1Menu(Scene& scene) {
     def.scores = {{"Pictures", "Tess1HS"}};
     def.website = {"QuorelSite", kit::bind(menu, &Tess1MainMenu::QuorelSite)};
     def.howToPlay = {"HowTP", kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::HowTP)};
-    def.soundOn = {"volOn", kit::bind(menu, &Tess1MainMenu::VolumeOn)};
-    def.soundOff = {"volOff", kit::bind(menu, &Tess1MainMenu::VolumeOff)};
-    auto& quit = scene.create("Menu").add<Menu>();  // quitting asks first, as on every home
-    def.quit = {"Exit", kit::bind(quit, &Menu::Close)};
-    kit::Home home = kit::homeScreen(scene, def);
-    quit.closePanel = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?",
-                                        {"Yes", "", kit::bind(menu, &Tess1MainMenu::Exit)},
-                                        {"No", "", kit::bind(quit, &Menu::no)});
+    def.quit = kit::bind(menu, &Tess1MainMenu::Exit);  // asked first, as on every home
+    kit::Home home = kit::homeScreen(scene, menu, def);
     menu.Tess1HS = *home.scores[0];
-    menu.volOn = home.soundOn;
-    menu.volOff = home.soundOff;
 
     // The house of the first level, built, beside the words.
     const LevelDef& house = shapes::kLevels[0];
@@ -225,10 +215,7 @@ void tess1Menu(Scene& scene) {
     help.HTPScreen = kit::howToPlayPanel<StreamVideo3, SliderControl>(*home.ui, "shapes.mp4",
                                                                       kit::bind<HowToPlayPanel>(help, &HowToPlayPanel::close));
     menu.vid = *help.HTPScreen->get<VideoPlayer>();
-    // The back key closes the video, else takes the quit question back, else asks it.
-    scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {kit::childNamed(*help.HTPScreen, "close"),
-                                                                    kit::childNamed(*quit.closePanel, "No"),
-                                                                    kit::childNamed(*home.ui, "Exit")};
+    menu.howToPlay = help;  // the back key closes the video before it asks
 }
 
 }  // namespace mm::scenes

@@ -233,6 +233,7 @@ LoadSceneScript1& navigation(Scene& scene) {
 
 void skipCountingHome(Scene& scene) {
     auto& menu = scene.create("HomeMenu").add<HomeMenu>();
+    auto& help = scene.create("HowToPlayPanel").add<HowToPlayPanel>();
     auto& nav = navigation(scene);
 
     kit::HomeDef def;
@@ -241,19 +242,13 @@ void skipCountingHome(Scene& scene) {
     def.columnX = -300;
     def.play = {"Play", kit::bind<LoadSceneScript1, int>(nav, &LoadSceneScript1::LoadScene, 1)};
     def.website = {"QuorelSite", kit::bind(nav, &LoadSceneScript1::QuorelSite)};
-    def.howToPlay = {"HowTP", kit::bind(menu, &HomeMenu::HowTP)};
-    def.soundOn = {"volOn", kit::bind(menu, &HomeMenu::VolumeOn)};
-    def.soundOff = {"volOff", kit::bind(menu, &HomeMenu::VolumeOff)};
-    def.quit = {"Exit", kit::bind(menu, &HomeMenu::Exit)};
-    kit::Home home = kit::homeScreen(scene, def);
+    def.howToPlay = {"HowTP", kit::bind(help, &HowToPlayPanel::HowTP)};
+    def.quit = kit::bind(nav, &LoadSceneScript1::QuitApplication);
+    kit::Home home = kit::homeScreen(scene, menu, def);
     hoppingFrog(*home.ui);
-    menu.volOn = home.soundOn;
-    menu.volOff = home.soundOff;
-    menu.sureScreen = kit::confirmPanel(*home.ui, "sureScreen", "Stop playing?",
-                                        {"Yes", "", kit::bind(nav, &LoadSceneScript1::QuitApplication)},
-                                        {"No", "", kit::bind(menu, &HomeMenu::No)});
-    menu.HTPScreen =
-        kit::howToPlayPanel<StreamVideo1, SliderControl1>(*home.ui, "hundredboard.mp4", kit::bind(menu, &HomeMenu::close));
+    help.HTPScreen =
+        kit::howToPlayPanel<StreamVideo1, SliderControl1>(*home.ui, "hundredboard.mp4", kit::bind(help, &HowToPlayPanel::close));
+    menu.howToPlay = help;
 }
 
 void gameSkipCounting(Scene& scene) {

@@ -241,16 +241,9 @@ void tortoiseHome(Scene& scene) {
     def.columnX = -300;
     def.play = {"Play", loadScene(nav, tortoise::scenes::Game)};
     def.website = {"RedirecttoWebsite", kit::bind<WebsiteButton>(web, &WebsiteButton::RedirecttoWebsite)};
-    def.soundOn = {"volOn", kit::bind(home, &HomeMenu::VolumeOn)};
-    def.soundOff = {"volOff", kit::bind(home, &HomeMenu::VolumeOff)};
-    def.quit = {"Exit", kit::bind(home, &HomeMenu::Exit)};
-    kit::Home screen = kit::homeScreen(scene, def);
+    def.quit = kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication);
+    kit::Home screen = kit::homeScreen(scene, home, def);
     kit::image(*screen.ui, "Tortoise", "topic_tortoise", {520, -150}, {620, 516});
-    home.volOn = screen.soundOn;
-    home.volOff = screen.soundOff;
-    home.sureScreen = kit::confirmPanel(*screen.ui, "sureScreen", "Stop playing?",
-                                        {"Yes", "", kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication)},
-                                        {"No", "", kit::bind(home, &HomeMenu::No)});
 }
 
 }  // namespace mm::scenes

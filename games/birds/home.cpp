@@ -5,18 +5,14 @@
 #include "games/birds/scene_names.h"
 #include "games/birds/store_keys.h"
 #include "games/common/gate.h"
-#include "games/common/panels.h"
-#include "games/common/sound_switch.h"
 #include "platform/os.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/store.h"
-#include "platform/time.h"
 
 namespace mm {
 
 namespace keys = birds::keys;
-using common::show;
 
 namespace {
 void highScore(const Ref<Text>& t, const char* key) {
@@ -25,16 +21,12 @@ void highScore(const Ref<Text>& t, const char* key) {
 }  // namespace
 
 void MainMenu::start() {
-    time::setScale(1);
-    common::showSoundSwitch(volOn, volOff);
+    HomeMenu::start();
     highScore(AddHS, keys::HighscoreAddition);
     highScore(SubHS, keys::HighscoreSubtraction);
     highScore(BothHS, keys::HighscoreBoth);
-    show(sureScreen, false);
     store::set(keys::randLevel, randLevel);
 }
-
-void MainMenu::update() { common::backKeyToggles(sureScreen); }
 
 void MainMenu::PlayAddition() {
     scene::load(birds::scenes::Addition);
@@ -59,14 +51,6 @@ void MainMenu::PlayBoth() {
 
 void MainMenu::QuorelSite() { common::gate::toWebsite(); }
 
-void MainMenu::VolumeOn() { common::switchSound(true, volOn, volOff, vid); }
-
-void MainMenu::VolumeOff() { common::switchSound(false, volOn, volOff, vid); }
-
-void MainMenu::Exit() { show(sureScreen, true); }
-
 void MainMenu::Yes() { os::quit(); }
-
-void MainMenu::No() { show(sureScreen, false); }
 
 }  // namespace mm

@@ -1,34 +1,27 @@
 // The birds menus ("Menu_Add", "Menu_Minus", "Menu_AddMinus"): start a mode,
-// show the three high scores, switch the sound, open the website, ask before quitting.
+// show the three high scores, switch the sound, open the website, ask before
+// quitting. The sound switch and the quit question are HomeMenu's: volOn, volOff,
+// sureScreen and vid, VolumeOn, VolumeOff, Exit and No, and the back key that
+// toggles sureScreen.
 #pragma once
 
-#include "platform/object.h"
+#include "games/common/home_menu.h"
 #include "platform/ui.h"
-#include "platform/video.h"
 
 namespace mm {
 
-class MainMenu : public Component {
+class MainMenu : public HomeMenu {
 public:
     MM_COMPONENT(MainMenu)
-    Ref<Object> volOn;       // shown while the sound is off
-    Ref<Object> volOff;      // shown while the sound is on
-    Ref<Object> sureScreen;  // the quit confirmation, with Yes and No
     Ref<Text> AddHS, SubHS, BothHS;
-    Ref<VideoPlayer> vid;  // its sound track follows the sound switch
 
     void start() override;
-    void update() override;  // the back key toggles sureScreen
 
     void PlayAddition();
     void PlaySubtraction();
     void PlayBoth();  // mixed mode: the first question kind is drawn at random
     void QuorelSite();
-    void VolumeOn();
-    void VolumeOff();
-    void Exit();
     void Yes();
-    void No();
 
     void fields(FieldVisitor& f) override {
         f("volOn", volOn);

@@ -1,5 +1,6 @@
 // A menu's how-to-play panel, opened and closed by buttons; the background music
-// is silent while it is open. Each game's menu names its own class after it.
+// is silent while it is open. The birds and shape game menus name their own
+// classes after it; the kit's homes use it as it is.
 #pragma once
 
 #include "platform/audio.h"
@@ -9,6 +10,7 @@ namespace mm {
 
 class HowToPlayPanel : public Component {
 public:
+    MM_COMPONENT(HowToPlayPanel)
     Ref<Object> HTPScreen;
     Ref<AudioSource> audObj;  // the music, found by its tag when first active
 

@@ -3,21 +3,18 @@
 #include <string>
 
 #include "games/common/gate.h"
-#include "games/common/sound_switch.h"
 #include "games/shapes/scene_names.h"
 #include "games/shapes/store_keys.h"
 #include "platform/os.h"
 #include "platform/scene.h"
 #include "platform/store.h"
-#include "platform/time.h"
 
 namespace mm {
 
 namespace keys = shapes::keys;
 
 void Tess1MainMenu::start() {
-    time::setScale(1);
-    common::showSoundSwitch(volOn, volOff);
+    HomeMenu::start();
     if (Tess1HS) Tess1HS->text = "High Score: " + std::to_string(store::get(keys::Tess1Highscore, 0));
 }
 
@@ -29,10 +26,6 @@ void Tess1MainMenu::Tess1Play() {
 }
 
 void Tess1MainMenu::QuorelSite() { common::gate::toWebsite(); }
-
-void Tess1MainMenu::VolumeOn() { common::switchSound(true, volOn, volOff, vid); }
-
-void Tess1MainMenu::VolumeOff() { common::switchSound(false, volOn, volOff, vid); }
 
 void Tess1MainMenu::Exit() { os::quit(); }
 

@@ -1,27 +1,25 @@
 // The shape game's menu ("Tess1Menu"): starts a new game, shows the high
 // score, switches the sound (the menu video's sound with it), opens the
-// maker's website and quits.
+// maker's website and quits. The sound switch is HomeMenu's (volOn, volOff and
+// vid, VolumeOn and VolumeOff), and so is the question asked before quitting,
+// with the back key that closes the how-to-play video first.
 #pragma once
 
-#include "platform/object.h"
+#include "games/common/home_menu.h"
 #include "platform/ui.h"
-#include "platform/video.h"
 
 namespace mm {
 
-class Tess1MainMenu : public Component {
+class Tess1MainMenu : public HomeMenu {
 public:
     MM_COMPONENT(Tess1MainMenu)
-    Ref<Object> volOn;   // shown while the sound is off
-    Ref<Object> volOff;  // shown while the sound is on
     Ref<Text> Tess1HS;
-    Ref<VideoPlayer> vid;  // its sound track follows the sound switch
 
     void start() override;
     void Tess1Play();
     void QuorelSite();
-    void VolumeOn();
-    void VolumeOff();
+    // Quits at once: the quit question's Yes. The menu's close button asks
+    // first, through HomeMenu::Exit.
     void Exit();
 
     void fields(FieldVisitor& f) override {

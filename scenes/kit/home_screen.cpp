@@ -4,6 +4,7 @@
 
 #include "games/common/voice.h"
 #include "scenes/kit/layout.h"
+#include "scenes/kit/panels.h"
 #include "shell/navigation.h"
 
 namespace mm::kit {
@@ -52,7 +53,7 @@ std::string greetingClip(const std::string& title) {
 
 }  // namespace
 
-Home homeScreen(Scene& scene, const HomeDef& def) {
+Home homeScreen(Scene& scene, HomeMenu& menu, const HomeDef& def) {
     Home home;
     camera(scene);
     backdrop(scene, "meadow_bg");
@@ -68,15 +69,15 @@ Home homeScreen(Scene& scene, const HomeDef& def) {
     corner(ui, def.website, layout::kBottomLeft, "icon_globe");
     corner(ui, def.howToPlay, {kHowToPlayX, layout::kTopRight.y}, "icon_question");
     // Each half of the sound switch shows the sound as it is now: a crossed speaker while it is off.
-    if (!def.soundOn.name.empty()) {
-        home.soundOn = button(ui, {def.soundOn.name, {kSoundX, layout::kTopRight.y}, layout::kRoundButton, Style::Round, "", "icon_sound_off"},
-                              def.soundOn.onClick)
-                           .object();
-        home.soundOff = button(ui, {def.soundOff.name, {kSoundX, layout::kTopRight.y}, layout::kRoundButton, Style::Round, "", "icon_sound_on"},
-                               def.soundOff.onClick)
-                            .object();
+    if (def.soundSwitch) {
+        menu.volOn = button(ui, {"volOn", {kSoundX, layout::kTopRight.y}, layout::kRoundButton, Style::Round, "", "icon_sound_off"},
+                            bind(menu, &HomeMenu::VolumeOn))
+                         .object();
+        menu.volOff = button(ui, {"volOff", {kSoundX, layout::kTopRight.y}, layout::kRoundButton, Style::Round, "", "icon_sound_on"},
+                             bind(menu, &HomeMenu::VolumeOff))
+                          .object();
     }
-    corner(ui, def.quit, layout::kTopRight, "icon_close");
+    corner(ui, {"Exit", bind(menu, &HomeMenu::Exit)}, layout::kTopRight, "icon_close");
 
     text(ui, "Heading", def.title, {def.columnX, 410}, {820, 150}, 100);
     if (!def.subtitle.empty()) text(ui, "Subtitle", def.subtitle, {def.columnX, 315}, {1100, 70}, 48);  // clear of the back button
@@ -84,6 +85,7 @@ Home homeScreen(Scene& scene, const HomeDef& def) {
         button(ui, {def.play.name, {def.columnX, 140}, layout::kPlayButton, Style::Primary, "Play", "icon_play", 110},
                def.play.onClick);
     scoreBoard(ui, def, home);
+    menu.sureScreen = quitQuestion(ui, "sureScreen", {"Yes", "", def.quit}, {"No", "", bind(menu, &HomeMenu::No)});
     return home;
 }
 

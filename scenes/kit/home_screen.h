@@ -1,15 +1,17 @@
 // A game's menu or home screen: the meadow with its music, a title and subtitle,
-// the big Play, the best scores on plates, and the corner buttons (back to the
-// launcher, website, how to play, the sound switch, quit). The game builds its
-// own components first and hands their operations in; each button is named
-// after the operation it is bound to. The quit question and the how-to-play
-// video panel are built beside it (panels.h, howToPlayPanel below).
+// the big Play, the best scores on plates, the corner buttons (back to the
+// launcher, website, how to play, the sound switch, quit) and the quit question.
+// The game builds its own components first and hands their operations in; each
+// button is named after the operation it is bound to. The sound switch and the
+// quit question are wired into the home's HomeMenu. The how-to-play video panel
+// is built beside it (howToPlayPanel below).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "games/common/home_menu.h"
 #include "games/common/scene_names.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -38,17 +40,20 @@ struct HomeDef {
     std::string scoresHeading = "Best scores";
     std::vector<ScoreLine> scores{};
     std::string backTo = common::scenes::Launcher;  // the back button's scene, loaded by build number; empty: none
-    Action website{}, howToPlay{}, soundOn{}, soundOff{}, quit{};
+    Action website{}, howToPlay{};
+    bool soundSwitch = true;  // "volOn" and "volOff", bound to the menu's VolumeOn and VolumeOff
+    // Yes on the quit question "sureScreen", which "Exit" (the menu's Exit) opens
+    // and No (the menu's No) closes.
+    std::function<void()> quit{};
     std::string music = "music_meadow";  // empty: the game brings its own music object
 };
 
 struct Home {
-    Object* ui = nullptr;               // the canvas, for the game's own elements and panels
-    std::vector<Text*> scores{};        // in the order of HomeDef::scores
-    Ref<Object> soundOn{}, soundOff{};  // the two halves of the sound switch
+    Object* ui = nullptr;         // the canvas, for the game's own elements and panels
+    std::vector<Text*> scores{};  // in the order of HomeDef::scores
 };
 
-Home homeScreen(Scene& scene, const HomeDef& def);
+Home homeScreen(Scene& scene, HomeMenu& menu, const HomeDef& def);
 
 // A video player that stays unplayed on the screen; its sound follows the sound switch.
 VideoPlayer& menuVideo(Scene& scene, const std::string& name = "vid");

@@ -95,4 +95,10 @@ Object& confirmPanel(Object& ui, const std::string& name, const std::string& que
     return p;
 }
 
+Object& quitQuestion(Object& ui, const std::string& name, PanelButton yes, PanelButton no) {
+    Object& p = confirmPanel(ui, name, "Stop playing?", std::move(yes), std::move(no));
+    p.add<CanvasGroup>().onTop = true;
+    return p;
+}
+
 }  // namespace mm::kit

@@ -53,4 +53,8 @@ ResultPanel resultPanel(Object& ui, const ResultDef& def, const std::vector<Pane
 Object& confirmPanel(Object& ui, const std::string& name, const std::string& question, PanelButton yes,
                      PanelButton no);
 
+// A menu's quit question, "Stop playing?": drawn over the whole screen and hit
+// first (a CanvasGroup on top), whatever the screen builds after it.
+Object& quitQuestion(Object& ui, const std::string& name, PanelButton yes, PanelButton no);
+
 }  // namespace mm::kit

@@ -53,6 +53,12 @@ const Moment kMoments[] = {
     {"load Tortoise_Home\nrun 0.5", ""},
     {"load NumberKit_Home\nrun 0.5", ""},
     {"load Tess1Menu\nrun 0.5", ""},
+    // The quit question lies over every home's own pictures, and over a how-to-play video.
+    {"load Tess1Menu\ntap Exit", "sureScreen"},
+    {"load HomeScreen\ntap Exit", "sureScreen"},
+    {"load NumberKit_Home\ntap Exit", "sureScreen"},
+    {"load Tortoise_Home\ntap Exit", "sureScreen"},
+    {"load Menu_Add\ntap HowTP\nrun 0.5\nkey escape", "sureScreen"},
     {"load GrownUpGate", ""},
     {"load GrownUps", ""},
     {"load GrownUps\ntap TabSound", ""},
