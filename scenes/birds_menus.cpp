@@ -40,8 +40,6 @@ const std::array<Mode, 3> kModes{{
      &MainMenu::PlayBoth},
 }};
 
-constexpr float kColumnX = -300;  // the menu's words and buttons sit left of the tree
-
 // A bird drawn on the menu; it takes part in no game, so it has no colour tag.
 void bird(Object& parent, const std::string& sprite, Vec2 at, bool flying) {
     Object& b = parent.addChild(sprite);
@@ -82,7 +80,6 @@ void birdsMenu(Scene& scene, ModeIndex own) {
     kit::HomeDef def;
     def.title = mode.label;
     def.subtitle = mode.subtitle;
-    def.columnX = kColumnX;
     def.play = {mode.playName, kit::bind(menu, mode.play)};
     for (const Mode& m : kModes) def.scores.push_back({m.label, m.highScoreName});
     def.website = {"QuorelSite", kit::bind(menu, &MainMenu::QuorelSite)};

@@ -231,7 +231,6 @@ void length2Home(Scene& scene) {
     kit::HomeDef def;
     def.title = "How long?";
     def.subtitle = "Measure in hand spans and fingers";
-    def.columnX = -300;
     def.play = {"Play", kit::bind(home, &Length2_HomeController::Play)};
     def.website = {"OpenWeb", kit::bind(web, &Length2_Web::OpenWeb)};
     def.howToPlay = {"HowToPlay", kit::bind(home, &Length2_HomeController::HowToPlay)};

@@ -241,7 +241,6 @@ void placeValueHome(Scene& scene) {
     kit::HomeDef def;
     def.title = "Honey numbers";
     def.subtitle = "Hundreds, tens and ones";
-    def.columnX = -300;
     def.play = {"PlayBut", kit::bind(home, &HoneController::PlayBut)};
     def.howToPlay = {"HowToPlayBut", kit::bind(home, &HoneController::HowToPlayBut)};
     def.soundSwitch = false;

@@ -194,7 +194,6 @@ void tess1Menu(Scene& scene) {
     kit::HomeDef def;
     def.title = "Shape puzzles";
     def.subtitle = "Put every piece on its shadow";
-    def.columnX = -300;
     def.music = "";
     def.play = {"Tess1Play", kit::bind(menu, &Tess1MainMenu::Tess1Play)};
     def.scoresHeading = "Best score";

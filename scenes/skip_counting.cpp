@@ -239,7 +239,6 @@ void skipCountingHome(Scene& scene) {
     kit::HomeDef def;
     def.title = "Skip counting";
     def.subtitle = "Help the frog hop in jumps!";
-    def.columnX = -300;
     def.play = {"Play", kit::bind<LoadSceneScript1, int>(nav, &LoadSceneScript1::LoadScene, 1)};
     def.website = {"QuorelSite", kit::bind(nav, &LoadSceneScript1::QuorelSite)};
     def.howToPlay = {"HowTP", kit::bind(help, &HowToPlayPanel::HowTP)};

@@ -238,7 +238,6 @@ void tortoiseHome(Scene& scene) {
     kit::HomeDef def;
     def.title = "Tortoise spots";
     def.subtitle = "How many spots has each tortoise got?";
-    def.columnX = -300;
     def.play = {"Play", loadScene(nav, tortoise::scenes::Game)};
     def.website = {"RedirecttoWebsite", kit::bind<WebsiteButton>(web, &WebsiteButton::RedirecttoWebsite)};
     def.quit = kit::bind<BuildNumberNavigation>(nav, &BuildNumberNavigation::QuitApplication);

@@ -35,8 +35,8 @@ struct ScoreLine {
 
 struct HomeDef {
     std::string title{}, subtitle{};
-    float columnX = 0;  // where the words, Play and the scores stand
-    Action play{};      // the big "Play"
+    float columnX = -300;  // where the words, Play and the scores stand: left of the home's picture
+    Action play{};         // the big "Play"
     std::string scoresHeading = "Best scores";
     std::vector<ScoreLine> scores{};
     std::string backTo = common::scenes::Launcher;  // the back button's scene, loaded by build number; empty: none
