@@ -1,5 +1,6 @@
 #include "games/length/home.h"
 
+#include "games/common/first_play.h"
 #include "games/length/scene_names.h"
 #include "games/length/store_keys.h"
 #include "platform/os.h"
@@ -18,12 +19,8 @@ void Length2_HomeController::start() {
 }
 
 void Length2_HomeController::Play() {
-    if (store::get(k::playedBefore, 0) == 1) {
-        scene::load(length::scenes::Game);
-        return;
-    }
-    store::set(k::playedBefore, 1);
-    scene::load(length::scenes::HowToPlay);
+    common::playOrTutorial(store::get(k::playedBefore, 0) == 1, k::playedBefore, length::scenes::Game,
+                           length::scenes::HowToPlay);
 }
 
 void Length2_HomeController::HowToPlay() { scene::load(length::scenes::HowToPlay); }
