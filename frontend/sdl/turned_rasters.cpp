@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/geometry.h"
 
@@ -20,9 +21,11 @@ constexpr std::uint64_t kSettleFrames = 3;
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b) == SDL_TRUE; }
 
-bool sameShape(const TurnedRasters::Copy& a, const TurnedRasters::Copy& b) {
-    return a.serial == b.serial && a.flipX == b.flipX && sameRect(a.source, b.source) && a.box.w == b.box.w &&
-           a.box.h == b.box.h;
+// The same pixels into a box of the same size, give or take slack pixels a side (a moving box's
+// edges round to whole pixels, so its size changes by one now and then).
+bool sameShape(const TurnedRasters::Copy& a, const TurnedRasters::Copy& b, int slack) {
+    return a.serial == b.serial && a.flipX == b.flipX && sameRect(a.source, b.source) &&
+           std::abs(a.box.w - b.box.w) <= slack && std::abs(a.box.h - b.box.h) <= slack;
 }
 
 // The smaller angle between two, in degrees.
@@ -32,14 +35,14 @@ float between(float a, float b) { return std::fabs(std::remainder(a - b, 360.0f)
 
 TurnedRasters::Turned* TurnedRasters::find(const Copy& copy, float step) {
     for (Turned& t : turned_) {
-        if (sameShape(t.copy, copy) && between(t.copy.rotation, copy.rotation) <= step) return &t;
+        if (sameShape(t.copy, copy, slack()) && between(t.copy.rotation, copy.rotation) <= step) return &t;
     }
     return nullptr;
 }
 
 TurnedRasters::Turned& TurnedRasters::room(const Copy& copy) {
     for (Turned& t : turned_) {
-        if (sameShape(t.copy, copy) && t.lastUsed != frame_) return t;
+        if (sameShape(t.copy, copy, slack()) && t.lastUsed != frame_) return t;
     }
     return turned_.emplace_back();
 }
@@ -49,7 +52,7 @@ bool TurnedRasters::turning(const Copy& copy, float step) {
     Motion* nearest = nullptr;
     long best = long(copy.box.w) * copy.box.w + long(copy.box.h) * copy.box.h;
     for (Motion& m : motions_) {
-        if (m.seen + 1 != frame_ || !sameShape(m.last, copy)) continue;
+        if (m.seen + 1 != frame_ || !sameShape(m.last, copy, slack())) continue;
         const long dx = m.last.box.x - copy.box.x, dy = m.last.box.y - copy.box.y;
         if (dx * dx + dy * dy <= best) {
             nearest = &m;

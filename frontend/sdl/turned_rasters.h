@@ -1,6 +1,7 @@
 // Turned (or mirrored) sprites for SDL's software renderer, which turns a picture anew,
 // into new memory, on every copy: each is turned once into a texture of its own, kept
-// while its angle holds, and only its inked part is copied. Angles are snapped to steps of
+// while its angle and size hold (unless kept exact, within a pixel: a moving box's rounded
+// edges make it a pixel wider now and then), and only its inked part is copied. Angles are snapped to steps of
 // a degree (or of half a pixel at its corners, where that is more), unless kept exact. A
 // sprite that turns past a step every frame is turned by SDL directly until it slows, as
 // keeping it would cost more than it saves.
@@ -57,6 +58,8 @@ private:
     // Where to turn a raster for the copy: one of the same shape that this frame has not used, or a new one.
     Turned& room(const Copy& copy);
     bool turn(Turned& turned, const Copy& copy, const SDL_Rect& clip);
+    // How many pixels a kept raster's box may differ from the copy's a side: a pixel unless exact.
+    int slack() const { return exactAngles_ ? 0 : 1; }
 
     SDL_Renderer* renderer_;
     const bool exactAngles_;

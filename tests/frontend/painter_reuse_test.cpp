@@ -39,6 +39,15 @@ std::string differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b
            std::to_string(top) + ".." + std::to_string(bottom) + ", by up to " + std::to_string(worst);
 }
 
+// How far apart two pictures are: the sum of every channel's difference.
+long distance(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    long sum = 0;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        for (int shift = 0; shift < 24; shift += 8) sum += std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF));
+    }
+    return sum;
+}
+
 // A software canvas and a painter over it that lives as long as the canvas (the window's paints
 // in the background, which allows approximations of a pixel; a screenshot's paints exactly).
 class Canvas {
@@ -195,6 +204,20 @@ TEST_F(PainterReuseTest, AnAngleWithinHalfAPixelAtTheCornersReusesTheTurnedRaste
     EXPECT_NE(difference, "") << "the raster turned at 30 degrees is the one shown";
     EXPECT_NE(difference.find("by up to "), std::string::npos);
     EXPECT_LE(std::stoi(difference.substr(difference.find("by up to ") + 9)), 32) << difference;
+}
+
+TEST_F(PainterReuseTest, ABoxAPixelWiderAsItMovesReusesTheTurnedRasterCloseToTheTruth) {
+    // 120.5 output pixels wide: its rounded edges make it 120 pixels wide here, 121 a little to the right;
+    // 61 high, so its art's raster is the same for both.
+    const Vec2 size{482, 244};
+    const Rect comet{{700, 400}, size}, moved{{701, 400}, size}, pixelOn{{705, 400}, size};
+    Canvas kept(assets_->path(), ArtCache::Sharpness::Background);
+    kept.paint({sprite("comet", comet, 30)});
+    const auto reused = kept.paint({sprite("comet", moved, 30)});
+    const auto truth = Canvas(assets_->path()).paint({sprite("comet", moved, 30)});
+    EXPECT_NE(differing(reused, truth), "") << "the raster turned for the box a pixel narrower is the one shown";
+    EXPECT_LT(distance(reused, truth), distance(Canvas(assets_->path()).paint({sprite("comet", pixelOn, 30)}), truth))
+        << "nearer the truth than the comet a whole pixel to the side";
 }
 
 TEST_F(PainterReuseTest, AStretchedMeadowOverTheEdgesShowsItsDetailWhereTheWholeOneWouldBe) {
