@@ -239,17 +239,38 @@ void Painter::prepare(const DrawList& list, const Viewport& viewport) {
     }
 }
 
+int Painter::setSize(const std::string& text, int pixelSize) {
+    if (exact_) return pixelSize;
+    TextSize& seen = textSizes_[text];
+    if (seen.frame != frame_ + 1) {
+        seen.resizing = seen.frame != 0 && seen.frame == frame_ && seen.pixels != pixelSize;
+        seen.pixels = pixelSize;
+        seen.frame = frame_ + 1;
+    }
+    if (!seen.resizing) return pixelSize;
+    return std::max(pixelSize, int(std::ceil(std::exp2(std::ceil(std::log2(float(pixelSize)) * 8) / 8) - 0.01f)));
+}
+
 TextCache::Layout Painter::layout(const DrawText& text, const Viewport& viewport) {
     if (text.text.empty() || text.color.a <= 0) return {};
     const PixelBox box = toPixels(text.rect, viewport);
     const int pixelSize = std::max(1, int(std::lround(text.fontSize * viewport.scale())));
+    const int set = setSize(text.text, pixelSize);
     const int wrapWidth = text.wrap && box.w >= 1 ? int(box.w) : 0;
     const bool bold = text.fontSize >= kBoldFromSize;
-    auto laid = text_.layout(text.text, pixelSize, bold, wrapWidth, text.align, toSdl(text.color));
+    // Set larger, it breaks where it would at its own size, and is shown shrunk by as much as it grew.
+    const float grown = float(set) / float(pixelSize);
+    auto laid = set == pixelSize ? text_.layout(text.text, set, bold, wrapWidth, text.align, toSdl(text.color))
+                                 : text_.layout(text_.lines(text.text, pixelSize, bold, wrapWidth), set, bold, 0,
+                                                text.align, toSdl(text.color));
     // One line that is wider than its box is set smaller until it fits.
-    for (int size = pixelSize; !text.wrap && laid.texture && laid.width > box.w && size > 1;) {
-        size = std::clamp(int(size * box.w / float(laid.width)), 1, size - 1);
+    for (int size = set; !text.wrap && laid.texture && laid.width > box.w * grown && size > 1;) {
+        size = std::clamp(int(size * box.w * grown / float(laid.width)), 1, size - 1);
         laid = text_.layout(text.text, size, bold, 0, text.align, toSdl(text.color));
+    }
+    if (set != pixelSize) {
+        laid.width = std::max(1, int(std::lround(float(laid.width) / grown)));
+        laid.height = std::max(1, int(std::lround(float(laid.height) / grown)));
     }
     return laid;
 }
@@ -363,6 +384,10 @@ void Painter::paintText(const DrawText& text, const Viewport& viewport) {
     const SDL_FRect dst{std::round(x), std::round(box.y + (box.h - layout.height) / 2), float(layout.width),
                         float(layout.height)};
     modulate(layout.texture, {255, 255, 255, toSdl(text.color).a});
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(layout.texture, nullptr, nullptr, &texW, &texH);
+    // Shrunk from a fixed size (a zoom, never on an exact painter): smoothly.
+    if (texW != layout.width || texH != layout.height) SDL_SetTextureScaleMode(layout.texture, SDL_ScaleModeLinear);
     if (!isTurned(text.rotation)) {
         SDL_RenderCopyF(renderer_, layout.texture, nullptr, &dst);
         return;
@@ -419,6 +444,7 @@ void Painter::endFrame() {
     turned_.endFrame();
     ++frame_;
     std::erase_if(images_, [&](const auto& item) { return frame_ - item.second.lastUsed > kImageFramesKept; });
+    if (frame_ % kImageFramesKept == 0) std::erase_if(textSizes_, [&](const auto& item) { return item.second.frame + 1 < frame_; });
 }
 
 }  // namespace mm::sdl

@@ -21,7 +21,8 @@ public:
     // Art is read from assetDir/art on first use, the faces from assetDir/fonts; diagnostics (one per missing
     // art name, font trouble) go to log. Sharpness::Background shows large art new
     // after the first frame soft at first and sharpens it aside, so that frame comes
-    // sooner, draws zooming large art from a few fixed raster scales, and on the software
+    // sooner, draws zooming large art from a few fixed raster scales and zooming text from
+    // a few fixed sizes, and on the software
     // renderer lets a turned raster serve angles within a degree and copies only the
     // shown part of big stretched art (a pixel off at most); Sharpness::Now paints every
     // copy exactly; there too on the software renderer, the list's first items that
@@ -64,6 +65,13 @@ private:
         std::size_t items = 0;  // how many of the list's first items it holds (0: none)
     };
 
+    // A text's pixel size as the frame before had it, by its words (the first item of each frame).
+    struct TextSize {
+        int pixels = 0;
+        std::uint64_t frame = 0;  // the frame it was seen in, plus one
+        bool resizing = false;    // its size differs from the frame before's
+    };
+
     // Art new to the screen and the disk is rasterised side by side while the texts are laid out.
     void prepare(const DrawList& list, const Viewport& viewport);
     // How many of the list's first items the still layer paints this frame, built anew when a longer
@@ -76,6 +84,9 @@ private:
     void paintImage(const DrawImage& image, const Viewport& viewport);
     // A straight copy; on the software renderer, unless exact, a stretched one copies only what the clip shows.
     void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& box);
+    // Unless exact, text whose size changes from frame to frame (a zoom) is set at a few fixed sizes,
+    // an eighth of an octave apart, and drawn shrunk to its own, rather than set anew at every size.
+    int setSize(const std::string& text, int pixelSize);
     void endFrame();
 
     SDL_Renderer* renderer_;
@@ -88,6 +99,7 @@ private:
     SDL_Rect clip_{};   // where the item being painted may show, in output pixels
     TexturePtr white_;  // a flat sprite that must rotate
     std::unordered_map<const void*, ImageTexture> images_;
+    std::unordered_map<std::string, TextSize> textSizes_;
     std::uint64_t frame_ = 0;
     StillLayer still_;
     std::vector<DrawItem> previous_;  // the last frame's list, to see what held still

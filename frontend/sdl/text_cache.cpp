@@ -101,8 +101,13 @@ SurfacePtr TextCache::render(const std::string& text, int pixelSize, bool bold, 
     TTF_Font* f = font(bold, pixelSize);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-    const std::string lines = wrapWidth > 0 ? breakLines(f, text, wrapWidth) : text;
-    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}, 0));
+    const std::string broken = wrapWidth > 0 ? breakLines(f, text, wrapWidth) : text;
+    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, broken.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}, 0));
+}
+
+std::string TextCache::lines(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+    TTF_Font* f = wrapWidth > 0 ? font(bold, pixelSize) : nullptr;
+    return f ? breakLines(f, text, wrapWidth) : text;
 }
 
 std::string TextCache::storeKey(const std::string& layoutKey, bool bold) {

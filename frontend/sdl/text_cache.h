@@ -33,6 +33,8 @@ public:
     // words into lines no wider than wrapWidth pixels (0: only at its newlines), each
     // line aligned within the block.
     Layout layout(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align, SDL_Color colour);
+    // The text with a newline wherever layout() would break it.
+    std::string lines(const std::string& text, int pixelSize, bool bold, int wrapWidth);
 
     // Counts a painted frame; texts unused for a while are freed.
     void endFrame();

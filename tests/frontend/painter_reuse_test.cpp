@@ -52,10 +52,11 @@ long distance(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
 // in the background, which allows approximations of a pixel; a screenshot's paints exactly).
 class Canvas {
 public:
-    explicit Canvas(const std::string& assetDir, ArtCache::Sharpness sharpness = ArtCache::Sharpness::Now)
+    explicit Canvas(const std::string& assetDir, ArtCache::Sharpness sharpness = ArtCache::Sharpness::Now,
+                    const std::string& cacheDir = {})
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)),
           renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
-          painter_(renderer_.get(), assetDir, {}, sharpness) {}
+          painter_(renderer_.get(), assetDir, {}, sharpness, cacheDir) {}
 
     std::vector<Uint32> paint(const std::vector<DrawItem>& items) {
         DrawList list;
@@ -189,6 +190,44 @@ TEST_F(PainterReuseTest, ATextZoomedThroughManySizesAndShownAgainLongAfterPaints
     const auto seen = kept.paint({text(60, "Spot it again")});
     Canvas fresh(assets_->path());
     EXPECT_EQ(differing(seen, fresh.paint({text(60, "Spot it again")})), "");
+}
+
+TEST_F(PainterReuseTest, AZoomingTextIsSetAtAFewSizesShownAtItsOwnAndExactlyOnceItHoldsStill) {
+    auto text = [](int fontSize) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.text = {"7 spots", {{960, 540}, {1800, 900}}, float(fontSize), rgb(0xFFFFFF)};
+        return item;
+    };
+    // The rows and columns where anything but the clear colour shows.
+    auto inked = [](const std::vector<Uint32>& frame) {
+        SDL_Rect box{kWidth, kHeight, 0, 0};
+        int right = -1, bottom = -1;
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            if ((frame[std::size_t(i)] & 0xFFFFFF) == 0x203040u) continue;
+            box.x = std::min(box.x, i % kWidth), right = std::max(right, i % kWidth);
+            box.y = std::min(box.y, i / kWidth), bottom = std::max(bottom, i / kWidth);
+        }
+        return SDL_Rect{box.x, box.y, right - box.x, bottom - box.y};
+    };
+    test::TempDir cache;
+    Canvas kept(assets_->path(), ArtCache::Sharpness::Background, cache.path());
+    // Output sizes 50..100 px, one a frame, as a zoom grows them.
+    for (int size = 200; size < 400; size += 4) {
+        const auto zooming = kept.paint({text(size)});
+        const SDL_Rect shown = inked(zooming), truth = inked(Canvas(assets_->path()).paint({text(size)}));
+        // Each edge close to its own size's: a glyph's hinted width differs a little from size to size.
+        const int across = 1 + truth.w * 3 / 100;
+        EXPECT_LE(std::abs(shown.x - truth.x), across) << "size " << size;
+        EXPECT_LE(std::abs(shown.x + shown.w - truth.x - truth.w), across) << "size " << size;
+        EXPECT_LE(std::abs(shown.y - truth.y), 3) << "size " << size;
+        EXPECT_LE(std::abs(shown.y + shown.h - truth.y - truth.h), 3) << "size " << size;
+    }
+    std::size_t set = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache.path())) set += entry.is_regular_file();
+    EXPECT_LE(set, 12u) << "texts set for 50 sizes";
+    kept.paint({text(400)});
+    EXPECT_EQ(differing(kept.paint({text(400)}), Canvas(assets_->path()).paint({text(400)})), "");
 }
 
 TEST_F(PainterReuseTest, AnAngleWithinHalfAPixelAtTheCornersReusesTheTurnedRasterCloseToTheTruth) {
