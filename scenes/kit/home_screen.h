@@ -3,8 +3,9 @@
 // launcher, website, how to play, the sound switch, quit) and the quit question.
 // The game builds its own components first and hands their operations in; each
 // button is named after the operation it is bound to. The sound switch and the
-// quit question are wired into the home's HomeMenu. The how-to-play video panel
-// is built beside it (howToPlayPanel below).
+// quit question are wired into the home's HomeMenu; the question is drawn over
+// all the scene builds after it. The how-to-play video panel is built beside it
+// (howToPlayPanel below).
 #pragma once
 
 #include <functional>
