@@ -74,16 +74,21 @@ Sequence BirdsController::buttonsActive() {
 void BirdsController::update() {
     common::backKey(
         pauseScreen, {correctScreen, incorrectScreen}, [this] { Pause(); }, [this] { Resume(); });
+    // Behind a panel the question stands still: a game over is judged once, as its panel opens.
+    if (shown(pauseScreen) || shown(correctScreen) || shown(incorrectScreen)) return;
     if (!shown(choice1butt)) return;
-    if (common::Countdown{kPeriod, TimerBar, timePointText}.tick(TimeLeft, timePoint)) {
+    common::Countdown clock{kPeriod, TimerBar, timePointText};
+    if (clock.tick(TimeLeft, timePoint)) {
         life -= 1;
         if (IncoAudio) IncoAudio->play();
         lifeMin();
         if (timePoint > 0 && life > 0) common::say(common::kTimeUp);  // else the game over says it all
     }
     if (timePoint <= 0 || life <= 0) {
-        if (!shown(incorrectScreen)) common::answered("", false, 0);  // the time ran out
-        incorrect();
+        common::answered("", false, 0);  // the time ran out, and with it the last life
+        clock.showBar(TimeLeft);         // the bar behind the game over: a full period, "+ 0"
+        clock.showPoints(timePoint);
+        showIncorrect();
     }
 }
 
@@ -117,12 +122,15 @@ void BirdsController::correct() {
 void BirdsController::incorrect() {
     life -= 1;
     lifeMin();
+    showIncorrect();
+}
+
+void BirdsController::showIncorrect() {
     common::ScoreBook book = scoreBook();
     setText(incorrectHS, "Highscore: " + std::to_string(book.best()));
     setText(incorrectS, "Your Score: " + std::to_string(book.score()));
     bool over = life <= 0;
     setText(incorrectTitle, over ? "Game over" : "Not quite!");
-    // The game over comes round every frame while it shows; it is said once.
     if (!shown(incorrectScreen)) {
         common::say(over ? common::gameOver(book.score()) : common::kTryAgain);
         if (over) common::ended(book.score());

@@ -115,6 +115,8 @@ private:
     common::ScoreBook scoreBook() const;
     void loadMixed();
     void playMusic();
+    // The wrong-answer panel (game over once no life is left), said as it opens.
+    void showIncorrect();
 };
 
 }  // namespace mm

@@ -98,6 +98,31 @@ TEST(BirdsQuestions, RestartPlaysTheMusicAndNextDoesNot) {
     }
 }
 
+// The game over is judged once, as its panel opens; behind it nothing more is lost or recorded.
+TEST(BirdsQuestions, TheGameIsOverOnceWhileItsPanelShows) {
+    struct Case {
+        const char* scene;
+        const char* ending;
+    };
+    const char* wrongAnswers = "run 7\ntap choice2butt\ntap again\ntap choice2butt\ntap again\ntap choice2butt\n";
+    const char* timeOuts = "run 68\n";
+    for (const Case& c : {Case{"LevelManager", wrongAnswers}, Case{"LevelManager", timeOuts},
+                          Case{"LevelManSub", wrongAnswers}, Case{"LevelManSub", timeOuts}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.ending);
+        test::App app;
+        std::string scene = std::string(c.scene) == "LevelManager" ? "Addition" : "Subtraction";
+        std::string life = std::string("field ") + c.scene + " " + c.scene + ".life\n";
+        app.script("rand 10 5 1 2 1\nload " + scene + "\n" + c.ending + "expect active restart == true\n");
+        EXPECT_EQ(app.script(life), "0\n");
+        app.script("frames 30\n");
+        EXPECT_EQ(app.script(life), "0\n");
+        std::string history = app.script("history\n");
+        std::size_t ends = 0;
+        for (std::size_t at = history.find(",end,"); at != std::string::npos; at = history.find(",end,", at + 1)) ++ends;
+        EXPECT_EQ(ends, 1u);
+    }
+}
+
 TEST(BirdsQuestions, MainMenuGoesBackToTheMenuOfTheModeLastStarted) {
     const char* menus[] = {"", "Menu_Add", "Menu_Minus", "Menu_AddMinus"};
     for (const char* scene : {"Addition", "Subtraction"}) {
