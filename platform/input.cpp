@@ -196,33 +196,39 @@ void InputState::deliver(const InputBatch& batch, const Clock& clock) {
             }
             break;
         case PointerEvent::Type::Up:
-        case PointerEvent::Type::Cancel: {
-            // A cancelled press lets go like a release, but clicks nothing and drops nothing.
-            const bool released = e.type == PointerEvent::Type::Up;
-            pointer_.held = false;
-            pointer_.upFrame = frame;
-            Object* press = gesture_.pressTarget.get();
-            send(handlerFor(press, Component::Pointer::Up), Component::Pointer::Up, data);
-            if (released && press && !gesture_.dragging) {
-                Object* under = raycastUI(screen);
-                if (under && handlerFor(under, Component::Pointer::Click) == press)
-                    send(press, Component::Pointer::Click, data);
-            }
-            if (gesture_.dragging) {
-                // The drop goes first, to what lies under the dragged element, then the drag ends.
-                Object* dragged = gesture_.dragTarget.get();
-                Object* under = raycastUI(screen, dragged);
-                Object* receiver = released ? handlerFor(under, Component::Pointer::Drop) : nullptr;
-                if (receiver && receiver != dragged) send(receiver, Component::Pointer::Drop, data);
-                send(gesture_.dragTarget.get(), Component::Pointer::EndDrag, data);
-            }
-            sendTouch(gesture_.touched.get(), &Component::onTouchReleased);
-            gesture_ = {};
-            break;
-        }
+        case PointerEvent::Type::Cancel: letGo(data, e.type == PointerEvent::Type::Up, frame); break;
         }
     }
     if (pointer_.held && pointer_.downFrame != frame) sendTouch(gesture_.touched.get(), &Component::onTouchDrag);
+}
+
+void InputState::letGo(const PointerData& data, bool released, long frame) {
+    // A cancelled press lets go like a release, but clicks nothing and drops nothing.
+    pointer_.held = false;
+    pointer_.upFrame = frame;
+    Object* press = gesture_.pressTarget.get();
+    send(handlerFor(press, Component::Pointer::Up), Component::Pointer::Up, data);
+    if (released && press && !gesture_.dragging) {
+        Object* under = raycastUI(data.position);
+        if (under && handlerFor(under, Component::Pointer::Click) == press) send(press, Component::Pointer::Click, data);
+    }
+    if (gesture_.dragging) {
+        // The drop goes first, to what lies under the dragged element, then the drag ends.
+        Object* dragged = gesture_.dragTarget.get();
+        Object* under = raycastUI(data.position, dragged);
+        Object* receiver = released ? handlerFor(under, Component::Pointer::Drop) : nullptr;
+        if (receiver && receiver != dragged) send(receiver, Component::Pointer::Drop, data);
+        send(gesture_.dragTarget.get(), Component::Pointer::EndDrag, data);
+    }
+    sendTouch(gesture_.touched.get(), &Component::onTouchReleased);
+    gesture_ = {};
+}
+
+void InputState::cancelPress(long frame) {
+    if (!pointer_.held) return;
+    PointerData data{pointer_.position, {}, gesture_.downAt, gesture_.dragging ? gesture_.dragTarget : nullptr};
+    letGo(data, false, frame);
+    dropping_ = true;  // the rest of the press, up to its release, reaches nothing
 }
 
 namespace input {
@@ -249,6 +255,7 @@ void setSelected(Object* element) { state().selected = element; }
 void setKeyboardAccess(bool on) { state().setKeyboardAccess(on); }
 bool keyboardAccess() { return state().keyboardAccess(); }
 Object* focused() { return state().focused(); }
+void cancelPress() { state().cancelPress(frame()); }
 
 }  // namespace input
 }  // namespace mm

@@ -30,6 +30,10 @@ bool pointerHeld();                 // down now
 Vec2 pointerPosition();             // screen (reference) pixels, origin bottom-left, y up
 Object* selected();                 // the UI element last pressed, or null; a press on empty screen clears it
 void setSelected(Object* element);  // makes an element the selected one (null: none)
+// Lets go of the press being made as the system taking it over would: the
+// element pressed hears Up, a dragged one EndDrag (it drops nowhere), nothing
+// is clicked, and the rest of the press reaches nothing. A pause does this.
+void cancelPress();
 
 // Keyboard and switch access, off until turned on. When on, Tab and Down step a
 // focus ring forward over the buttons a tap could press now (the topmost panel's

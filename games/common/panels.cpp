@@ -12,6 +12,7 @@ void show(const Ref<Object>& object, bool on) {
 }
 
 void openPanel(const Ref<Object>& panel) {
+    if (!shown(panel)) input::cancelPress();  // nothing held goes on behind it
     show(panel, true);
     time::setScale(0);
 }

@@ -14,7 +14,8 @@ bool shown(const Ref<Object>& object);
 // Shows or hides the object when it is there.
 void show(const Ref<Object>& object, bool on);
 
-// Shows the panel and sets the time scale to 0.
+// Shows the panel and sets the time scale to 0. A panel that was hidden also
+// lets go of the press being made (input::cancelPress): a held piece drops back.
 void openPanel(const Ref<Object>& panel);
 // Hides the panel and sets the time scale to 1.
 void closePanel(const Ref<Object>& panel);

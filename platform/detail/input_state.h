@@ -12,6 +12,7 @@ namespace mm {
 
 class Canvas;
 class Object;
+struct PointerData;
 
 // The active canvases from the bottom to the top, as they are drawn and hit (topmost last).
 std::vector<Canvas*> canvasesBottomToTop();
@@ -40,6 +41,10 @@ public:
     // A scene was loaded at real time `realNow`: its guard starts, and a press
     // still held is dropped until it is let go.
     void sceneLoaded(double realNow);
+    // Lets go of the press held now as the system taking it over would (a
+    // Cancel): its element hears Up and EndDrag, nothing is clicked or dropped,
+    // and the rest of the press reaches nothing. Nothing held, nothing happens.
+    void cancelPress(long frame);
     // Whether a press at real time `realNow` reaches the screen.
     bool takesPressAt(double realNow) const;
 
@@ -60,6 +65,8 @@ private:
     // A press adds the tap it makes to `taps`.
     bool focusKey(Key key, std::vector<PointerEvent>& taps);
     void moveFocus(int step);
+    // The press ends: released (Up) or cancelled.
+    void letGo(const PointerData& data, bool released, long frame);
 
     KeyState keys_[kKeyCount];
     bool keyboardAccess_ = false;

@@ -138,7 +138,8 @@ TEST_F(PointerTest, ThePrimaryPointersPressAndReleaseReadForOneFrame) {
     EXPECT_TRUE(input::pointerReleased());
 }
 
-// A press the system takes over lets go of everything it held and presses nothing.
+// A press the system takes over, or that the game cancels (a pause does), lets
+// go of everything it held and presses nothing; a cancelled press's own release reaches nothing.
 TEST_F(PointerTest, ACancelledPressClicksNothingAndDropsNothing) {
     struct Case {
         const char* moves;  // driver lines that press and move, before the cancel
@@ -148,18 +149,28 @@ TEST_F(PointerTest, ACancelledPressClicksNothingAndDropsNothing) {
         {"down slot\n", {"slot down", "slot up"}},
         {"down piece\nmove slot\n", {"piece down", "piece begin piece", "piece end piece"}},
     };
-    for (const Case& c : cases) {
-        g_events.clear();
-        test::App app({{"Drag", dragScene}});
-        app.script(std::string("run 0.4\n") + c.moves);
-        app.host().push(PointerEvent{PointerEvent::Type::Cancel, {1360, 540}});  // over the slot
-        app.engine().frame(false);
-        EXPECT_TRUE(input::pointerReleased()) << c.moves;
-        EXPECT_FALSE(input::pointerHeld()) << c.moves;
-        EXPECT_EQ(g_events, c.events) << c.moves;
-        g_events.clear();
-        app.script("tap other\n");  // the next press is whole again
-        EXPECT_EQ(g_events, (std::vector<std::string>{"other down", "other up", "other click"})) << c.moves;
+    for (bool byGame : {false, true}) {
+        for (const Case& c : cases) {
+            std::string what = std::string(c.moves) + (byGame ? " cancelled by the game" : " cancelled by the system");
+            g_events.clear();
+            test::App app({{"Drag", dragScene}});
+            app.script(std::string("run 0.4\n") + c.moves);
+            if (byGame) {
+                input::cancelPress();
+                EXPECT_FALSE(input::pointerHeld()) << what;
+                app.host().push(PointerEvent{PointerEvent::Type::Move, {1300, 500}});
+                app.host().push(PointerEvent{PointerEvent::Type::Up, {1360, 540}});  // over the slot
+            } else {
+                app.host().push(PointerEvent{PointerEvent::Type::Cancel, {1360, 540}});  // over the slot
+            }
+            app.engine().frame(false);
+            EXPECT_EQ(input::pointerReleased(), !byGame) << what;  // the game's cancel let go a frame before
+            EXPECT_FALSE(input::pointerHeld()) << what;
+            EXPECT_EQ(g_events, c.events) << what;
+            g_events.clear();
+            app.script("tap other\n");  // the next press is whole again
+            EXPECT_EQ(g_events, (std::vector<std::string>{"other down", "other up", "other click"})) << what;
+        }
     }
 }
 

@@ -166,6 +166,35 @@ TEST(ShapesPieces, AHeldPieceIsDrawnAboveEverythingUnclippedByTheTray) {
     }
 }
 
+// A panel that stops the game lets go of a held piece: drawn under the panel,
+// deaf to the rest of the press, back in the tray once play goes on.
+TEST(ShapesPieces, APanelOpenedWhileAPieceIsHeldLetsItGo) {
+    struct Case {
+        const char* how;
+        int lives;
+        const char* panel;
+        const char* goOn;  // closes the panel, or none at a game over
+    };
+    for (const Case& c : {Case{"key escape", 3, "pauseScreen", "key escape"}, Case{"run 90.5", 1, "incorrectScreen", nullptr}}) {
+        Level g(5, c.lives);
+        Object& piece = g.piece(2);
+        Vec2 home = piece.localPosition;
+        g.showInTray(2);
+        g.run(std::string("run 0.5\ndown piece2\nmove world 0 0\n") + c.how + "\nexpect active " + c.panel + " == true\n");
+        EXPECT_FALSE(piece.get<CanvasGroup>()->onTop) << c.how;
+        EXPECT_TRUE(piece.get<CanvasGroup>()->blocksRaycasts) << c.how;
+        EXPECT_NE(g.app.engine().drawList().items.back().owner, piece.serial()) << c.how;
+        Vec2 held = piece.localPosition;
+        g.run("move world 3 1\nmove world 4 2\n");
+        EXPECT_EQ(piece.localPosition, held) << c.how;
+        if (!c.goOn) continue;
+        g.run(std::string("up\n") + c.goOn + "\nframes 2\nexpect active " + c.panel + " == false\n");
+        EXPECT_EQ(piece.localPosition, home) << c.how;
+        EXPECT_EQ(piece.parent(), findWithTag("onPanel")) << c.how;
+        EXPECT_EQ(g.placed(), 0) << c.how;
+    }
+}
+
 TEST(ShapesSubmit, AllPiecesInPlaceWinTheLevelAndOneShortCostsALife) {
     Level g(5);
     for (int n = 1; n <= 6; ++n) g.place(n);
