@@ -393,99 +393,132 @@ private:
 
     // ---- queries ----
 
-    std::vector<std::string> query(const Tokens& t) {
-        const std::string& q = t[0].text;
-        auto one = [&](std::string s) { return std::vector<std::string>{std::move(s)}; };
-        auto obj = [&]() -> Object& {
-            arity(t, 1);
-            return resolve(t[1].text);
+    using Lines = std::vector<std::string>;
+    using Answer = Lines (Driver::*)(const Tokens&);
+    struct Query {
+        int arguments;  // checked before the answer; -1: the answer checks them
+        Answer answer;
+    };
+
+    static const std::map<std::string, Query>& queries() {
+        static const std::map<std::string, Query> table{
+            {"scene", {0, &Driver::askScene}},
+            {"timescale", {0, &Driver::askTimescale}},
+            {"volume", {0, &Driver::askVolume}},
+            {"text", {1, &Driver::askText}},
+            {"active", {1, &Driver::askActive}},
+            {"exists", {1, &Driver::askExists}},
+            {"count", {1, &Driver::askCount}},
+            {"store", {1, &Driver::askStore}},
+            {"field", {2, &Driver::askField}},
+            {"fill", {1, &Driver::askFill}},
+            {"color", {1, &Driver::askColor}},
+            {"alpha", {1, &Driver::askAlpha}},
+            {"pos", {1, &Driver::askPos}},
+            {"scale", {1, &Driver::askScale}},
+            {"rot", {1, &Driver::askRot}},
+            {"covered", {1, &Driver::askCovered}},
+            {"focus", {0, &Driver::askFocus}},
+            {"objects", {0, &Driver::askObjects}},
+            {"scenes", {0, &Driver::askScenes}},
+            {"history", {0, &Driver::askHistory}},
+            {"keys", {0, &Driver::askKeys}},
+            {"audio", {1, &Driver::askAudio}},
+            {"plays", {-1, &Driver::askPlays}},
+            {"log", {0, &Driver::askLog}},
+            {"quit", {0, &Driver::askQuit}},
+            {"url", {0, &Driver::askUrl}},
         };
-        if (q == "scene") return arity(t, 0), one(scene::activeName());
-        if (q == "timescale") return arity(t, 0), one(formatNumber(time::scale()));
-        if (q == "volume") return arity(t, 0), one(formatNumber(audio::masterVolume()));
-        if (q == "text") {
-            Object& o = obj();
-            auto* text = o.getInChildren<Text>();
-            if (!text) fail(o.name + " has no text");
-            return one(jsonString(text->text));
-        }
-        if (q == "active") return one(obj().activeSelf() ? "true" : "false");
-        if (q == "exists") {
-            arity(t, 1);
-            try {
-                resolve(t[1].text);
-            } catch (const Failure& f) {
-                if (f.message.rfind("ambiguous", 0) == 0) throw;
-                return one("false");
-            }
-            return one("true");
-        }
-        if (q == "count") return arity(t, 1), one(std::to_string(findAllWithTag(t[1].text).size()));
-        if (q == "store") {
-            arity(t, 1);
-            return one(store::has(t[1].text) ? std::to_string(store::get(t[1].text)) : "none");
-        }
-        if (q == "field") return one(field(t));
-        if (q == "fill") return one(formatNumber(component<Image>(obj(), "image").fillAmount));
-        if (q == "color") return one(formatColor(colorOf(obj())));
-        if (q == "alpha") return one(formatNumber(colorOf(obj()).a));
-        if (q == "pos") return one(formatVec(obj().position()));
-        if (q == "scale") return one(formatVec(obj().localScale));
-        if (q == "rot") return one(formatNumber(obj().rotation()));
-        if (q == "covered") return one(formatNumber(covered(obj())));
-        if (q == "focus") {
-            arity(t, 0);
-            Object* focused = input::focused();
-            return one(focused ? focused->path() : "none");
-        }
-        if (q == "objects") return arity(t, 0), objects();
-        if (q == "scenes") {
-            arity(t, 0);
-            std::vector<std::string> names;
-            for (const SceneEntry& e : engine_.options().buildList) names.push_back(e.name);
-            return names;
-        }
-        if (q == "history") {
-            arity(t, 0);
-            std::vector<std::string> lines;
-            std::istringstream csv(engine_.history().csv());
-            for (std::string line; std::getline(csv, line);) lines.push_back(line);
-            return lines;
-        }
-        if (q == "keys") {
-            arity(t, 0);
-            const auto& seen = engine_.store().keysSeen();
-            return {seen.begin(), seen.end()};
-        }
-        if (q == "audio") {
-            auto& a = component<AudioSource>(obj(), "audio source");
-            std::string state = a.isPlaying() ? "playing" : a.isPaused() ? "paused"
-                                                                         : "stopped";
-            return one(state + " " + (a.clip.empty() ? "none" : a.clip) + " " + formatNumber(a.volume));
-        }
-        if (q == "plays") {
-            if (t.size() == 1) return engine_.takePlays();
-            arity(t, 1);  // plays SOURCE: that source's sounds alone; the others are taken all the same
-            std::vector<std::string> mine;
-            for (std::string& p : engine_.takePlays())
-                if (p.starts_with(t[1].text + " ")) mine.push_back(std::move(p));
-            return mine;
-        }
-        if (q == "log") {
-            arity(t, 0);
-            auto lines = host_.takeLog();
-            for (auto& l : lines) l = "log: " + l;
-            return lines;
-        }
-        if (q == "quit") return arity(t, 0), one(host_.quitAsked() ? "true" : "false");
-        if (q == "url") return arity(t, 0), one(host_.lastUrl().empty() ? "none" : host_.lastUrl());
-        fail("unknown command " + q);
+        return table;
     }
+
+    Lines query(const Tokens& t) {
+        auto it = queries().find(t[0].text);
+        if (it == queries().end()) fail("unknown command " + t[0].text);
+        if (it->second.arguments >= 0) arity(t, static_cast<std::size_t>(it->second.arguments));
+        return (this->*it->second.answer)(t);
+    }
+
+    static Lines one(std::string s) { return {std::move(s)}; }
+    static Lines flag(bool b) { return one(b ? "true" : "false"); }
+    // The object a one-argument query names.
+    Object& subject(const Tokens& t) { return resolve(t[1].text); }
+
+    Lines askScene(const Tokens&) { return one(scene::activeName()); }
+    Lines askTimescale(const Tokens&) { return one(formatNumber(time::scale())); }
+    Lines askVolume(const Tokens&) { return one(formatNumber(audio::masterVolume())); }
+    Lines askText(const Tokens& t) {
+        Object& o = subject(t);
+        auto* text = o.getInChildren<Text>();
+        if (!text) fail(o.name + " has no text");
+        return one(jsonString(text->text));
+    }
+    Lines askActive(const Tokens& t) { return flag(subject(t).activeSelf()); }
+    Lines askExists(const Tokens& t) {
+        try {
+            subject(t);
+        } catch (const Failure& f) {
+            if (f.message.rfind("ambiguous", 0) == 0) throw;
+            return flag(false);
+        }
+        return flag(true);
+    }
+    Lines askCount(const Tokens& t) { return one(std::to_string(findAllWithTag(t[1].text).size())); }
+    Lines askStore(const Tokens& t) {
+        return one(store::has(t[1].text) ? std::to_string(store::get(t[1].text)) : "none");
+    }
+    Lines askFill(const Tokens& t) { return one(formatNumber(component<Image>(subject(t), "image").fillAmount)); }
+    Lines askColor(const Tokens& t) { return one(formatColor(colorOf(subject(t)))); }
+    Lines askAlpha(const Tokens& t) { return one(formatNumber(colorOf(subject(t)).a)); }
+    Lines askPos(const Tokens& t) { return one(formatVec(subject(t).position())); }
+    Lines askScale(const Tokens& t) { return one(formatVec(subject(t).localScale)); }
+    Lines askRot(const Tokens& t) { return one(formatNumber(subject(t).rotation())); }
+    Lines askCovered(const Tokens& t) { return one(formatNumber(covered(subject(t)))); }
+    Lines askFocus(const Tokens&) {
+        Object* focused = input::focused();
+        return one(focused ? focused->path() : "none");
+    }
+    Lines askScenes(const Tokens&) {
+        Lines names;
+        for (const SceneEntry& e : engine_.options().buildList) names.push_back(e.name);
+        return names;
+    }
+    Lines askHistory(const Tokens&) {
+        Lines lines;
+        std::istringstream csv(engine_.history().csv());
+        for (std::string line; std::getline(csv, line);) lines.push_back(line);
+        return lines;
+    }
+    Lines askKeys(const Tokens&) {
+        const auto& seen = engine_.store().keysSeen();
+        return {seen.begin(), seen.end()};
+    }
+    Lines askAudio(const Tokens& t) {
+        auto& a = component<AudioSource>(subject(t), "audio source");
+        std::string state = a.isPlaying() ? "playing" : a.isPaused() ? "paused"
+                                                                     : "stopped";
+        return one(state + " " + (a.clip.empty() ? "none" : a.clip) + " " + formatNumber(a.volume));
+    }
+    Lines askPlays(const Tokens& t) {
+        if (t.size() == 1) return engine_.takePlays();
+        arity(t, 1);  // plays SOURCE: that source's sounds alone; the others are taken all the same
+        Lines mine;
+        for (std::string& p : engine_.takePlays())
+            if (p.starts_with(t[1].text + " ")) mine.push_back(std::move(p));
+        return mine;
+    }
+    Lines askLog(const Tokens&) {
+        auto lines = host_.takeLog();
+        for (auto& l : lines) l = "log: " + l;
+        return lines;
+    }
+    Lines askQuit(const Tokens&) { return flag(host_.quitAsked()); }
+    Lines askUrl(const Tokens&) { return one(host_.lastUrl().empty() ? "none" : host_.lastUrl()); }
 
     // Every live object, depth first from each root: its path, whether it is
     // active in the scene, whether it takes pointer events.
-    std::vector<std::string> objects() {
-        std::vector<std::string> lines;
+    Lines askObjects(const Tokens&) {
+        Lines lines;
         for (Object* root : engine_.liveRoots()) listObjects(*root, lines);
         return lines;
     }
@@ -553,8 +586,7 @@ private:
         fail(o.name + " has no colour");
     }
 
-    std::string field(const Tokens& t) {
-        arity(t, 2);
+    Lines askField(const Tokens& t) {
         Object& o = resolve(t[1].text);
         const std::string& member = t[2].text;
         auto dot = member.find('.');
@@ -562,11 +594,11 @@ private:
         std::string cls = member.substr(0, dot), name = member.substr(dot + 1);
         for (auto& c : o.components()) {
             if (cls != c->className()) continue;
-            if (name == "enabled") return c->enabled ? "true" : "false";
+            if (name == "enabled") return flag(c->enabled);
             FieldPrinter printer(name);
             c->fields(printer);
             if (!printer.found) fail(cls + " has no field " + name);
-            return printer.value;
+            return one(printer.value);
         }
         fail(o.name + " has no component " + cls);
     }
