@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "games/number_kit/landing.h"
 #include "games/number_kit/level1_controller.h"
 #include "games/number_kit/level1_score.h"
 #include "games/number_kit/shooter.h"

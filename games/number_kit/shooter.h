@@ -1,9 +1,8 @@
 // Level one's character is its own projectile: a tap launches it along its
-// right axis; it bounces off the borders and lands in a box, which judges it.
+// right axis (landing.h: where it lands).
 #pragma once
 
 #include "platform/object.h"
-#include "platform/physics.h"
 
 namespace mm {
 
@@ -19,12 +18,6 @@ public:
         f("Forcevalue", Forcevalue);
         f("TorqueValue", TorqueValue);
     }
-};
-
-class OnCollisionScript : public Component {
-public:
-    MM_COMPONENT(OnCollisionScript)
-    void onCollisionEnter2D(const Collision2D& hit) override;
 };
 
 // Switches a character's launching and landing on or off (answer copies are off).
