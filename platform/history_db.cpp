@@ -99,7 +99,13 @@ struct HistoryDb::Db {
 };
 
 HistoryDb::HistoryDb(std::string dir, Log log, Clock now)
-    : dir_(std::move(dir)), path_(dir_ + "/history.db"), log_(std::move(log)), now_(std::move(now)) {}
+    : dir_(std::move(dir)),
+      path_(dir_ + "/history.db"),
+      csvPath_(dir_ + "/history.csv"),
+      log_(std::move(log)),
+      now_(std::move(now)) {
+    files::removeLeftovers(csvPath_, "history", log_);
+}
 
 HistoryDb::~HistoryDb() = default;
 
@@ -297,12 +303,11 @@ std::string HistoryDb::csv() {
 }
 
 std::string HistoryDb::exportCsv() {
-    std::string path = dir_ + "/history.csv";
-    if (!files::makeDirs(dir_) || !files::replaceRegular(path, csv())) {
-        if (log_) log_("history: cannot write " + path);
+    if (!files::makeDirs(dir_) || !files::replaceRegular(csvPath_, csv())) {
+        if (log_) log_("history: cannot write " + csvPath_);
         return {};
     }
-    return path;
+    return csvPath_;
 }
 
 std::string HistoryDb::takeNotice() {

@@ -19,6 +19,7 @@ public:
     using Log = std::function<void(const std::string&)>;
     using Clock = std::function<std::int64_t()>;  // seconds since 1970, UTC
 
+    // Opens nothing yet; removes what an export cut short left (files::removeLeftovers).
     HistoryDb(std::string dir, Log log, Clock now);
     ~HistoryDb();
     HistoryDb(const HistoryDb&) = delete;
@@ -31,7 +32,7 @@ public:
     std::vector<history::GameSummary> summary();
     // Every game start and end and every answer, oldest first, as CSV with a header line.
     std::string csv();
-    std::string exportCsv();
+    std::string exportCsv();  // DIR/history.csv
     std::string takeNotice();
 
     const std::string& path() const { return path_; }
@@ -40,7 +41,7 @@ private:
     struct Db;
     bool ready();  // opens at the first use; false when there is nothing to write to
     void failed(const std::string& what);
-    std::string dir_, path_;
+    std::string dir_, path_, csvPath_;
     Log log_;
     Clock now_;
     std::unique_ptr<Db> db_;

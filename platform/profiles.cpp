@@ -38,6 +38,7 @@ bool readInt(std::string_view& rest, int& value) {
 }  // namespace
 
 Profiles::Profiles(std::string dir, Log log) : dir_(std::move(dir)), path_(dir_ + "/profiles.txt"), log_(std::move(log)) {
+    files::removeLeftovers(path_, "profiles", log_);
     std::string text;
     if (files::readRegular(path_, text, files::kMostStoreBytes)) {
         std::istringstream lines(text);

@@ -25,7 +25,8 @@ public:
     using Log = std::function<void(const std::string&)>;
 
     // Reads the list; with none yet, makes the first profile (no name, the first
-    // animal) and moves an older DIR/store.txt into its folder.
+    // animal) and moves an older DIR/store.txt into its folder. First removes what
+    // a write cut short left beside the list (files::removeLeftovers).
     Profiles(std::string dir, Log log);
 
     const std::vector<Profile>& list() const { return list_; }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <fcntl.h>
@@ -98,5 +99,12 @@ bool makeDirs(const std::string& dir);
 // the temporary file removed. The caller flushes the folder when it needs the
 // rename itself to be durable.
 bool replaceRegular(const std::string& path, const std::string& text);
+
+// Removes what replaceRegular left beside PATH when its process ended mid-write: each
+// PATH.tmp.PID.N whose process no longer runs, logged as WHO: removed FILE. One whose
+// process still runs may still be written, and stays. Called at start, before PATH is
+// first written.
+void removeLeftovers(const std::string& path, const std::string& who,
+                     const std::function<void(const std::string&)>& log);
 
 }  // namespace mm::files

@@ -7,13 +7,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <climits>
-#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -137,19 +135,6 @@ bool writtenFile(const std::string& path, std::string& file) {
     return false;
 }
 
-// The process id in NAME when it is BASE.tmp.PID.N (a store's temporary file), else 0.
-long temporaryWriter(std::string_view name, std::string_view base) {
-    const std::string_view prefix = ".tmp.";
-    if (!name.starts_with(base) || !name.substr(base.size()).starts_with(prefix)) return 0;
-    name.remove_prefix(base.size() + prefix.size());
-    long pid = 0, n = 0;
-    const auto [dot, pidError] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    if (pidError != std::errc{} || dot == name.data() + name.size() || *dot != '.' || pid <= 0) return 0;
-    const auto [end, nError] = std::from_chars(dot + 1, name.data() + name.size(), n);
-    if (nError != std::errc{} || end != name.data() + name.size() || end == dot + 1) return 0;
-    return pid;
-}
-
 }  // namespace
 
 StoreFile::StoreFile(std::string dir, Log log)
@@ -215,21 +200,9 @@ void StoreFile::removeLeftovers() {
     Fd folder;
     lockFolder(dir_, folder);
     if (folder.fd < 0) return;
-    std::set<std::string> files{path_};
-    if (std::string written; writtenFile(path_, written)) files.insert(written);
-    for (const std::string& file : files) {
-        const std::string base = file.substr(file.rfind('/') + 1);
-        std::error_code ec;
-        for (auto it = std::filesystem::directory_iterator(folderOf(file), ec);
-             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            const long pid = temporaryWriter(name, base);
-            if (pid == 0 || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
-            const std::string leftover = folderOf(file) + "/" + name;
-            if (::unlink(leftover.c_str()) == 0 && log_)
-                log_("store: removed " + leftover + ", left by a write that never finished");
-        }
-    }
+    std::set<std::string> written{path_};
+    if (std::string target; writtenFile(path_, target)) written.insert(target);
+    for (const std::string& file : written) files::removeLeftovers(file, "store", log_);
 }
 
 // Read, change, write under the lock; what went wrong, or empty.
