@@ -34,4 +34,14 @@ private:
     std::vector<std::string> loaded_;  // never resized, so the names over it stay valid
 };
 
+// A game's sound player component over its class-wide ClipPlayer, `Game::player`:
+// when first active it loads the clips and takes this object's audio source, and
+// PlayAudio plays a clip by its name from anywhere.
+template <class Game>
+class ClipPlayerComponent : public Component {
+public:
+    void start() override { Game::player.load(object()); }
+    static void PlayAudio(const std::string& clip) { Game::player.play(clip); }
+};
+
 }  // namespace mm::common

@@ -7,8 +7,4 @@ std::string& Length2_SoundManager::wrong = player.clip(0);
 std::string& Length2_SoundManager::correct = player.clip(1);
 Ref<AudioSource>& Length2_SoundManager::Audiosrc = player.source;
 
-void Length2_SoundManager::start() { player.load(object()); }
-
-void Length2_SoundManager::PlayAudio(const std::string& clip) { player.play(clip); }
-
 }  // namespace mm

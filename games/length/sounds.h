@@ -10,7 +10,7 @@
 
 namespace mm {
 
-class Length2_SoundManager : public Component {
+class Length2_SoundManager : public common::ClipPlayerComponent<Length2_SoundManager> {
 public:
     MM_COMPONENT(Length2_SoundManager)
     // Process-wide, set by the scene's one player when first active. The source
@@ -18,11 +18,8 @@ public:
     static common::ClipPlayer player;
     static std::string &wrong, &correct;  // the player's clips
     static Ref<AudioSource>& Audiosrc;    // the player's source
-
-    void start() override;
-    // "wrong" or "correct" plays that clip once, over whatever sounds; any other
-    // name, or no player loaded, plays nothing.
-    static void PlayAudio(const std::string& clip);
+    // PlayAudio: "wrong" or "correct" plays that clip once, over whatever sounds;
+    // any other name, or no player loaded, plays nothing.
 
     void fields(FieldVisitor& f) override {
         f("wrong", wrong);

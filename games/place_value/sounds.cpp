@@ -8,8 +8,4 @@ std::string& SoundManager::wrong = player.clip(1);
 std::string& SoundManager::drop = player.clip(2);
 Ref<AudioSource>& SoundManager::Audiosrc = player.source;
 
-void SoundManager::start() { player.load(object()); }
-
-void SoundManager::PlayAudio(const std::string& clip) { player.play(clip); }
-
 }  // namespace mm

@@ -10,7 +10,7 @@
 
 namespace mm {
 
-class SoundManager : public Component {
+class SoundManager : public common::ClipPlayerComponent<SoundManager> {
 public:
     MM_COMPONENT(SoundManager)
     // Process-wide: the clips and the source that plays them, set by the scene's
@@ -18,11 +18,8 @@ public:
     static common::ClipPlayer player;
     static std::string &applause, &wrong, &drop;  // the player's clips
     static Ref<AudioSource>& Audiosrc;            // the player's source
-
-    void start() override;
-    // "applause", "wrong" or "drop" plays that clip once, over whatever sounds;
-    // any other name, or no loaded player, plays nothing.
-    static void PlayAudio(const std::string& clip);
+    // PlayAudio: "applause", "wrong" or "drop" plays that clip once, over whatever
+    // sounds; any other name, or no loaded player, plays nothing.
 
     void fields(FieldVisitor& f) override {
         f("applause", applause);
