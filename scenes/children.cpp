@@ -46,9 +46,7 @@ Object& letters(Object& ui, ChildrenPage& page) {
 
 void children(Scene& scene) {
     auto& page = scene.create("ChildrenPage").add<ChildrenPage>();
-    Object* canvas = nullptr;
-    auto& back = kit::grownUpsScreen(scene, canvas, "Children", [] { scene::load(common::scenes::GrownUps); });
-    Object& ui = *canvas;
+    auto [ui, back] = kit::grownUpsScreen(scene, "Children", [] { scene::load(common::scenes::GrownUps); });
     page.childButtons = kit::childButtons(ui, 250, kit::layout::kRoundButton, 36,
                                           [&](int i) { return kit::bind<ChildrenPage, int>(page, &ChildrenPage::Pick, i); });
     page.name = kit::text(ui, "name", "", {0, 70}, {1200, 110}, 72);

@@ -163,10 +163,8 @@ void scoresPage(Object& p, GrownUpsCorner& corner) {
 
 void grownUpGate(Scene& scene) {
     auto& gate = scene.create("GrownUpGate").add<GrownUpGate>();
-    Object* canvas = nullptr;
-    auto& back = kit::grownUpsScreen(scene, canvas, "For grown-ups", kit::bind(gate, &GrownUpGate::Back));
+    auto [ui, back] = kit::grownUpsScreen(scene, "For grown-ups", kit::bind(gate, &GrownUpGate::Back));
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {back.object()};
-    Object& ui = *canvas;
     gate.task = kit::text(ui, "task", "", {kColumnX, 200}, {900, 200}, 64);
     kit::image(ui, "entryPlate", "plate", {kColumnX, 10}, {360, 150});
     gate.entry = kit::text(ui, "entry", "", {kColumnX, 10}, {320, 130}, 96);
@@ -176,9 +174,7 @@ void grownUpGate(Scene& scene) {
 
 void grownUps(Scene& scene) {
     auto& corner = scene.create("GrownUpsCorner").add<GrownUpsCorner>();
-    Object* canvas = nullptr;
-    auto& back = kit::grownUpsScreen(scene, canvas, "Grown-ups' corner", kit::bind(corner, &GrownUpsCorner::Back));
-    Object& ui = *canvas;
+    auto [ui, back] = kit::grownUpsScreen(scene, "Grown-ups' corner", kit::bind(corner, &GrownUpsCorner::Back));
     struct Page {
         const char* tab;
         const char* explanation;

@@ -55,10 +55,8 @@ Object& gameCard(Scene& scene) {
 
 void progress(Scene& scene) {
     auto& page = scene.create("ProgressPage").add<ProgressPage>();
-    Object* canvas = nullptr;
-    auto& back = kit::grownUpsScreen(scene, canvas, "Progress", [] { scene::load(common::scenes::Children); });
+    auto [ui, back] = kit::grownUpsScreen(scene, "Progress", [] { scene::load(common::scenes::Children); });
     scene.create("BackKeyButtons").add<BackKeyButtons>().buttons = {back.object()};
-    Object& ui = *canvas;
     page.card = gameCard(scene);
     page.titles = {
         {birds::scenes::Addition, "Birds come"},

@@ -10,6 +10,11 @@
 
 namespace mm::kit {
 
-Button& grownUpsScreen(Scene& scene, Object*& ui, const std::string& heading, std::function<void()> onBack);
+struct GrownUpsScreen {
+    Object& ui;    // the canvas the screen's own elements go on
+    Button& back;  // for the screen's back key
+};
+
+GrownUpsScreen grownUpsScreen(Scene& scene, const std::string& heading, std::function<void()> onBack);
 
 }  // namespace mm::kit
