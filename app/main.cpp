@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -84,6 +85,40 @@ const char* kVersion =
 // Reads the command line in the GNU manner (--name VALUE or --name=VALUE); an
 // empty string, or what is wrong with it.
 std::string parse(int argc, char** argv, Options& o) {
+    const std::map<std::string, bool Options::*> flags{
+        {"--help", &Options::help},
+        {"--version", &Options::version},
+        {"--headless", &Options::headless},
+        {"--fullscreen", &Options::fullscreen},
+        {"--log", &Options::log},
+        {"--quit-after-first-frame", &Options::quitAfterFirstFrame},
+    };
+    // Each option that takes a value: what it does with it, and what is wrong with it.
+    using Take = std::function<std::string(const std::string&)>;
+    const auto into = [](auto& field) -> Take {
+        return [&field](const std::string& v) {
+            field = v;
+            return std::string();
+        };
+    };
+    const std::map<std::string, Take> valued{
+        {"--script", into(o.script)},
+        {"--demo-dir", into(o.demoDir)},
+        {"--asset-dir", into(o.assetDir)},
+        {"--data-dir", [&](const std::string& v) {
+             o.dataDir = v;
+             return v.empty() ? "option '--data-dir' needs a folder name" : std::string();
+         }},
+        {"--seed", [&](const std::string& v) {
+             char* end = nullptr;
+             errno = 0;
+             o.seed = std::strtoull(v.c_str(), &end, 10);
+             if (v.empty() || *end || !std::isdigit(static_cast<unsigned char>(v[0])) || errno == ERANGE)
+                 return "invalid seed '" + v + "' (a whole number from 0 to 18446744073709551615 is needed)";
+             o.seeded = true;
+             return std::string();
+         }},
+    };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::optional<std::string> attached;
@@ -91,58 +126,17 @@ std::string parse(int argc, char** argv, Options& o) {
             attached = arg.substr(eq + 1);
             arg.resize(eq);
         }
-        auto flag = [&](bool& out) {
-            out = true;
-            return attached ? "option '" + arg + "' doesn't allow an argument" : std::string();
-        };
-        std::string v;
-        auto value = [&]() {
-            if (attached) {
-                v = *attached;
-            } else if (i + 1 < argc) {
-                v = argv[++i];
-            } else {
-                return "option '" + arg + "' requires an argument";
-            }
-            return std::string();
-        };
-        std::string error;
-        if (arg == "--help") {
-            error = flag(o.help);
-        } else if (arg == "--version") {
-            error = flag(o.version);
-        } else if (arg == "--headless") {
-            error = flag(o.headless);
-        } else if (arg == "--fullscreen") {
-            error = flag(o.fullscreen);
-        } else if (arg == "--log") {
-            error = flag(o.log);
-        } else if (arg == "--quit-after-first-frame") {
-            error = flag(o.quitAfterFirstFrame);
-        } else if (arg == "--script") {
-            if ((error = value()).empty()) o.script = v;
-        } else if (arg == "--demo-dir") {
-            if ((error = value()).empty()) o.demoDir = v;
-        } else if (arg == "--data-dir") {
-            if ((error = value()).empty()) o.dataDir = v;
-            if (error.empty() && v.empty()) return "option '--data-dir' needs a folder name";
-        } else if (arg == "--asset-dir") {
-            if ((error = value()).empty()) o.assetDir = v;
-        } else if (arg == "--seed") {
-            if ((error = value()).empty()) {
-                char* end = nullptr;
-                errno = 0;
-                o.seed = std::strtoull(v.c_str(), &end, 10);
-                if (v.empty() || *end || !std::isdigit(static_cast<unsigned char>(v[0])) || errno == ERANGE)
-                    return "invalid seed '" + v + "' (a whole number from 0 to 18446744073709551615 is needed)";
-                o.seeded = true;
-            }
+        if (auto flag = flags.find(arg); flag != flags.end()) {
+            if (attached) return "option '" + arg + "' doesn't allow an argument";
+            o.*flag->second = true;
+        } else if (auto take = valued.find(arg); take != valued.end()) {
+            if (!attached && i + 1 >= argc) return "option '" + arg + "' requires an argument";
+            if (std::string error = take->second(attached ? *attached : argv[++i]); !error.empty()) return error;
         } else if (arg.starts_with("-")) {
             return "unrecognized option '" + std::string(argv[i]) + "'";
         } else {
             return "extra operand '" + arg + "'";
         }
-        if (!error.empty()) return error;
     }
     return {};
 }

@@ -27,6 +27,11 @@ refuses 2 "'--data-dir' needs a folder name" --headless --data-dir "" --script /
 refuses 1 "cannot keep the scores in $work/file/sub" --headless --data-dir "$work/file/sub" --script /dev/null
 refuses 2 "invalid seed '-1'" --headless --seed -1 --script /dev/null
 refuses 2 "invalid seed '18446744073709551616'" --headless --seed 18446744073709551616 --script /dev/null
+refuses 2 "invalid seed '7x'" --headless --seed=7x --script /dev/null
+refuses 2 "option '--headless' doesn't allow an argument" --headless=yes --script /dev/null
+refuses 2 "option '--script' requires an argument" --headless --script
+refuses 2 "unrecognized option '--seeds=1'" --headless --seeds=1
+refuses 2 "extra operand 'now'" --headless now
 refuses 1 "cannot read script $work" --headless --data-dir "$work/data" --script "$work"
 refuses 1 "cannot write /dev/full" --headless --data-dir "$work/data" --script <(echo "screenshot /dev/full")
 
