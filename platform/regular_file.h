@@ -90,6 +90,17 @@ inline std::string problem(int err) {
     }
 }
 
+// A sound clip's file in a host's sound folder, DIR/CLIP.ogg, and whether a host's
+// audio may read it: else false, with "FILE: why not" in `why`.
+inline std::string soundFile(const std::string& soundDir, const std::string& clip) {
+    return soundDir + "/" + clip + ".ogg";
+}
+inline bool soundReadable(const std::string& file, std::string& why) {
+    if (isRegular(file, kMostSoundBytes)) return true;
+    why = file + ": " + problem(errno);
+    return false;
+}
+
 // Like mkdir -p; directories it creates get mode 0700.
 bool makeDirs(const std::string& dir);
 

@@ -28,11 +28,8 @@ double oggLength(const std::string& path) {
 
 bool SilentAudio::load(const std::string& clip, std::string& why) {
     if (lengths_.count(clip)) return true;
-    const std::string path = soundDir_ + "/" + clip + ".ogg";
-    if (!files::isRegular(path, files::kMostSoundBytes)) {
-        why = path + ": " + files::problem(errno);
-        return false;
-    }
+    const std::string path = files::soundFile(soundDir_, clip);
+    if (!files::soundReadable(path, why)) return false;
     const double length = oggLength(path);
     if (length < 0) {
         why = path + ": not an Ogg Vorbis file";

@@ -99,16 +99,13 @@ void SdlAudio::poll() {
 }
 
 bool SdlAudio::fileReadable(const std::string& clip, std::string& why) const {
-    const std::string path = soundDir_ + "/" + clip + ".ogg";
-    if (files::isRegular(path, files::kMostSoundBytes)) return true;
-    why = path + ": " + files::problem(errno);
-    return false;
+    return files::soundReadable(files::soundFile(soundDir_, clip), why);
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& clip, std::string& why) {
     auto found = chunks_.find(clip);
     if (found == chunks_.end()) {
-        const std::string path = soundDir_ + "/" + clip + ".ogg";
+        const std::string path = files::soundFile(soundDir_, clip);
         Chunk made;
         std::string bytes;
         if (!files::readRegular(path, bytes, files::kMostSoundBytes)) {
