@@ -1,8 +1,9 @@
 // Resident memory of the desktop app over hours of random play: the real desktop host
 // (window, painter with its art and text caches, sound, video module) on the SDL video
 // and sound drivers SDL_VIDEODRIVER and SDL_AUDIODRIVER name, fed random touches and
-// keys through SDL's event queue: first a while in every scene in build order, then scene
-// loads by build number now and then. The clock is simulated: every frame is one display
+// keys through SDL's event queue: first a while in every scene in build order and one
+// how-to-play video (what a run loads once, such as the video decoder, is loaded before
+// the first sample), then scene loads by build number now and then. The clock is simulated: every frame is one display
 // period and none waits, so hours of play take minutes. Every ten simulated minutes the
 // title screen is loaded and left still for ten seconds, and the resident memory is read
 // there. A sample may still catch the caches holding the rasters of the scene before
@@ -22,15 +23,19 @@
 
 
 #include "frontend/sdl/sdl_host.h"
+#include "games/birds/scene_names.h"
+#include "platform/draw.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 #include "scenes/scenes.h"
 
 namespace {
 
 constexpr double kSampleEvery = 600;  // simulated seconds
 constexpr int kStillFrames = 600;     // on the title screen before a sample
-constexpr double kFirstVisit = 25;    // simulated seconds in each scene at the start
+constexpr double kFirstVisit = 20;    // simulated seconds in each scene at the start (26 scenes: before minute 10)
 constexpr std::size_t kSamplesAnHour = 6;
+constexpr double kVideoTime = 20;     // simulated seconds for the first how-to-play video to play out
 
 // The process's resident memory in MB (0 when /proc cannot tell).
 double residentMb() {
@@ -56,6 +61,17 @@ void pushKey(Uint32 type, SDL_Scancode code) {
     event.type = type;
     event.key.keysym.scancode = code;
     SDL_PushEvent(&event);
+}
+
+// Touches the middle of a shown element, as a finger would; false when none has that name.
+bool touch(const std::string& name) {
+    const mm::Object* element = mm::find(name);
+    if (!element) return false;
+    const mm::Vec2 centre = mm::ui::screenRect(*element).center;  // y up, as the canvas has it
+    const float x = centre.x / mm::kReferenceWidth, y = 1 - centre.y / mm::kReferenceHeight;
+    pushFinger(SDL_FINGERDOWN, x, y);
+    pushFinger(SDL_FINGERUP, x, y);
+    return true;
 }
 
 // A child's random play: touches (most short, some dragged), keys held a moment, and
@@ -116,7 +132,9 @@ int main(int argc, char** argv) {
     mm::sdl::SdlHostOptions hostOptions;
     hostOptions.assetDir = MM_ASSET_DIR;
     hostOptions.videoModule = MM_VIDEO_MODULE;
-    hostOptions.log = [](const std::string&) {};  // the play's diagnostic lines are not the figure
+    bool videoPlayed = false;
+    // The play's diagnostic lines are not the figure; one tells that the warm-up's video played.
+    hostOptions.log = [&videoPlayed](const std::string& line) { videoPlayed = videoPlayed || line == "Playing Video"; };
     hostOptions.simulatedClock = true;
     auto host = mm::sdl::makeSdlHost(hostOptions, whyNot);
     if (!host) {
@@ -148,6 +166,23 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     };
+    // The first video loads the decoder and its libraries, once a run: that is first use,
+    // not growth, so it comes before the first sample, and so does the tour.
+    // No random touch meanwhile, so none closes the video's panel before its end.
+    const auto watchUntil = [&](double end) {
+        while (engine.clock().realNow < end) engine.frame();
+    };
+    engine.requestLoad(mm::scene::buildNumber(mm::birds::scenes::MenuMinus));
+    watchUntil(1);
+    if (!touch("HowTP")) {
+        std::fprintf(stderr, "desktop_memory: no how-to-play button on %s\n", mm::birds::scenes::MenuMinus);
+        return 1;
+    }
+    watchUntil(kVideoTime);
+    if (!videoPlayed) {
+        std::fprintf(stderr, "desktop_memory: the how-to-play video did not play\n");
+        return 1;
+    }
     for (int build = 0; build < int(options.buildList.size()); ++build) {
         engine.requestLoad(build);
         playUntil(engine.clock().realNow + kFirstVisit, false);
