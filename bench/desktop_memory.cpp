@@ -35,7 +35,7 @@ constexpr double kSampleEvery = 600;  // simulated seconds
 constexpr int kStillFrames = 600;     // on the title screen before a sample
 constexpr double kFirstVisit = 20;    // simulated seconds in each scene at the start (26 scenes: before minute 10)
 constexpr std::size_t kSamplesAnHour = 6;
-constexpr double kVideoTime = 20;     // simulated seconds for the first how-to-play video to play out
+constexpr double kVideoTime = 20;  // simulated seconds for the first how-to-play video to play out
 
 // The process's resident memory in MB (0 when /proc cannot tell).
 double residentMb() {

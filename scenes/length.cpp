@@ -17,6 +17,7 @@
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "scenes/kit/home_screen.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/panels.h"
 #include "scenes/kit/top_bar.h"
 #include "scenes/scenes.h"
@@ -211,7 +212,7 @@ void length2Game(Scene& scene) {
     kit::TopBar top = kit::topBar(ui, bar, kit::bind(gc, &Length2_GameController::PauseGame));
     gc.life = top.hearts;
     gc.Score = *top.score;
-    kit::text(ui, "Question", "How long is it?", {-250, 440}, {760, 110}, 72);
+    kit::text(ui, "Question", "How long is it?", {-250, kit::layout::topRow(110)}, {760, 110}, 72);
     gc.handCount = unitNumbers(ui, kHandSpan, "handCount");
     gc.fingerCount = unitNumbers(ui, kFinger, "fingerCount");
     Options answers = options(ui, [&gc](int x) {
@@ -258,7 +259,7 @@ void length2HowToPlay(Scene& scene) {
                                standingSize(shoe, kHandSpan), 10);
     kit::text(ui, "Instruction", "Drag the object down onto the hands.", {-120, 360}, {1150, 100}, 64);
     kit::text(ui, "Count", "Count the hands under it!", {-120, 260}, {1150, 100}, 64);
-    kit::button(ui, {"SkipButton", {740, 420}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},
+    kit::button(ui, {"SkipButton", {740, kit::layout::topRow(150)}, {320, 150}, Style::Primary, "Skip", "icon_next", 64},
                 kit::bind(pc, &Length2_PlayController::SkipButton));
     // The answers, as the question shows them; the hand presses the right one, 2 hand spans.
     Options answers = options(ui, [](int) { return [] {}; });

@@ -11,6 +11,7 @@
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
+#include "scenes/kit/layout.h"
 #include "scenes/number_kit_parts.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
@@ -121,12 +122,13 @@ void board(Scene& scene, ControllerScriptLvl2& cs, const std::shared_ptr<Animati
 
 // The question along the top: "R = ? x V", with the score and the life bar.
 void hud(Object& ui, ControllerScriptLvl2& cs, ScoreManagerLvl2& score) {
-    kit::image(ui, "QuestionPlate", "plate", {-80, 440}, {700, 130});
+    const float y = kit::layout::topRow(130);
+    kit::image(ui, "QuestionPlate", "plate", {-80, y}, {700, 130});
     // the numbers hug the signs between them, so the line reads as one sum
-    cs.ResultText = kit::text(ui, "ResultText", "", {-292, 440}, {220, 120}, 96, palette::primary_pressed);
+    cs.ResultText = kit::text(ui, "ResultText", "", {-292, y}, {220, 120}, 96, palette::primary_pressed);
     cs.ResultText->align = TextAlign::Right;
-    kit::text(ui, "Times", "= ? \xC3\x97", {-60, 440}, {260, 120}, 88);
-    cs.number1Text = kit::text(ui, "number1Text", "", {138, 440}, {140, 120}, 96, palette::secondary);
+    kit::text(ui, "Times", "= ? \xC3\x97", {-60, y}, {260, 120}, 88);
+    cs.number1Text = kit::text(ui, "number1Text", "", {138, y}, {140, 120}, 96, palette::secondary);
     cs.number1Text->align = TextAlign::Left;
     lifeAndScore(ui, score);
     auto& sign = kit::image(ui, "thumbsDownImg", "nk_thumbs_down", {0, 60}, {360, 360});

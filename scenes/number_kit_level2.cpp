@@ -82,9 +82,9 @@ void controls(Object& ui, ControllerScriptLvl3& cs) {
             if (ref) (ref.get()->*fn)(held);
         });
     };
-    hold("LeftButton", {-800, -400}, "nk_icon_left", &ControllerScriptLvl3::LeftButtonControl);
-    hold("RightButton", {-560, -400}, "nk_icon_right", &ControllerScriptLvl3::RightButtonControl);
-    kit::button(ui, {"Shootbutton", {790, -390}, {220, 220}, kit::Style::RoundPrimary, "", "nk_icon_fire"},
+    hold("LeftButton", {-800, kit::layout::bottomRow(200)}, "nk_icon_left", &ControllerScriptLvl3::LeftButtonControl);
+    hold("RightButton", {-560, kit::layout::bottomRow(200)}, "nk_icon_right", &ControllerScriptLvl3::RightButtonControl);
+    kit::button(ui, {"Shootbutton", {790, kit::layout::bottomRow(220)}, {220, 220}, kit::Style::RoundPrimary, "", "nk_icon_fire"},
                 kit::bind(cs, &ControllerScriptLvl3::Shootbutton));
 }
 

@@ -90,8 +90,9 @@ Image& lifeBar(Object& ui) {
 }
 
 Text& scoreText(Object& ui) {
-    kit::image(ui, "ScorePlate", "plate", {770, 440}, {260, 120});  // ten digits at 36 px at least
-    Text& score = kit::text(ui, "Scoretext", "0", {770, 440}, {240, 110}, 80);
+    const Vec2 at{770, kit::layout::topRow(120)};
+    kit::image(ui, "ScorePlate", "plate", at, {260, 120});  // ten digits at 36 px at least
+    Text& score = kit::text(ui, "Scoretext", "0", at, {240, 110}, 80);
     score.wrap = false;  // a long score is set smaller, on its plate
     return score;
 }

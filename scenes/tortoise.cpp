@@ -154,10 +154,10 @@ void topBar(Object& ui, ControllerScript& cs, ScoreManagerScript& score, SoundMa
     bar.pause->onClick.push_back(kit::bind(sound, &SoundManagerScript::PlayButtonClickSound));
     cs.pauseButton = bar.pause->object();
     score.ScoreText = *bar.score;
-    kit::text(ui, "Question", "How many spots?", {-260, 440}, {760, 110}, 72);
+    kit::text(ui, "Question", "How many spots?", {-260, kit::layout::topRow(110)}, {760, 110}, 72);
     for (int i = 0; i < 3; ++i)
         score.stars.emplace_back(
-            kit::image(ui, "stars" + std::to_string(i), "tortoise_star", {380 + 115.0f * i, 440}, {110, 110}).object());
+            kit::image(ui, "stars" + std::to_string(i), "tortoise_star", {380 + 115.0f * i, kit::layout::topRow(110)}, {110, 110}).object());
 }
 
 // The four option boxes: a sign with its text, a collider and the judging CharacterScript.

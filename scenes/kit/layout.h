@@ -23,4 +23,10 @@ inline constexpr Vec2 kTopRight{820, 420};
 inline constexpr Vec2 kBottomLeft{-820, -420};
 inline constexpr Vec2 kBottomRight{832, -432};  // a small button 68 px from both edges
 
+// The clear margin along every edge, and the centre's height of an item `height`
+// tall in the top bar (or along the bottom) that keeps it.
+inline constexpr float kEdgeMargin = 48;
+constexpr float topRow(float height) { return 540 - kEdgeMargin - height / 2; }
+constexpr float bottomRow(float height) { return -topRow(height); }
+
 }  // namespace mm::kit::layout

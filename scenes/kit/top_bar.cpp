@@ -12,11 +12,11 @@ namespace mm::kit {
 
 namespace {
 constexpr float kRight = 905;  // right edge of the last part
-constexpr float kY = 440;
 constexpr Vec2 kHeart{110, 100};
 constexpr float kHeartStep = 125;
 constexpr Vec2 kPoints{200, 110};
 constexpr Vec2 kScore{220, 110};
+constexpr float kY = layout::topRow(kPoints.y);  // the row's tallest parts (a pulsing heart is less)
 constexpr float kTimerWidest = 900, kTimerLeftmost = -700, kTimerHeight = 52;
 constexpr Vec2 kPauseAt{-842, 422};  // 48 px clear of the top and left edges
 constexpr Vec2 kSayAgainAt{-682, 422};

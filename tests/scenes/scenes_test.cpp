@@ -2,6 +2,8 @@
 // exist, and what a child touches or reads is big enough.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -19,6 +21,9 @@ namespace {
 
 constexpr float kSmallestTouch = 120;  // reference pixels
 constexpr float kSmallestText = 36;
+constexpr float kEdgeMargin = 48;
+constexpr float kPulseMost = 1.06f;  // a pulsing heart's biggest scale
+constexpr float kTopBarRow = 150;    // an image whose top is this close to the top sits in the top bar
 
 void walkScene(Engine& engine, const std::function<void(Object&)>& fn) {
     for (Object* root : engine.liveRoots()) test::forEachObject(*root, fn);
@@ -86,6 +91,42 @@ TEST_P(EveryScene, HasNoTinyButtonsOrTexts) {
         }
     });
     EXPECT_GT(buttons, 0) << "no buttons seen: the walk missed the scene";
+}
+
+// How close the element's box (a pulsing heart at its biggest) comes to the screen's
+// edges, the nearest first: left, right, bottom and top, in reference pixels.
+struct EdgeGaps {
+    float left, right, bottom, top;
+};
+EdgeGaps edgeGaps(const Object& o) {
+    const Rect r = ui::screenRect(o);
+    const auto* beat = o.get<Animator>();
+    const float k = beat && beat->motion == Animator::Motion::Pulse ? kPulseMost : 1;
+    const float w = std::fabs(r.size.x) * k, h = std::fabs(r.size.y) * k;
+    return {r.center.x - w / 2, kReferenceWidth - r.center.x - w / 2, r.center.y - h / 2,
+            kReferenceHeight - r.center.y - h / 2};
+}
+
+// What a child touches or reads, and the top bar's row (pause, timer, points,
+// hearts, score, question plate), keep 48 px clear of the screen's edges.
+// Backgrounds, veils and panels (half the screen or more) reach them on purpose;
+// so may a world's scenery below the top bar, and pieces drifting in and out.
+TEST_P(EveryScene, KeepsTheTopBarAndWhatIsTouchedOrReadClearOfTheEdges) {
+    test::App app;
+    scene::load(GetParam());
+    app.engine().frame(false);
+    for (Object* root : app.engine().liveRoots()) {
+        test::forEachActiveObject(*root, [](Object& o) {
+            if (!ui::onCanvas(o) || std::fabs(o.size.x) * 2 >= kReferenceWidth || std::fabs(o.size.y) * 2 >= kReferenceHeight)
+                return;
+            const EdgeGaps gap = edgeGaps(o);
+            const bool topBar = o.get<Image>() && gap.top < kTopBarRow;
+            if (!o.get<Button>() && !o.get<Text>() && !topBar) return;
+            EXPECT_GE(std::min({gap.left, gap.right, gap.bottom, gap.top}), kEdgeMargin)
+                << o.path() << ": left " << gap.left << ", right " << gap.right << ", bottom " << gap.bottom
+                << ", top " << gap.top;
+        });
+    }
 }
 
 std::vector<std::string> sceneNames() {
