@@ -1,7 +1,6 @@
 #include "platform/engine.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <unordered_map>
 
@@ -80,7 +79,7 @@ void Engine::openData() {
 
 std::unique_ptr<HistoryDb> Engine::openHistory(const std::string& dir) {
     return std::make_unique<HistoryDb>(
-        dir, [this](const std::string& line) { log(line); }, [] { return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(); });
+        dir, [this](const std::string& line) { log(line); }, [this] { return host_.wallSeconds(); });
 }
 
 void Engine::useProfile(int id) {

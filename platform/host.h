@@ -2,6 +2,8 @@
 // headless test host implement it; nothing else in platform/ knows which runs.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +109,10 @@ public:
     virtual void keepScreenOn(bool on) = 0;
     // One line of the developer's diagnostic log.
     virtual void log(const std::string& line) = 0;
+    // Seconds since 1970, UTC: when an answer was given, as the history dates it.
+    virtual std::int64_t wallSeconds() const {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
     // True when a driver reads the sounds the app starts: only then does the engine
     // keep that record, which would otherwise grow for as long as the app runs.
     virtual bool recordsPlays() const { return false; }

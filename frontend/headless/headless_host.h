@@ -99,6 +99,9 @@ public:
     void keepScreenOn(bool on) override { screenOn_ = on; }
     void log(const std::string& line) override { log_.push_back(line); }
     bool recordsPlays() const override { return true; }  // the driver's `plays` query reads them
+    // A fixed day and the simulated seconds since: a script's history has the same dates every run.
+    std::int64_t wallSeconds() const override { return kFirstWallSecond + static_cast<std::int64_t>(*realNow_); }
+    static constexpr std::int64_t kFirstWallSecond = 1'798'000'000;  // 2026-12-23 04:26:40 UTC
 
     // Input for the next frame.
     void push(PointerEvent e) { pending_.pointer.push_back(e); }

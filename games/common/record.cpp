@@ -29,9 +29,12 @@ void asked(const std::string& question) {
 }
 
 void answered(const std::string& given, bool right, std::int32_t points) {
-    const Asked& p = last();
-    const double seconds = p.game == scene::activeName() ? time::realNow() - p.askedAt : 0;
+    Asked& p = last();
+    const double now = time::realNow();
+    const double seconds = p.game == scene::activeName() ? now - p.askedAt : 0;
     history::answer({scene::activeName(), p.question, given, right, seconds < 0 ? 0 : seconds, points});
+    // Nothing given: the time ran out, and the next try's seconds count from now.
+    if (given.empty()) p.askedAt = now;
 }
 
 void ended(std::int32_t score) {

@@ -11,7 +11,8 @@ namespace mm::common {
 // The question now on screen. The first one of a scene (or the first after
 // `ended`) also records that a game began.
 void asked(const std::string& question);
-// The answer to the question last asked, with the seconds since it was shown.
+// The answer to the question last asked, with the seconds since it was shown (or
+// since the time ran out on it: an empty `given`).
 void answered(const std::string& given, bool right, std::int32_t points);
 // The game is over with this score; the next question begins a new game.
 void ended(std::int32_t score);

@@ -1,6 +1,6 @@
 // Every game keeps its answers in the child's history through the kit: each
-// game's walk through its real scene (tests/scripts), then the history it left,
-// without the times (the wall clock's) and seconds taken.
+// game's walk through its real scene (tests/scripts), then the history it left:
+// what was asked and answered, and when, on the simulated clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +17,8 @@ namespace {
 
 const std::filesystem::path kScripts = std::filesystem::path(MM_ASSET_DIR) / ".." / "tests" / "scripts";
 
-std::vector<std::string> historyAfter(const std::string& script) {
+// The header, then the rows as the driver's `history` query prints them.
+std::vector<std::string> csvAfter(const std::string& script) {
     std::ifstream file(kScripts / (script + ".txt"));
     std::ostringstream text;
     text << file.rdbuf();
@@ -25,9 +26,15 @@ std::vector<std::string> historyAfter(const std::string& script) {
     app.script(text.str());
     std::istringstream out(app.script("history\n"));
     std::vector<std::string> rows;
-    std::getline(out, rows.emplace_back());  // the header as it is
-    for (std::string line; std::getline(out, line);)
-        rows.push_back(std::regex_replace(line.substr(line.find(',') + 1), std::regex(",(yes|no),[0-9.]+,"), ",$1,S,"));
+    for (std::string line; std::getline(out, line);) rows.push_back(line);
+    return rows;
+}
+
+// The rows without their time, and with S for the seconds taken.
+std::vector<std::string> historyAfter(const std::string& script) {
+    std::vector<std::string> rows = csvAfter(script);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        rows[i] = std::regex_replace(rows[i].substr(rows[i].find(',') + 1), std::regex(",(yes|no),[0-9.]+,"), ",$1,S,");
     return rows;
 }
 
@@ -65,7 +72,7 @@ TEST(HistoryRecording, EveryGameKeepsItsQuestionsAnswersAndEnds) {
         std::vector<std::string> rows = historyAfter(c.script);
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows.front(), "time,kind,game,question,given,right,seconds,points");
-        // Rows of one wall-clock second may come in either order: compared as sets.
+        // Rows of one second may come in either order: compared as sets.
         std::vector<std::string> got(rows.begin() + 1, rows.end()), expected = c.rows;
         std::sort(got.begin(), got.end());
         std::sort(expected.begin(), expected.end());
@@ -86,6 +93,32 @@ TEST(HistoryRecording, EachLeafOfASkipCountingTaskIsAnAnswer) {
     EXPECT_NE(std::find(rows.begin(), rows.end(), "answer,Game_SkipCounting,18→30 by 3,18,yes,S,5"), rows.end());
     EXPECT_NE(std::find_if(all.begin(), all.end(), [](const std::string& r) { return r.starts_with("end,Game_SkipCounting,"); }),
               all.end());
+}
+
+// The day's time of a row ("2026-12-23 05:26:40,..."), in seconds.
+double timeOfDay(const std::string& row) {
+    return std::stod(row.substr(11, 2)) * 3600 + std::stod(row.substr(14, 2)) * 60 + std::stod(row.substr(17, 2));
+}
+
+// The seconds a row's answer took.
+double secondsOf(const std::string& row) {
+    std::smatch m;
+    return std::regex_search(row, m, std::regex(",(?:yes|no),([0-9.]+),")) ? std::stod(m[1]) : -1;
+}
+
+TEST(HistoryRecording, TimesComeFromTheEnginesClockAndATimeOutRestartsTheCount) {
+    const std::vector<std::string> rows = csvAfter("skip_counting_game");
+    const auto timeOut = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.find(",answer,Game_SkipCounting,18→30 by 3,,no,") != std::string::npos; });
+    ASSERT_NE(timeOut, rows.end());
+    ASSERT_NE(timeOut + 1, rows.end());
+    const std::string& after = *(timeOut + 1);
+    ASSERT_NE(after.find(",answer,Game_SkipCounting,18→30 by 3,77,no,"), std::string::npos) << after;
+    // The script plays about half a minute of simulated time before the time-out (a
+    // moment of the wall clock), with 8 s and more of it from the leaf before.
+    EXPECT_GE(timeOfDay(*timeOut) - timeOfDay(rows[1]), 25) << *timeOut;
+    EXPECT_GE(secondsOf(*timeOut), 8) << *timeOut;
+    // The miss after the time-out took the time since the time-out, not since the question.
+    EXPECT_LE(secondsOf(after), timeOfDay(after) - timeOfDay(*timeOut) + 1) << after;
 }
 
 }  // namespace
