@@ -144,14 +144,14 @@ bool InputState::focusKey(Key key, std::vector<PointerEvent>& taps) {
     case Key::Enter:
     case Key::Space: {
         Object* button = focused();
-        if (!button) return key == Key::Enter;
+        if (!button) return false;  // the screen's own, as a typed number's Enter
         Vec2 c = ui::screenRect(*button).center;
         Vec2 at{c.x, kReferenceHeight - c.y};
         taps.push_back({PointerEvent::Type::Down, at});
         taps.push_back({PointerEvent::Type::Up, at});
         return true;
     }
-    case Key::Escape: return false;
+    default: return false;  // Escape, Backspace and the digits are the screen's
     }
     return false;
 }

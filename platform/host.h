@@ -14,6 +14,7 @@
 namespace mm {
 
 // Tab, Enter, Up and Down move and press the keyboard focus (input.h) when it is on.
+// The digits and Backspace are for typing a number (the grown-ups' gate).
 enum class Key {
     Escape,
     Space,
@@ -22,8 +23,23 @@ enum class Key {
     Tab,
     Enter,
     Up,
-    Down
+    Down,
+    Backspace,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9
 };
+inline constexpr int kKeyCount = 19;
+
+// The key of digit d (0-9).
+constexpr Key digitKey(int d) { return static_cast<Key>(static_cast<int>(Key::Digit0) + d); }
 
 // How showing an address went: still finding out, a browser took it, or none did.
 enum class UrlOpen {
@@ -31,7 +47,6 @@ enum class UrlOpen {
     Opened,
     Failed
 };
-inline constexpr int kKeyCount = 8;
 
 struct PointerEvent {
     // Cancel: the system took the press over (an edge swipe, a palm, focus lost); it lets go, pressing nothing.

@@ -147,8 +147,10 @@ void InputState::deliver(const InputBatch& batch, const Clock& clock) {
     // A touch takes over from the keyboard: the ring goes.
     for (const auto& e : events)
         if (e.type == PointerEvent::Type::Down) focused_ = nullptr;
+    pressed_.clear();
     for (const auto& k : batch.keys) {
         if (keyboardAccess_ && k.down && focusKey(k.key, events)) continue;
+        if (k.down) pressed_.push_back(k.key);
         auto& state = keys_[static_cast<int>(k.key)];
         if (k.down && !state.held) state.downFrame = frame;
         if (!k.down && state.held) state.upFrame = frame;
@@ -245,6 +247,7 @@ long frame() { return Engine::current().clock().frame; }
 bool keyDown(Key k) { return state(k).downFrame == frame(); }
 bool keyUp(Key k) { return state(k).upFrame == frame(); }
 bool keyHeld(Key k) { return state(k).held; }
+const std::vector<Key>& keysPressed() { return state().keysPressed(); }
 float horizontalAxis() { return (keyHeld(Key::Right) ? 1.0f : 0.0f) - (keyHeld(Key::Left) ? 1.0f : 0.0f); }
 bool pointerPressed() { return state().pointer().downFrame == frame(); }
 bool pointerReleased() { return state().pointer().upFrame == frame(); }

@@ -11,6 +11,8 @@
 // a press first.
 #pragma once
 
+#include <vector>
+
 #include "platform/geometry.h"
 #include "platform/host.h"
 
@@ -34,13 +36,16 @@ void setSelected(Object* element);  // makes an element the selected one (null: 
 // element pressed hears Up, a dragged one EndDrag (it drops nowhere), nothing
 // is clicked, and the rest of the press reaches nothing. A pause does this.
 void cancelPress();
+// The keys that went down this frame in the order they were pressed, a key pressed
+// twice twice: typing, where keyDown would lose the order of keys quicker than a frame.
+const std::vector<Key>& keysPressed();
 
 // Keyboard and switch access, off until turned on. When on, Tab and Down step a
 // focus ring forward over the buttons a tap could press now (the topmost panel's
 // first, each layer in reading order), Up steps back, and so do Left and Right on
 // a screen that never reads them; after the last button comes a step with no
 // focus. Enter or Space presses the focused button with a tap at its centre;
-// with nothing focused Space stays the game's. Keys spent on the focus never
+// with nothing focused both stay the screen's. Keys spent on the focus never
 // reach keyDown. A touch, a new scene or turning it off clears the focus.
 void setKeyboardAccess(bool on);
 bool keyboardAccess();

@@ -2,6 +2,7 @@
 
 #include "games/common/gate.h"
 #include "games/common/panels.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 
@@ -78,7 +79,20 @@ void GrownUpGate::Enter() {
 }
 
 void GrownUpGate::update() {
-    if (acting_) runAction();
+    if (acting_) {
+        runAction();
+        return;
+    }
+    // A keyboard types on the keypad: the digits, Backspace for Erase, Enter for the tick.
+    for (Key k : input::keysPressed()) {
+        if (k == Key::Backspace) {
+            Erase();
+        } else if (k == Key::Enter) {
+            Enter();
+        } else if (k >= Key::Digit0 && k <= Key::Digit9) {
+            Digit(static_cast<int>(k) - static_cast<int>(Key::Digit0));
+        }
+    }
 }
 
 void GrownUpGate::runAction() {

@@ -24,7 +24,7 @@ public:
     int wrongs = 0;
 
     void start() override;   // draws the first number
-    void update() override;  // an action still at work is asked again
+    void update() override;  // an action still at work is asked again; else typed keys are read
     void Digit(int d);       // two digits at most
     void Erase();            // the last digit typed
     void Enter();            // right: on to what the gate guards; wrong: a new number, or the title after three

@@ -275,9 +275,10 @@ private:
 
     static Key keyNamed(const std::string& name) {
         static const std::map<std::string, Key> keys{
-            {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}, {"tab", Key::Tab}, {"enter", Key::Enter}, {"up", Key::Up}, {"down", Key::Down}};
+            {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}, {"tab", Key::Tab}, {"enter", Key::Enter}, {"up", Key::Up}, {"down", Key::Down}, {"backspace", Key::Backspace}};
+        if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return digitKey(name[0] - '0');
         auto it = keys.find(name);
-        if (it == keys.end()) fail("unknown key " + name + " (escape, space, left, right, tab, enter, up, down)");
+        if (it == keys.end()) fail("unknown key " + name + " (escape, space, left, right, tab, enter, up, down, backspace, 0-9)");
         return it->second;
     }
 

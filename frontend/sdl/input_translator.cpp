@@ -6,7 +6,14 @@ namespace mm::sdl {
 namespace {
 
 std::optional<Key> keyFor(SDL_Scancode code, Uint16 modifiers) {
+    // The digits by where they sit (the top row's, or the keypad's), whatever the layout.
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return digitKey(code - SDL_SCANCODE_1 + 1);
+    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) return digitKey(code - SDL_SCANCODE_KP_1 + 1);
     switch (code) {
+    case SDL_SCANCODE_0:
+    case SDL_SCANCODE_KP_0: return Key::Digit0;
+    case SDL_SCANCODE_BACKSPACE:
+    case SDL_SCANCODE_KP_BACKSPACE: return Key::Backspace;
     case SDL_SCANCODE_TAB: return modifiers & KMOD_SHIFT ? Key::Up : Key::Tab;  // Shift+Tab steps back
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;

@@ -49,6 +49,7 @@ public:
     bool takesPressAt(double realNow) const;
 
     const KeyState& key(Key k) const { return keys_[static_cast<int>(k)]; }
+    const std::vector<Key>& keysPressed() const { return pressed_; }  // this frame's, in order
     const PointerState& pointer() const { return pointer_; }
     Ref<Object> selected;  // the UI element last pressed
 
@@ -69,6 +70,7 @@ private:
     void letGo(const PointerData& data, bool released, long frame);
 
     KeyState keys_[kKeyCount];
+    std::vector<Key> pressed_;  // the keys that went down this frame, in order, not spent on the focus
     bool keyboardAccess_ = false;
     bool arrowsRead_ = false;  // since the scene was loaded
     Ref<Object> focused_;

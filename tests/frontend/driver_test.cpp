@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"rand 30\nload Addition\n",
                                   "error: line 2: queued random value 30 is outside the draw's range [1, 21) of "
                                   "integers\n"},
-                      FailingCase{"key shift\n", "error: line 1: unknown key shift (escape, space, left, right, tab, enter, up, down)\n"},
+                      FailingCase{"key shift\n", "error: line 1: unknown key shift (escape, space, left, right, tab, enter, up, down, backspace, 0-9)\n"},
                       FailingCase{"field Menu Menu.nothing\n", "error: line 1: Menu has no field nothing\n"},
                       FailingCase{"frames 4294967716\n", "error: line 1: frames takes a count from 0 to 2147483647\n"},
                       FailingCase{"run 1\nrun nan\n",

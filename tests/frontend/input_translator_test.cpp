@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTranslationTest,
                                            KeyCase{SDL_SCANCODE_RETURN, Key::Enter},
                                            KeyCase{SDL_SCANCODE_KP_ENTER, Key::Enter},
                                            KeyCase{SDL_SCANCODE_UP, Key::Up}, KeyCase{SDL_SCANCODE_DOWN, Key::Down},
+                                           KeyCase{SDL_SCANCODE_1, Key::Digit1}, KeyCase{SDL_SCANCODE_9, Key::Digit9},
+                                           KeyCase{SDL_SCANCODE_0, Key::Digit0}, KeyCase{SDL_SCANCODE_KP_0, Key::Digit0},
+                                           KeyCase{SDL_SCANCODE_KP_1, Key::Digit1}, KeyCase{SDL_SCANCODE_KP_9, Key::Digit9},
+                                           KeyCase{SDL_SCANCODE_BACKSPACE, Key::Backspace},
                                            KeyCase{SDL_SCANCODE_B, std::nullopt},
                                            KeyCase{SDL_SCANCODE_F11, std::nullopt}));
 

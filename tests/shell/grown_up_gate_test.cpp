@@ -1,6 +1,7 @@
 // The gate before the website when no browser takes the address: while the
 // desktop finds out the gate waits; then the grown-up reads why and where the
-// website is, and Back returns to the menu.
+// website is, and Back returns to the menu. Keys typed quicker than a frame keep
+// their order.
 #include <gtest/gtest.h>
 
 #include "tests/support/harness.h"
@@ -28,6 +29,18 @@ TEST(GrownUpGate, ABrowserFoundLaterOpensTheWebsiteAndGoesBack) {
                "expect scene == GrownUpGate\n");
     app.host().browser = UrlOpen::Opened;
     app.script("frames 2\nexpect scene == Tess1Menu\n");
+}
+
+TEST(GrownUpGate, KeysTypedWithinOneFrameKeepTheirOrder) {
+    test::App app;
+    app.script("rand 6 3\ntap OpenCorner\nexpect scene == GrownUpGate\n");
+    for (Key k : {Key::Digit6, Key::Digit6, Key::Backspace, Key::Digit3}) {
+        app.host().push(KeyEvent{k, true});
+        app.host().push(KeyEvent{k, false});
+    }
+    app.script("frames 1\nexpect text entry == \"63\"\n");
+    for (Key k : {Key::Backspace, Key::Digit2, Key::Enter}) app.host().push(KeyEvent{k, true});
+    app.script("frames 1\nexpect text entry == \"\"\nexpect text message == \"That is not it. Here is a new number.\"\n");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Only the first finger drives the game, as on the desktop: a second finger's tap,
 // while the first is down, presses nothing; a touch the system takes over presses
-// nothing; a touch's release may start the sound. Escape is the back key.
+// nothing; a touch's release may start the sound. Escape is the back key, and the
+// digit keys, Backspace and Enter type on the grown-ups' gate.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {start, openPage, waitForScene, settled, texts, toTopics, frames, scene, pressable} from "./harness.mjs";
+import {start, openPage, waitForScene, settled, texts, toTopics, frames, scene, pressable, until} from "./harness.mjs";
 
 test("a second finger presses nothing while the first is down", async (t) => {
   const {browser, url} = await start(t);
@@ -71,5 +72,23 @@ test("Escape is the back key", async (t) => {
   await waitForScene(page, "Launcher");
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => MM.painter.texts.some((x) => x.text === "Stop playing?"));
+  assert.deepEqual(page.errors, []);
+});
+
+test("a keyboard types on the grown-ups' gate", async (t) => {
+  const {browser, url} = await start(t);
+  const page = await openPage(await browser.newContext({viewport: {width: 1280, height: 720}}));
+  await page.goto(url);
+  await waitForScene(page, "Launcher");
+  await page.evaluate(() => Module.ccall("mm_web_load", null, ["string"], ["GrownUpGate"]));
+  await waitForScene(page, "GrownUpGate");
+  await settled(page);
+  const entry = (shown) => until(page, (s) => MM.painter.texts.some((x) => x.text === s), shown);
+  await page.keyboard.type("36");
+  await entry("36");
+  await page.keyboard.press("Backspace");
+  await entry("3");
+  await page.keyboard.press("Enter");  // three is never asked: tens from two
+  await entry("That is not it. Here is a new number.");
   assert.deepEqual(page.errors, []);
 });

@@ -48,8 +48,11 @@ window.addEventListener("pagehide", () => { audio.leaving = true; });
 window.addEventListener("pageshow", () => { audio.leaving = false; });
 canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
+// The engine's Key numbers (platform/host.h); a typed digit is DIGIT_0 + its value.
+const DIGIT_0 = 9;
 const KEYS = {Escape: 0, GoBack: 0, BrowserBack: 0, " ": 1, ArrowLeft: 2, a: 2, A: 2, ArrowRight: 3, d: 3, D: 3,
-  Tab: 4, Enter: 5, ArrowUp: 6, ArrowDown: 7};
+  Tab: 4, Enter: 5, ArrowUp: 6, ArrowDown: 7, Backspace: 8,
+  ...Object.fromEntries([..."0123456789"].map((digit) => [digit, DIGIT_0 + Number(digit)]))};
 for (const [name, down] of [["keydown", 1], ["keyup", 0]]) {
   window.addEventListener(name, (event) => {
     if (event.key === "F11" && document.fullscreenEnabled) {
