@@ -8,8 +8,11 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 #include "frontend/web/web_host.h"
 #include "platform/engine.h"
+#include "platform/regular_file.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -37,7 +40,7 @@ void frame() {
     static bool playing = false;
     if (mm_page_waiting()) return;  // held upright: the game waits until the device is turned
     engine->frame();
-    host->mirrorStore();
+    host->mirrorStores(*engine->profiles());
     // The history is kept in the browser's storage when a game ends and when the screen changes.
     const bool ended = playing && engine->history().playing().empty();
     playing = !engine->history().playing().empty();
@@ -71,6 +74,10 @@ EMSCRIPTEN_KEEPALIVE const char* mm_web_history() {
     csv = engine ? engine->history().csv() : std::string();
     return csv.c_str();
 }
+// Merges another tab's copy of a history into the one at `path` (for data_folder.js).
+EMSCRIPTEN_KEEPALIVE int mm_web_merge_history(const char* path, const char* theirs) {
+    return mm::HistoryDb::merge(path, theirs) ? 1 : 0;
+}
 // Opens a scene by its build-list name (a test hook, for the benchmarks), as the driver's load does.
 EMSCRIPTEN_KEEPALIVE void mm_web_load(const char* name) {
     if (engine) engine->requestLoad(engine->buildNumberOf(name));
@@ -78,14 +85,21 @@ EMSCRIPTEN_KEEPALIVE void mm_web_load(const char* name) {
 }
 
 int main() {
-    // The data folder (the history) is kept in the browser's storage by data_folder.js; the
-    // store's file is filled from the local storage, which holds its values, before the engine reads it.
-    std::ofstream(std::string(kDataDir) + "/store.txt") << mm::web::storeFromLocalStorage();
-    host = new mm::web::WebHost(std::string(kDataDir) + "/store.txt");
+    // The data folder (the children and their histories) is kept in the browser's storage by
+    // data_folder.js; each child's store file is filled from the local storage, which holds its
+    // values, before the engine reads it. An earlier build's one store file goes: its values
+    // are the first child's there.
+    ::unlink((std::string(kDataDir) + "/store.txt").c_str());
+    for (int child = 1; child <= mm::Profiles::kMaxProfiles; ++child) {
+        const std::string values = mm::web::storeFromLocalStorage(child);
+        const std::string folder = mm::Profiles::folderIn(kDataDir, child);
+        if (!values.empty() && mm::files::makeDirs(folder)) std::ofstream(folder + "/store.txt") << values;
+    }
+    host = new mm::web::WebHost();
 
     mm::EngineOptions options;
     options.buildList = mm::scenes::buildList();
-    options.dataDir = kDataDir;
+    options.profilesDir = kDataDir;
     options.assetDir = "assets";
     options.website = MM_WEBSITE;
     options.seed = mm_page_seed();

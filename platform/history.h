@@ -42,7 +42,8 @@ struct GameSummary {
 std::vector<GameSummary> summary(int profile = 0);
 
 // Writes every answer and game of a child (0: the chosen one) as CSV into their
-// folder; its path, or empty when it could not be written.
+// folder and hands it to the grown-up: where it is (its path on the desktop, the
+// download in the browser), or empty when it could not be written.
 std::string exportCsv(int profile = 0);
 
 // A line for the grown-up when the history was found damaged at start and a new

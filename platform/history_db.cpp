@@ -310,6 +310,43 @@ std::string HistoryDb::exportCsv() {
     return csvPath_;
 }
 
+bool HistoryDb::merge(const std::string& into, const std::string& from) {
+    Db d;
+    if (sqlite3_open_v2(into.c_str(), &d.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(d.db, kBusyMilliseconds);
+    Statement attach(d.db, "ATTACH ?1 AS theirs");
+    if (!attach.s || attach.text(1, from).run() != SQLITE_DONE) return false;
+    attach = {};
+    const auto one = [&](const char* sql) {
+        Statement s(d.db, sql);
+        return s.s && s.step() == SQLITE_ROW ? s.column(0) : std::string();
+    };
+    if (one("PRAGMA theirs.quick_check") != "ok" || one("PRAGMA main.user_version") != one("PRAGMA theirs.user_version"))
+        return false;
+    // Rows alike are told apart by their place among their like: the n-th of ours matches their n-th.
+    constexpr const char* kMerge =
+        "BEGIN IMMEDIATE;"
+        "UPDATE main.games AS g SET ended = t.ended, score = t.score FROM theirs.games AS t"
+        " WHERE g.ended IS NULL AND t.ended IS NOT NULL AND t.started = g.started AND t.game = g.game;"
+        "INSERT INTO main.answers(at, game, question, given, right, seconds, points)"
+        " SELECT at, game, question, given, right, seconds, points FROM ("
+        "  SELECT *, row_number() OVER (PARTITION BY at, game, question, given, right, seconds, points) FROM theirs.answers"
+        "  EXCEPT"
+        "  SELECT *, row_number() OVER (PARTITION BY at, game, question, given, right, seconds, points) FROM main.answers)"
+        " ORDER BY at;"
+        "INSERT INTO main.games(started, game, ended, score)"
+        " SELECT started, game, ended, score FROM ("
+        "  SELECT *, row_number() OVER (PARTITION BY started, game ORDER BY rowid) AS n FROM theirs.games) AS t"
+        " WHERE NOT EXISTS (SELECT 1 FROM ("
+        "  SELECT started, game, row_number() OVER (PARTITION BY started, game ORDER BY rowid) AS n FROM main.games) AS m"
+        "  WHERE m.started = t.started AND m.game = t.game AND m.n = t.n)"
+        " ORDER BY started;"
+        "COMMIT;";
+    if (d.exec(kMerge) == SQLITE_OK) return true;
+    d.exec("ROLLBACK");
+    return false;
+}
+
 std::string HistoryDb::takeNotice() {
     ready();
     return std::exchange(notice_, {});

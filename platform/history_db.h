@@ -37,6 +37,12 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // Adds to the history file `into` every answer and game of the file `from` that it
+    // lacks (two copies of the app each kept their own): rows alike are counted, so one
+    // both have stays one. A game still open in `into` and ended in `from` is ended.
+    // False, `into` as it was, when either cannot be read or `from` is of another version.
+    static bool merge(const std::string& into, const std::string& from);
+
 private:
     struct Db;
     bool ready();  // opens at the first use; false when there is nothing to write to

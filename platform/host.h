@@ -117,6 +117,9 @@ public:
     virtual UrlOpen openUrl(const std::string& url) = 0;
     // How the last openUrl went; asked each frame while it is Pending.
     virtual UrlOpen urlOpened() { return UrlOpen::Opened; }
+    // Hands a file the app wrote (its path) to the grown-up as `name`: where it is now,
+    // as the page says it after "Saved as ", or empty when it could not be handed over.
+    virtual std::string offerFile(const std::string& path, const std::string& /*name*/) { return path; }
     // The app asked to end; the loop stops after this frame.
     virtual void quit() = 0;
     // True once the loop should stop: quit() was called or the window was closed.

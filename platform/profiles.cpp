@@ -64,12 +64,14 @@ Profiles::Profiles(std::string dir, Log log) : dir_(std::move(dir)), path_(dir_ 
     }
     if (list_.empty()) {
         list_.push_back({1, 0, {}});
-        const std::string old = dir_ + "/store.txt";
-        const std::string moved = folder(1) + "/store.txt";
-        // A link then an unlink: a store already in the profile's folder is never written over.
-        if (files::makeDirs(folder(1)) && ::link(old.c_str(), moved.c_str()) == 0) ::unlink(old.c_str());
-        if (::access(old.c_str(), F_OK) == 0 && log_)
-            log_("profiles: " + old + " stays where it is: " + moved + " is there already");
+        for (const char* file : {"/store.txt", "/history.db"}) {
+            const std::string old = dir_ + file;
+            const std::string moved = folder(1) + file;
+            // A link then an unlink: a file already in the profile's folder is never written over.
+            if (files::makeDirs(folder(1)) && ::link(old.c_str(), moved.c_str()) == 0) ::unlink(old.c_str());
+            if (::access(old.c_str(), F_OK) == 0 && log_)
+                log_("profiles: " + old + " stays where it is: " + moved + " is there already");
+        }
         save();
     }
     if (!find(chosen_)) chosen_ = list_.front().id;
@@ -80,7 +82,7 @@ const Profile* Profiles::find(int id) const {
     return it == list_.end() ? nullptr : &*it;
 }
 
-std::string Profiles::folder(int id) const { return dir_ + "/profiles/" + std::to_string(id); }
+std::string Profiles::folderIn(const std::string& dir, int id) { return dir + "/profiles/" + std::to_string(id); }
 
 void Profiles::choose(int id) {
     if (!find(id) || id == chosen_) return;

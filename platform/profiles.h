@@ -1,8 +1,8 @@
 // The children who play on this machine: up to eight profiles, each a first name
 // and an animal picture, each with its own folder for its store and its history.
 // The list lives in DIR/profiles.txt; profile N's folder is DIR/profiles/N, so no
-// name ever reaches a path. A store kept in DIR itself, from before there were
-// profiles, becomes the first profile's, nothing lost.
+// name ever reaches a path. A store and a history kept in DIR itself, from before
+// there were profiles, become the first profile's, nothing lost.
 #pragma once
 
 #include <functional>
@@ -25,8 +25,8 @@ public:
     using Log = std::function<void(const std::string&)>;
 
     // Reads the list; with none yet, makes the first profile (no name, the first
-    // animal) and moves an older DIR/store.txt into its folder. First removes what
-    // a write cut short left beside the list (files::removeLeftovers).
+    // animal) and moves an older DIR/store.txt and DIR/history.db into its folder.
+    // First removes what a write cut short left beside the list (files::removeLeftovers).
     Profiles(std::string dir, Log log);
 
     const std::vector<Profile>& list() const { return list_; }
@@ -34,7 +34,9 @@ public:
     // The profile the app opens: the last one chosen that is still there.
     int chosen() const { return chosen_; }
     void choose(int id);
-    std::string folder(int id) const;
+    std::string folder(int id) const { return folderIn(dir_, id); }
+    // Profile N's folder under DIR, the list there or not.
+    static std::string folderIn(const std::string& dir, int id);
 
     // The new profile's id, or 0 when there are eight already. Names lose line
     // breaks and control characters and are cut to kMaxNameBytes; an animal out

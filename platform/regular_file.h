@@ -23,6 +23,7 @@ inline constexpr std::uint64_t kMostArtBytes = 16u << 20;
 inline constexpr std::uint64_t kMostFontBytes = 64u << 20;
 inline constexpr std::uint64_t kMostVideoBytes = 1u << 30;
 inline constexpr std::uint64_t kMostStoreBytes = 1u << 20;
+inline constexpr std::uint64_t kMostExportBytes = 256u << 20;  // a history as CSV
 
 // Opens a regular file of at most mostBytes for reading; -1 with errno set otherwise
 // (EISDIR for a directory, EINVAL for any other kind that is not a regular file,

@@ -36,12 +36,15 @@ EM_JS(void, mm_paint_image,
 EM_JS(int, mm_paint_end, (), { return MM.painter.end() ? 1 : 0; });
 EM_JS(int, mm_paint_wanted, (), { return MM.painter.wanted() ? 1 : 0; });
 EM_JS(int, mm_open_url, (const char* url), { return MM.openUrl(UTF8ToString(url)) ? 1 : 0; });
+EM_JS(int, mm_download, (const char* name, const char* bytes, int size),
+      { return MM.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size), "text/csv") ? 1 : 0; });
 EM_JS(void, mm_quit, (), { MM.quit(); });
 EM_JS(void, mm_keep_awake, (int on), { MM.keepAwake(on !== 0); });
 EM_JS(void, mm_log, (const char* line), { console.log(UTF8ToString(line)); });
-EM_JS(int, mm_store_write, (const char* lines), { return MM.store.write(UTF8ToString(lines)) ? 1 : 0; });
-EM_JS(char*, mm_store_lines, (), {
-    const text = MM.store.lines();
+EM_JS(int, mm_store_write, (int child, const char* lines), { return MM.store.write(child, UTF8ToString(lines)) ? 1 : 0; });
+EM_JS(void, mm_store_forget, (int child), { MM.store.forget(child); });
+EM_JS(char*, mm_store_lines, (int child), {
+    const text = MM.store.lines(child);
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
     stringToUTF8(text, at, size);
@@ -64,11 +67,6 @@ std::map<std::string, int> parseStore(const std::string& text) {
 }
 
 }  // namespace
-
-WebHost::WebHost(std::string storePath) : storePath_(std::move(storePath)) {
-    files::readRegular(storePath_, storeSeen_, files::kMostStoreBytes);
-    kept_ = parseStore(storeSeen_);
-}
 
 double WebHost::beginFrame(InputBatch& input) {
     input = std::exchange(pending_, {});
@@ -128,11 +126,41 @@ UrlOpen WebHost::openUrl(const std::string& url) {
     return mm_open_url(url.c_str()) != 0 ? UrlOpen::Opened : UrlOpen::Failed;
 }
 
+std::string WebHost::offerFile(const std::string& path, const std::string& name) {
+    std::string bytes;
+    if (!files::readRegular(path, bytes, files::kMostExportBytes) ||
+        !mm_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size())))
+        return {};
+    return name + " in the browser's downloads";
+}
+
 void WebHost::quit() { mm_quit(); }
 
 void WebHost::keepScreenOn(bool on) { mm_keep_awake(on); }
 
 void WebHost::log(const std::string& line) { mm_log(line.c_str()); }
+
+void WebHost::mirrorStores(const Profiles& children) {
+    std::set<int> now;
+    for (const Profile& p : children.list()) now.insert(p.id);
+    const bool switched = children.chosen() != child_;
+    if (switched) mirrorStore();  // the last values of the child played until now
+    if (child_ != 0) {
+        for (const int id : children_)
+            if (!now.contains(id)) mm_store_forget(id);
+        for (const int id : now)
+            if (!children_.contains(id)) mm_store_forget(id);  // what a child of that number left
+    }
+    children_ = std::move(now);
+    if (switched) {
+        child_ = children.chosen();
+        storePath_ = children.folder(child_) + "/store.txt";
+        storeSeen_.clear();
+        files::readRegular(storePath_, storeSeen_, files::kMostStoreBytes);
+        kept_ = parseStore(storeSeen_);
+    }
+    mirrorStore();
+}
 
 void WebHost::mirrorStore() {
     std::string text;
@@ -145,11 +173,11 @@ void WebHost::mirrorStore() {
             changed += key + "=" + std::to_string(value) + "\n";
     }
     // Kept whole or not at all; what was not kept goes with the next change.
-    if (changed.empty() || mm_store_write(changed.c_str())) kept_ = std::move(now);
+    if (changed.empty() || mm_store_write(child_, changed.c_str())) kept_ = std::move(now);
 }
 
-std::string storeFromLocalStorage() {
-    char* lines = mm_store_lines();
+std::string storeFromLocalStorage(int child) {
+    char* lines = mm_store_lines(child);
     std::string text = lines;
     std::free(lines);
     return text;

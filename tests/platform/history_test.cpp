@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -145,6 +146,39 @@ TEST_F(HistoryTest, TwoCopiesOnOneFolderBothRecordEveryAnswer) {
     const auto games = open()->summary();
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].answers + games[1].answers, 40);
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(HistoryTest, TwoCopiesOfOneHistoryMergeIntoOneWithEveryAnswerOnce) {
+    {
+        auto base = open();
+        base->answer({"Addition", "1+1", "2", true, 1, 10});
+        base->gameStarted("Addition");
+    }
+    const std::string other = root + "/other";
+    fs::create_directories(other);
+    fs::copy_file(root + "/history.db", other + "/history.db");
+    {
+        HistoryDb theirs(other, {}, [this] { return now; });
+        theirs.answer({"Addition", "2+2", "4", true, 1.5, 10});
+        theirs.gameEnded("Addition", 10);
+    }
+    auto ours = open();  // open all the while, as the app's own is
+    ours->answer({"Addition", "3+3", "5", false, 2, 0});
+    ours->answer({"Addition", "3+3", "5", false, 2, 0});  // the same again in the same second: twice
+    ASSERT_TRUE(HistoryDb::merge(root + "/history.db", other + "/history.db"));
+    ASSERT_TRUE(HistoryDb::merge(root + "/history.db", other + "/history.db"));  // again: nothing more
+    const auto games = ours->summary();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].answers, 4);
+    EXPECT_EQ(games[0].right, 2);
+    EXPECT_EQ(games[0].bestScore, 10);
+    const std::string csv = ours->csv();
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 4 + 2) << csv;  // the header, the answers, a start and its end
+
+    std::ofstream(other + "/history.db", std::ios::binary) << std::string(8192, 'x');
+    EXPECT_FALSE(HistoryDb::merge(root + "/history.db", other + "/history.db"));
+    EXPECT_EQ(ours->csv(), csv);
     EXPECT_TRUE(logs.empty());
 }
 

@@ -34,9 +34,10 @@ protected:
     std::vector<std::string> logs;
 };
 
-TEST_F(ProfilesTest, TheStoreFromBeforeProfilesBecomesTheFirstProfilesWithNothingLost) {
+TEST_F(ProfilesTest, TheStoreAndHistoryFromBeforeProfilesBecomeTheFirstProfilesWithNothingLost) {
     const std::string before = "Addition best=120\nSound=0\n%%kept as it was\nStars=7\n";
     writeFile(root + "/store.txt", before);
+    writeFile(root + "/history.db", "the answers");
 
     const Profiles profiles = open();
     ASSERT_EQ(profiles.list().size(), 1u);
@@ -48,6 +49,10 @@ TEST_F(ProfilesTest, TheStoreFromBeforeProfilesBecomesTheFirstProfilesWithNothin
     const StoreFile store(profiles.folder(1), {});
     EXPECT_EQ(store.get("Addition best", 0), 120);
     EXPECT_EQ(store.get("Stars", 0), 7);
+    EXPECT_FALSE(fs::exists(root + "/history.db"));
+    std::ostringstream history;
+    history << std::ifstream(profiles.folder(1) + "/history.db", std::ios::binary).rdbuf();
+    EXPECT_EQ(history.str(), "the answers");
 
     // A second start finds the list and moves nothing again.
     writeFile(root + "/store.txt", "Stars=1\n");

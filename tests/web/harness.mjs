@@ -201,6 +201,20 @@ export async function toTopics(page) {
   await settled(page);
 }
 
+// From the topics screen, by touch, to one answer in How long? (the first offered); the answer given.
+export async function answerHowLong(page) {
+  await tapText(page, "How long?");
+  await waitForScene(page, "Length2_Home");
+  await settled(page);
+  await tapText(page, "Play");
+  await waitForScene(page, "Length2_HowToPlay");
+  await tapText(page, "Skip");
+  await waitForScene(page, "Length2_Game");
+  const given = await until(page, () => MM.painter.texts.map((x) => x.text).find((x) => /^\d+ (Handspan|Fingers)$/.test(x)));
+  await tapText(page, given);
+  return given;
+}
+
 // Each game's play scene by its build-list name, with the home whose Play sets the game
 // up where it is opened so.
 export const playScenes = [["Addition"], ["Subtraction"], ["Game_SkipCounting"], ["PlaceValue_Game"], ["Tortoise_Game"],

@@ -6,7 +6,7 @@ import {test} from "node:test";
 import assert from "node:assert/strict";
 import {existsSync} from "node:fs";
 import path from "node:path";
-import {root, start, openPage, toTopics, tapText, waitForScene, until, frames, settled} from "./harness.mjs";
+import {root, start, openPage, toTopics, answerHowLong, until, frames} from "./harness.mjs";
 
 const driverSite = process.env.MM_WEB_DRIVER_DIR || path.join(root, "build/web-driver");
 const header = "time,kind,game,question,given,right,seconds,points";
@@ -59,7 +59,7 @@ const appHistory = (page) => page.evaluate(() => Module.UTF8ToString(Module._mm_
 const keptHas = (page, text) => page.evaluate((text) => new Promise((done) => {
   const open = indexedDB.open("/data");
   open.onsuccess = () => {
-    const read = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get("/data/history.db");
+    const read = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get("/data/profiles/1/history.db");
     read.onsuccess = () => done(Boolean(read.result) && new TextDecoder().decode(read.result.contents).includes(text));
     read.onerror = () => done(false);
   };
@@ -71,15 +71,7 @@ test("the app keeps an answer when its page is hidden, and has it after a reload
   const page = await openPage(await browser.newContext({viewport: {width: 1280, height: 720}, hasTouch: true}));
   await page.goto(url);
   await toTopics(page);
-  await tapText(page, "How long?");
-  await waitForScene(page, "Length2_Home");
-  await settled(page);
-  await tapText(page, "Play");
-  await waitForScene(page, "Length2_HowToPlay");
-  await tapText(page, "Skip");
-  await waitForScene(page, "Length2_Game");
-  const given = await until(page, () => MM.painter.texts.map((x) => x.text).find((x) => /^\d+ (Handspan|Fingers)$/.test(x)));
-  await tapText(page, given);
+  const given = await answerHowLong(page);
   const answered = new RegExp(`^[^,]+,answer,Length2_Game,[^,]+,${given},(yes|no),`, "m");
   await until(page, (pattern) => new RegExp(pattern, "m").test(Module.UTF8ToString(Module._mm_web_history())), answered.source);
   assert.equal(await keptHas(page, given), false, "written back only at its moments");

@@ -13,7 +13,7 @@ for (const engine of engines) {
     await page.goto(url);
     await waitForScene(page, "Launcher");
     await page.evaluate(() => navigator.serviceWorker.ready);  // installed: every file it keeps is in
-    await page.evaluate(() => localStorage.setItem("mathmeadow.HighscoreAddition", "27"));
+    await page.evaluate(() => localStorage.setItem("mathmeadow.1/HighscoreAddition", "27"));
 
     server.down = true;
     await page.reload();
@@ -31,7 +31,7 @@ for (const engine of engines) {
     const question = await birdsQuestion(page);
     assert.ok(question.choices.includes(question.answer), JSON.stringify(question));
     await tapText(page, question.answer);
-    await page.waitForFunction(() => Number(localStorage.getItem("mathmeadow.Score")) > 0);
+    await page.waitForFunction(() => Number(localStorage.getItem("mathmeadow.1/Score")) > 0);
     // The clips asked for so far decode (a button's click among them), of the one format this engine plays.
     await page.waitForFunction(() => [...MM.audio.clips.values()].every((c) => c.buffer || c.failed));
     const clips = await page.evaluate(() => [...MM.audio.clips].map(([name, c]) => [name, c.buffer !== null]));

@@ -80,10 +80,10 @@ test("the page plays by touch, as on the desktop", async (t) => {
   await page.screenshot({path: path.join(root, "build/web-topics.png")});
 
   // What a game stores reaches the local storage, key by key.
-  await page.evaluate(() => localStorage.setItem("mathmeadow.Length2_lives", "1"));
+  await page.evaluate(() => localStorage.setItem("mathmeadow.1/Length2_lives", "1"));
   await page.touchscreen.tap(313, 600);  // How long?
   await waitForScene(page, "Length2_Home");
-  await page.waitForFunction(() => localStorage.getItem("mathmeadow.Length2_lives") === "3" && localStorage.getItem("mathmeadow.Length2_score") === "0");
+  await page.waitForFunction(() => localStorage.getItem("mathmeadow.1/Length2_lives") === "3" && localStorage.getItem("mathmeadow.1/Length2_score") === "0");
 
   assert.deepEqual(page.errors, []);
 });

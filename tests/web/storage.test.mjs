@@ -25,8 +25,8 @@ for (const engine of engines) {
     await page.goto(url);
     assert.equal(await birdsHighScore(page), "High Score: 27");
     const kept = await local(page);
-    assert.equal(kept["mathmeadow.HighscoreAddition"], "27");
-    assert.ok(kept.HighscoreAddition === "27" && kept.theme === "dark" && !("mathmeadow.theme" in kept), "the site's own stay");
+    assert.equal(kept["mathmeadow.1/HighscoreAddition"], "27");
+    assert.ok(kept.HighscoreAddition === "27" && kept.theme === "dark" && !("mathmeadow.1/theme" in kept), "the site's own stay");
     assert.equal(await noticeShown(page), false);
 
     await page.evaluate(() => localStorage.setItem("HighscoreAddition", "99"));  // not the app's any more
@@ -42,7 +42,7 @@ for (const engine of engines) {
     await context.addInitScript(() => {
       const set = Storage.prototype.setItem;
       Storage.prototype.setItem = function (key, value) {
-        if (key === "mathmeadow.Score") throw new DOMException("full", "QuotaExceededError");
+        if (key === "mathmeadow.1/Score") throw new DOMException("full", "QuotaExceededError");
         return set.call(this, key, value);
       };
     });
@@ -54,7 +54,7 @@ for (const engine of engines) {
     await tapText(page, answer);
     await until(page, () => MM.store.failed);
     const kept = await local(page);
-    assert.ok(!("mathmeadow.Score" in kept) && !("mathmeadow.HighscoreAddition" in kept), JSON.stringify(kept));
+    assert.ok(!("mathmeadow.1/Score" in kept) && !("mathmeadow.1/HighscoreAddition" in kept), JSON.stringify(kept));
 
     await page.evaluate(() => Module.ccall("mm_web_load", null, ["string"], ["Launcher"]));
     await waitForScene(page, "Launcher");

@@ -3,7 +3,7 @@
 // keys into the engine, the service worker, and the module started once the fonts are in.
 "use strict";
 
-self.MM = {painter, audio, video, store, keepAwake, openUrl, quit, sceneShown, waiting, running: false};
+self.MM = {painter, audio, video, store, keepAwake, openUrl, download, quit, sceneShown, waiting, running: false};
 
 // Input: only the primary pointer drives the game, as on the desktop.
 let held = null, last = {x: 0, y: 0}, running = false;
