@@ -120,7 +120,9 @@ test("pictures are tinted as on the desktop: each channel multiplied", async (t)
   await waitForScene(page, "Launcher");
   const pixel = await page.evaluate(() => {
     const white = new Uint8Array(4 * 4).fill(255);
+    MM.painter.begin(0, 0, 0);
     MM.painter.image("tint test", white, 2, 2, 1, 960, 540, 300, 300, 0.5, 1, 0, 1);
+    MM.painter.end();
     return [...MM.painter.ctx.getImageData(640, 360, 1, 1).data];
   });
   assert.deepEqual(pixel, [128, 255, 0, 255]);

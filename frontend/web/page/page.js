@@ -1,5 +1,5 @@
 // The page's side of the browser host (frontend/web/web_host.cpp calls into MM,
-// made of painter.js, audio.js, video.js and device.js): the primary pointer and the
+// made of parts.js, painter.js, audio.js, video.js and device.js): the primary pointer and the
 // keys into the engine, the service worker, and the module started once the fonts are in.
 "use strict";
 
