@@ -10,8 +10,7 @@
 #include "games/common/voice.h"
 #include "platform/audio.h"
 #include "scenes/kit/layout.h"
-#include "scenes/kit/panels.h"
-#include "scenes/kit/top_bar.h"
+#include "scenes/kit/question_screen.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_kit.h"
 
@@ -19,7 +18,6 @@ namespace mm::scenes {
 
 namespace {
 
-using kit::ButtonDef;
 using kit::Style;
 
 constexpr float kBirdSize = 0.66f;  // world units
@@ -84,33 +82,6 @@ Object& birdTemplate(Scene& scene, const BirdKind& kind) {
     return bird;
 }
 
-// Pause, result and game-over panels, each bound to the controller.
-void panels(Object& ui, BirdsController& lm) {
-    lm.pauseScreen = kit::pausePanel(ui, kit::bind(lm, &BirdsController::Resume), kit::bind(lm, &BirdsController::MainMenu));
-    auto home = [&] { return kit::PanelButton{"MainMenu", "icon_home", kit::bind(lm, &BirdsController::MainMenu), Style::Secondary}; };
-
-    // No Restart beside Next: a slip of the finger must not wipe a run's score.
-    kit::ResultPanel right = kit::resultPanel(ui, {"correctScreen", "Well done!", "correct", "correctHS", "correctS"},
-                                              {home(), {"Next", "icon_next", kit::bind(lm, &BirdsController::Next)}});
-    lm.correctScreen = *right.panel;
-    lm.correctHS = *right.best;
-    lm.correctS = *right.score;
-
-    kit::PanelButton again{"again", "icon_retry", kit::bind(lm, &BirdsController::TryAgain)};
-    kit::PanelButton restart{"restart", "icon_restart", kit::bind(lm, &BirdsController::Restart)};
-    again.slot = restart.slot = 0;  // one place: Try again while lives are left, Restart at game over
-    kit::ResultPanel wrong = kit::resultPanel(
-        ui, {"incorrectScreen", "Not quite!", "wrong", "incorrectHS", "incorrectS", "gameOverBirds"}, {home(), again, restart});
-    lm.incorrectTitle = *wrong.title;
-    lm.gameOverBirds = *wrong.note;
-    lm.incorrectScreen = *wrong.panel;
-    lm.incorrectHS = *wrong.best;
-    lm.incorrectS = *wrong.score;
-    lm.again = wrong.buttons[1]->object();
-    lm.restart = wrong.buttons[2]->object();
-    lm.restart->setActive(false);
-}
-
 // What both question scenes show: the tree, the texts, the buttons, the timer,
 // hearts, panels and sounds, wired into the controller.
 void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt, const std::string& promptClip) {
@@ -137,12 +108,7 @@ void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt,
     lm.fortyone_50Outside = outsideRow(perches, "fortyone_50Outside", 9.0f);
 
     Object& ui = kit::canvas(scene, "Canvas");
-    kit::TopBar bar = kit::topBar(ui, {}, kit::bind(lm, &BirdsController::Pause));
-    lm.TimerBar = *bar.timer;
-    lm.timePointText = *bar.points;
-    lm.H1 = bar.hearts[0];
-    lm.H2 = bar.hearts[1];
-    lm.H3 = bar.hearts[2];
+    kit::questionBar(ui, lm);
 
     lm.aText = plateText(ui, "aText", {-500, 250});
     lm.bText = plateText(ui, "bText", {-500, 100});
@@ -164,7 +130,11 @@ void questionScene(Scene& scene, BirdsController& lm, const std::string& prompt,
         lm.*butts[i] = b.object();
         lm.*labels[i] = kit::text(b.object(), "choice" + n + "Text", "", {0, 6}, {240, 170}, 96, palette::label);
     }
-    panels(ui, lm);
+    kit::QuestionPanelsDef panels{"correct", "wrong", "Not quite!", "gameOverBirds"};
+    panels.home = kit::bind(lm, &BirdsController::MainMenu);
+    panels.next = kit::bind(lm, &BirdsController::Next);
+    panels.restart = kit::bind(lm, &BirdsController::Restart);
+    lm.gameOverBirds = *kit::questionPanels(ui, lm, panels).note;
 }
 
 // One question scene: the controller on an object named after its class, five

@@ -23,8 +23,7 @@
 #include "platform/video.h"
 #include "scenes/kit/home_screen.h"
 #include "scenes/kit/layout.h"
-#include "scenes/kit/panels.h"
-#include "scenes/kit/top_bar.h"
+#include "scenes/kit/question_screen.h"
 #include "scenes/scenes.h"
 #include "scenes/shapes_levels.h"
 #include "scenes/ui_kit.h"
@@ -153,37 +152,16 @@ void tess1GameScene(Scene& scene) {
             levelTemplate(scene, "Levels" + std::to_string(i), shapes::kLevels[i], static_cast<std::uint32_t>(i + 3)));
 
     Object& ui = kit::canvas(scene, "Canvas");
-    kit::TopBarDef bar;
-    kit::TopBar top = kit::topBar(ui, bar, kit::bind(manager, &Tess1LevelManager::Pause));
-    manager.TimerBar = *top.timer;
-    manager.timePointText = *top.points;
-    manager.H1 = top.hearts[0];
-    manager.H2 = top.hearts[1];
-    manager.H3 = top.hearts[2];
+    kit::questionBar(ui, manager);
     kit::button(ui, {"submit", kSubmitAt, {250, 170}, Style::Primary, "", "icon_check"},
                 kit::bind(manager, &Tess1LevelManager::submit));
     kit::text(ui, "SubmitLabel", "Submit", {kSubmitAt.x, kSubmitAt.y - 130}, {250, 70}, 48);
 
-    manager.pauseScreen = kit::pausePanel(ui, kit::bind(manager, &Tess1LevelManager::Resume),
-                                          kit::bind(manager, &Tess1LevelManager::MainMenu));
-    kit::ResultPanel won = kit::resultPanel(
-        ui, {"correctScreen", "Well done!", "", "correctHS", "correctS"},
-        {{"MainMenu", "icon_home", kit::bind(manager, &Tess1LevelManager::MainMenu), Style::Secondary},
-         {"Next", "icon_next", kit::bind(manager, &Tess1LevelManager::Next)}});
-    manager.correctScreen = *won.panel;
-    manager.correctHS = *won.best;
-    manager.correctS = *won.score;
-    kit::ResultPanel lost = kit::resultPanel(
-        ui, {"incorrectScreen", "Not yet!", "", "incorrectHS", "incorrectS"},
-        {{"MainMenu", "icon_home", kit::bind(manager, &Tess1LevelManager::MainMenu), Style::Secondary, "", 0},
-         {"again", "icon_retry", kit::bind(manager, &Tess1LevelManager::TryAgain), Style::Primary, "", 2},
-         {"restart", "icon_restart", kit::bind(manager, &Tess1LevelManager::Restart), Style::Primary, "", 2}});
-    manager.incorrectScreen = *lost.panel;
-    manager.incorrectTitle = *lost.title;
-    manager.incorrectHS = *lost.best;
-    manager.incorrectS = *lost.score;
-    manager.again = lost.buttons[1]->object();
-    manager.restart = lost.buttons[2]->object();
+    kit::QuestionPanelsDef panels{"", "", "Not yet!"};
+    panels.home = kit::bind(manager, &Tess1LevelManager::MainMenu);
+    panels.next = kit::bind(manager, &Tess1LevelManager::Next);
+    panels.restart = kit::bind(manager, &Tess1LevelManager::Restart);
+    kit::questionPanels(ui, manager, panels);
 }
 
 void tess1Menu(Scene& scene) {

@@ -3,7 +3,6 @@
 #include "games/birds/scene_names.h"
 #include "games/birds/store_keys.h"
 #include "games/common/countdown.h"
-#include "games/common/lives.h"
 #include "games/common/music.h"
 #include "games/common/panels.h"
 #include "games/common/record.h"
@@ -16,8 +15,6 @@
 namespace mm {
 
 namespace {
-constexpr float kPeriod = 20;  // seconds of one answering period
-
 using common::show;
 using common::shown;
 void setText(const Ref<Text>& t, const std::string& s) {
@@ -72,10 +69,7 @@ Sequence BirdsController::buttonsActive() {
 }
 
 void BirdsController::update() {
-    common::backKey(
-        pauseScreen, {correctScreen, incorrectScreen}, [this] { Pause(); }, [this] { Resume(); });
-    // Behind a panel the question stands still: a game over is judged once, as its panel opens.
-    if (shown(pauseScreen) || shown(correctScreen) || shown(incorrectScreen)) return;
+    if (behindPanel()) return;  // so a game over is judged once, as its panel opens
     if (!shown(choice1butt)) return;
     common::Countdown clock{kPeriod, TimerBar, timePointText};
     if (clock.tick(TimeLeft, timePoint)) {
@@ -109,15 +103,7 @@ common::ScoreBook BirdsController::scoreBook() const {
                    : common::ScoreBook(birds::keys::Score, highscoreKey());
 }
 
-void BirdsController::correct() {
-    show(correctScreen, true);
-    common::ScoreBook book = scoreBook();
-    int score = book.add(timePoint);
-    setText(correctHS, "Highscore: " + std::to_string(book.best()));
-    setText(correctS, "Your Score: " + std::to_string(score));
-    common::say(common::kWellDone);
-    time::setScale(0);
-}
+void BirdsController::correct() { openRight(scoreBook()); }
 
 void BirdsController::incorrect() {
     life -= 1;
@@ -126,40 +112,14 @@ void BirdsController::incorrect() {
 }
 
 void BirdsController::showIncorrect() {
-    common::ScoreBook book = scoreBook();
-    setText(incorrectHS, "Highscore: " + std::to_string(book.best()));
-    setText(incorrectS, "Your Score: " + std::to_string(book.score()));
-    bool over = life <= 0;
-    setText(incorrectTitle, over ? "Game over" : "Not quite!");
-    if (!shown(incorrectScreen)) {
-        common::say(over ? common::gameOver(book.score()) : common::kTryAgain);
-        if (over) common::ended(book.score());
-    }
     if (gameOverBirds) {
         gameOverBirds->text = c == 1 ? "There was 1 bird." : "There were " + std::to_string(c) + " birds.";
-        gameOverBirds->object().setActive(over);
+        gameOverBirds->object().setActive(life <= 0);
     }
-    common::openPanel(incorrectScreen);
+    openWrong(scoreBook(), life, "Not quite!");
 }
 
-void BirdsController::lifeMin() {
-    if (life > 3) return;
-    common::dimHearts({H1, H2, H3}, life);
-    show(again, life > 0);
-    show(restart, life <= 0);
-}
-
-void BirdsController::Pause() {
-    common::openPanel(pauseScreen);
-    if (audObj) audObj->pause();
-}
-
-void BirdsController::Resume() {
-    common::closePanel(pauseScreen);
-    if (audObj) audObj->play();
-}
-
-void BirdsController::TryAgain() { common::closePanel(incorrectScreen); }
+void BirdsController::lifeMin() { showHearts(life); }
 
 void BirdsController::loadMixed() {
     int next = random::range(1, 3);
@@ -283,27 +243,9 @@ void BirdsController::listFields(FieldVisitor& f, const std::function<void(Field
     f("d", d);
     f("e", e);
     f("buttonRand", buttonRand);
-    f("H1", H1);
-    f("H2", H2);
-    f("H3", H3);
     f("life", life);
-    f("timePointText", timePointText);
-    f("timePoint", timePoint);
-    f("TimerBar", TimerBar);
-    f("TimeLeft", TimeLeft);
-    f("pauseScreen", pauseScreen);
-    f("again", again);
-    f("restart", restart);
-    f("correctScreen", correctScreen);
-    f("incorrectScreen", incorrectScreen);
-    f("correctHS", correctHS);
-    f("correctS", correctS);
-    f("incorrectHS", incorrectHS);
-    f("incorrectS", incorrectS);
-    f("incorrectTitle", incorrectTitle);
+    listQuestionFields(f);
     f("gameOverBirds", gameOverBirds);
-    f("IncoAudio", IncoAudio);
-    f("audObj", audObj);
     f("insAudio", insAudio);
 }
 

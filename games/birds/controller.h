@@ -1,12 +1,14 @@
-// What the addition and subtraction question controllers share: the timer, the
-// time points, lives and hearts, pausing, the result panels, scoring and
-// navigation. Each controller supplies its counts, texts, store keys and birds.
+// What the addition and subtraction question controllers share: the birds'
+// perches, the answer buttons, lives, scoring and navigation, over the question
+// screen's hearts, timer and panels (common::QuestionScreen). Each controller
+// supplies its counts, texts, store keys and birds.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "games/common/question_screen.h"
 #include "games/common/score_book.h"
 #include "platform/audio.h"
 #include "platform/object.h"
@@ -14,8 +16,11 @@
 
 namespace mm {
 
-class BirdsController : public Component {
+class BirdsController : public common::QuestionScreen {
 public:
+    static constexpr float kPeriod = 20;  // seconds of one answering period
+    BirdsController() : QuestionScreen(kPeriod) {}
+
     // Bird templates, one per colour.
     Ref<Object> blueBird, greenBird, brownBird, yellowBird, violetBird;
     Ref<Object> howManyB;
@@ -36,21 +41,9 @@ public:
     Ref<Text> aText, bText;
     int a = 0, b = 0, c = 0, d = 0, e = 0;
     int buttonRand = 0;
-    Ref<Object> H1, H2, H3;
     int life = 3;
-    Ref<Text> timePointText;
-    int timePoint = 3;
-    Ref<Image> TimerBar;
-    float TimeLeft = 20;
-    Ref<Object> pauseScreen;
-    Ref<Object> again, restart;
-    Ref<Object> correctScreen, incorrectScreen;
-    Ref<Text> correctHS, correctS, incorrectHS, incorrectS;
-    // The wrong-answer panel's title, and its line on how many birds there were,
-    // so game over reads differently from one wrong answer.
-    Ref<Text> incorrectTitle, gameOverBirds;
-    Ref<AudioSource> IncoAudio;
-    Ref<AudioSource> audObj;
+    // The wrong-answer panel's line on how many birds there were, at game over.
+    Ref<Text> gameOverBirds;
     Ref<AudioSource> insAudio;
 
     void start() override;
@@ -60,9 +53,6 @@ public:
     void correct();
     void incorrect();
     void lifeMin();
-    void Pause();
-    void Resume();
-    void TryAgain();
     void Next();
     void Restart();
     void MainMenu();

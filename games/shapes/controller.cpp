@@ -4,7 +4,6 @@
 #include <string>
 
 #include "games/common/countdown.h"
-#include "games/common/lives.h"
 #include "games/common/music.h"
 #include "games/common/panels.h"
 #include "games/common/record.h"
@@ -42,10 +41,7 @@ void loseLife() {
     if (lives() > 0) store::set(keys::Tess1Life, lives() - 1);
 }
 
-void showScores(const Ref<Text>& best, const Ref<Text>& score) {
-    if (best) best->text = "Highscore: " + std::to_string(store::get(keys::Tess1Highscore));
-    if (score) score->text = "Your Score: " + std::to_string(store::get(keys::Tess1Score));
-}
+common::ScoreBook scoreBook() { return {keys::Tess1Score, keys::Tess1Highscore}; }
 }  // namespace
 
 void Tess1LevelManager::start() {
@@ -61,10 +57,8 @@ void Tess1LevelManager::start() {
 }
 
 void Tess1LevelManager::update() {
-    common::backKey(
-        pauseScreen, {correctScreen, incorrectScreen}, [this] { Pause(); }, [this] { Resume(); });
     // The clock stands still from the frame a panel opens, so nothing runs out behind it.
-    if (panelUp()) return;
+    if (behindPanel()) return;
     // The time-out comes in the frame the clock runs out, so no press lands between the two.
     common::Countdown clock{kClock, TimerBar, timePointText};
     if (clock.tick(TimeLeft, timePoint) || (TimeLeft <= 0 && clock.tick(TimeLeft, timePoint))) {
@@ -91,13 +85,7 @@ void Tess1LevelManager::submit() {
         incorrect();
 }
 
-void Tess1LevelManager::correct() {
-    show(correctScreen, true);
-    common::ScoreBook(keys::Tess1Score, keys::Tess1Highscore).add(timePoint);
-    showScores(correctHS, correctS);
-    common::say(common::kWellDone);
-    time::setScale(0);
-}
+void Tess1LevelManager::correct() { openRight(scoreBook()); }
 
 void Tess1LevelManager::incorrect() {
     loseLife();
@@ -110,34 +98,14 @@ void Tess1LevelManager::gameOver() {
     showIncorrect();
 }
 
-bool Tess1LevelManager::panelUp() const {
-    return shown(pauseScreen) || shown(correctScreen) || shown(incorrectScreen);
-}
-
-void Tess1LevelManager::showIncorrect() {
-    if (incorrectTitle) incorrectTitle->text = lives() > 0 ? "Not yet!" : "Game over";
-    showScores(incorrectHS, incorrectS);
-    if (!shown(incorrectScreen)) {  // a time-out also ends here: said once, as the panel opens
-        common::say(lives() > 0 ? common::kTryAgain : common::gameOver(store::get(keys::Tess1Score)));
-        if (lives() <= 0) common::ended(store::get(keys::Tess1Score));
-    }
-    common::openPanel(incorrectScreen);
-}
+void Tess1LevelManager::showIncorrect() { openWrong(scoreBook(), lives(), "Not yet!"); }
 
 void Tess1LevelManager::Pause() {
-    if (common::Voice* voice = common::findVoice()) voice->stop();  // a paused game is quiet
-    common::openPanel(pauseScreen);
-    if (audObj) audObj->pause();
-}
-
-void Tess1LevelManager::Resume() {
-    common::closePanel(pauseScreen);
-    if (audObj) audObj->play();
+    if (common::Voice* voice = common::findVoice()) voice->stop();
+    QuestionScreen::Pause();
 }
 
 void Tess1LevelManager::Next() { scene::reload(); }
-
-void Tess1LevelManager::TryAgain() { common::closePanel(incorrectScreen); }
 
 void Tess1LevelManager::MainMenu() {
     scene::load(shapes::scenes::Menu);
@@ -160,12 +128,7 @@ void Tess1LevelManager::spawnLevel() {
     common::asked("picture " + std::to_string(temp + 1));
 }
 
-void Tess1LevelManager::lifeHandler() {
-    std::int32_t left = lives();
-    common::dimHearts({H1, H2, H3}, left);
-    show(again, left > 0);
-    show(restart, left <= 0);
-}
+void Tess1LevelManager::lifeHandler() { showHearts(lives()); }
 
 void Tess1LevelManager::lifeMin() { lifeHandler(); }
 

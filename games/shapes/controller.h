@@ -8,36 +8,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio.h"
+#include "games/common/question_screen.h"
 #include "platform/object.h"
-#include "platform/ui.h"
 
 namespace mm {
 
-class Tess1LevelManager : public Component {
+class Tess1LevelManager : public common::QuestionScreen {
 public:
     MM_COMPONENT(Tess1LevelManager)
     static constexpr float kClock = 90;  // seconds of each period of the clock
+    Tess1LevelManager() : QuestionScreen(kClock) {}
 
     std::vector<Ref<Object>> atPlaceGO;  // the pieces found in place at the last Submit
     int numberOfPlaces = 0;              // shadows in the spawned level
     int temp = 0;                        // index in Levels of the spawned level
-    Ref<Object> H1, H2, H3;              // the hearts; H1 dims first
-    Ref<Text> timePointText;
-    int timePoint = 3;  // what winning now would earn
-    Ref<Image> TimerBar;
-    float TimeLeft = kClock;
-    Ref<Object> pauseScreen;
-    Ref<Object> again;    // try again, while lives are left
-    Ref<Object> restart;  // when none is left
-    Ref<Object> correctScreen;
-    Ref<Object> incorrectScreen;
-    Ref<Text> incorrectTitle;  // "Not yet!" while lives are left, "Game over" when none is
-    Ref<Text> correctHS, correctS;
-    Ref<Text> incorrectHS, incorrectS;
-    Ref<AudioSource> IncoAudio;       // sounds when the clock runs out
-    Ref<AudioSource> audObj;          // the music, found by its tag
-    std::vector<Ref<Object>> Levels;  // the level templates
+    std::vector<Ref<Object>> Levels;     // the level templates
 
     void start() override;
     void update() override;
@@ -47,10 +32,8 @@ public:
     void incorrect();
     // The game is lost: the incorrect screen says so, and no further life goes.
     void gameOver();
-    void Pause();
-    void Resume();
+    void Pause() override;  // a paused game is quiet too
     void Next();
-    void TryAgain();
     void MainMenu();
     void Restart();
     void spawnLevel();
@@ -63,30 +46,11 @@ public:
         f("atPlaceGO", atPlaceGO);
         f("numberOfPlaces", numberOfPlaces);
         f("temp", temp);
-        f("H1", H1);
-        f("H2", H2);
-        f("H3", H3);
-        f("timePointText", timePointText);
-        f("timePoint", timePoint);
-        f("TimerBar", TimerBar);
-        f("TimeLeft", TimeLeft);
-        f("pauseScreen", pauseScreen);
-        f("again", again);
-        f("restart", restart);
-        f("correctScreen", correctScreen);
-        f("incorrectScreen", incorrectScreen);
-        f("incorrectTitle", incorrectTitle);
-        f("correctHS", correctHS);
-        f("correctS", correctS);
-        f("incorrectHS", incorrectHS);
-        f("incorrectS", incorrectS);
-        f("IncoAudio", IncoAudio);
-        f("audObj", audObj);
+        listQuestionFields(f);
         f("Levels", Levels);
     }
 
 private:
-    bool panelUp() const;
     void showIncorrect();
 };
 
