@@ -23,6 +23,8 @@ constexpr float kMaxUpscale = 1.02f;
 constexpr float kMaxDownscale = 1.15f;
 // While large art zooms, a raster serves sizes down to half its own.
 constexpr float kMaxZoomDownscale = 2;
+// For this many frames after art last changed size, rasters it did not draw the frame before are freed.
+constexpr std::uint64_t kZoomSettleFrames = 30;
 constexpr int kMaxRasterSide = 4096;
 // Art larger than this many pixels is first shown from a raster of half the
 // scale (a quarter of the work) while the sharp one is made on another thread.
@@ -56,13 +58,18 @@ std::string storeKey(const std::string& name, const std::string& stamp, int widt
 }
 
 // The document rasterised to fit width x height pixels; a large raster is made in bands
-// of rows side by side, one a thread, and put together.
-SurfacePtr loadSvgInBands(const std::string& svg, int width, int height) {
+// of rows side by side, one a thread, and kept as those bands.
+Bands loadSvgInBands(const std::string& svg, int width, int height) {
+    auto whole = [&] {
+        Bands one;
+        if (SurfacePtr raster = loadSvg(svg, width, height)) one.push_back(std::move(raster));
+        return one;
+    };
     const auto size = svgSize(svg);
     const bool large = float(width) * float(height) > kQuickRasterArea;
     const int cores = int(std::clamp(std::thread::hardware_concurrency(), 1u, kMostBands));
     const int bands = large ? std::min(cores, height / kFewestBandRows) : 1;
-    if (!size || bands < 2) return loadSvg(svg, width, height);
+    if (!size || bands < 2) return whole();
     // Every band at the scale the rasteriser would pick for the whole.
     const float scale = std::min(width / size->x, height / size->y);
     std::vector<int> rows;
@@ -70,37 +77,43 @@ SurfacePtr loadSvgInBands(const std::string& svg, int width, int height) {
     for (int i = 0; i <= bands; ++i) rows.push_back(height * i / bands);
     for (int i = 0; i < bands; ++i) {
         auto band = svgBand(svg, float(rows[i]) / scale, float(rows[i + 1] - rows[i]) / scale);
-        if (!band) return loadSvg(svg, width, height);
+        if (!band) return whole();
         documents.push_back(std::move(*band));
     }
     std::vector<std::future<SurfacePtr>> others;
     for (int i = 1; i < bands; ++i) {
         others.push_back(std::async(std::launch::async, loadSvg, std::cref(documents[i]), width, rows[i + 1] - rows[i]));
     }
-    std::vector<SurfacePtr> parts;
+    Bands parts;
     parts.push_back(loadSvg(documents[0], width, rows[1]));
     for (auto& other : others) parts.push_back(other.get());
-
-    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    for (int i = 0; whole && i < bands; ++i) {
-        SDL_Surface* part = parts[i].get();
-        SDL_Rect from{0, 0, width, rows[i + 1] - rows[i]}, to{0, rows[i], from.w, from.h};
-        if (!part || part->w < from.w || part->h < from.h) return loadSvg(svg, width, height);
-        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
-        if (SDL_BlitSurface(part, &from, whole.get(), &to) != 0) return loadSvg(svg, width, height);
+    for (int i = 0; i < bands; ++i) {
+        SurfacePtr& part = parts[std::size_t(i)];
+        const SDL_Rect exact{0, 0, width, rows[i + 1] - rows[i]};
+        if (!part || part->w < exact.w || part->h < exact.h) return whole();
+        if (part->w == exact.w && part->h == exact.h) continue;
+        // A band a pixel over its rows is cut to them (a copy of that band alone).
+        SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, exact.w, exact.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_SetSurfaceBlendMode(part.get(), SDL_BLENDMODE_NONE);
+        if (!cut || SDL_BlitSurface(part.get(), &exact, cut.get(), nullptr) != 0) return whole();
+        part = std::move(cut);
     }
-    return whole;
+    return parts;
 }
 
 // The document rasterised at width x height pixels, in the layout renderers blend fastest
-// (the software one without converting), and kept in the store under key (empty: not
-// kept). Safe on any thread.
-SurfacePtr rasterSvg(const RasterStore& store, const std::string& key, const std::string& svg, int width, int height) {
-    SurfacePtr raster = loadSvgInBands(svg, width, height);
-    if (raster && raster->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        raster.reset(SDL_ConvertSurfaceFormat(raster.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+// (the software one without converting). Kept in the store under key (empty: not kept), it
+// is let go and nothing is returned, so that its texture, loaded from there, is never
+// held beside it. Empty too when it cannot be made. Safe on any thread.
+Bands rasterSvg(const RasterStore& store, const std::string& key, const std::string& svg, int width, int height) {
+    Bands raster = loadSvgInBands(svg, width, height);
+    std::vector<SDL_Surface*> bands;
+    for (SurfacePtr& band : raster) {
+        if (band->format->format != SDL_PIXELFORMAT_ARGB8888) band.reset(SDL_ConvertSurfaceFormat(band.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!band) return {};
+        bands.push_back(band.get());
     }
-    if (raster && !key.empty()) store.save(key, *raster);
+    if (!bands.empty() && !key.empty() && store.save(key, bands)) return {};
     return raster;
 }
 
@@ -138,11 +151,29 @@ ArtCache::Art& ArtCache::art(const std::string& name) {
     return art;
 }
 
-RasterTexture ArtCache::toTexture(SurfacePtr raster) const {
-    if (!raster) return {};
-    const bool opaque = isOpaque(*raster);
-    TexturePtr texture(SDL_CreateTexture(renderer_, textureFormat(opaque), SDL_TEXTUREACCESS_STATIC, raster->w, raster->h));
-    if (texture && SDL_UpdateTexture(texture.get(), nullptr, raster->pixels, raster->pitch) != 0) texture.reset();
+RasterTexture ArtCache::collect(const std::string& key, Bands raster) const {
+    if (raster.empty() && !key.empty()) return smooth(store_.load(key, *renderer_));
+    return toTexture(std::move(raster));
+}
+
+RasterTexture ArtCache::toTexture(Bands raster) const {
+    if (raster.empty()) return {};
+    int height = 0;
+    bool opaque = true;
+    for (const SurfacePtr& band : raster) {
+        height += band->h;
+        opaque = opaque && isOpaque(*band);
+    }
+    const int width = raster[0]->w;
+    TexturePtr texture(SDL_CreateTexture(renderer_, textureFormat(opaque), SDL_TEXTUREACCESS_STATIC, width, height));
+    // Band by band, each freed once copied, so the raster is never held twice.
+    int top = 0;
+    for (SurfacePtr& band : raster) {
+        const SDL_Rect rows{0, top, width, band->h};
+        if (texture && SDL_UpdateTexture(texture.get(), &rows, band->pixels, band->pitch) != 0) texture.reset();
+        top += band->h;
+        band.reset();
+    }
     return smooth({std::move(texture), opaque});
 }
 
@@ -249,26 +280,32 @@ ArtCache::Drawable ArtCache::texture(const std::string& name, int width, int hei
         best = &a.rasters.emplace_back(Raster{std::move(made), scale, ++serials_, frame_});
     }
     best->lastUsed = frame_;
-    return {best->made.texture.get(), best->made.opaque, best->serial};
+    const Drawable drawn{best->made.texture.get(), best->made.opaque, best->serial};
+    // While and soon after art zooms, the rasters it has left behind go at once (the one drawn stays).
+    if (resized) a.resizedAt = frame_ + 1;
+    if (sharpness_ == Sharpness::Background && a.resizedAt != 0 && frame_ < a.resizedAt + kZoomSettleFrames) {
+        std::erase_if(a.rasters, [&](const Raster& r) { return r.lastUsed + 1 < frame_; });
+    }
+    return drawn;
 }
 
 RasterTexture ArtCache::makeTexture(const std::string& name, const Art& art, float scale, bool quick) {
     const int width = pixels(art.width, scale), height = pixels(art.height, scale);
     const std::string key = art.stamp.empty() ? std::string() : storeKey(name, art.stamp, width, height);
     if (auto prepared = prepared_.find(key); !key.empty() && prepared != prepared_.end()) {
-        SurfacePtr raster = prepared->second.get();
+        Bands raster = prepared->second.get();
         prepared_.erase(prepared);
-        return toTexture(std::move(raster));
+        return collect(key, std::move(raster));
     }
     if (!key.empty()) {
         if (RasterTexture stored = store_.load(key, *renderer_); stored.texture) return smooth(std::move(stored));
     }
-    if (!quick) return toTexture(rasterSvg(store_, key, art.svg, width, height));
+    if (!quick) return collect(key, rasterSvg(store_, key, art.svg, width, height));
 
     RasterTexture soft = toTexture(rasterSvg(store_, {}, art.svg, pixels(art.width, scale / 2), pixels(art.height, scale / 2)));
     if (soft.texture) {
         auto sharp = [store = &store_, key, svg = art.svg, width, height] { return rasterSvg(*store, key, svg, width, height); };
-        sharpening_.push_back({name, scale, std::async(std::launch::async, std::move(sharp))});
+        sharpening_.push_back({name, key, scale, std::async(std::launch::async, std::move(sharp))});
     }
     return soft;
 }
@@ -280,7 +317,7 @@ bool ArtCache::sharpen() {
             ++job;
             continue;
         }
-        RasterTexture sharp = toTexture(job->raster.get());
+        RasterTexture sharp = collect(job->key, job->raster.get());
         auto& rasters = arts_[job->name].rasters;
         // The soft raster may be gone already (unused for long, or the renderer was reset).
         auto soft = std::find_if(rasters.begin(), rasters.end(), [&](const Raster& r) { return r.scale == job->scale; });

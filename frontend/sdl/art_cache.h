@@ -65,8 +65,9 @@ private:
     };
     struct Sharpening {  // a sharp raster being made on another thread
         std::string name;
+        std::string key;  // in the store, where the raster is once made (empty: returned instead)
         float scale;
-        std::future<SurfacePtr> raster;
+        std::future<Bands> raster;
     };
     struct Art {
         bool missing = false;
@@ -77,6 +78,7 @@ private:
         int askedWidth = 0, askedHeight = 0;  // the first box of the last frame it was asked for
         std::uint64_t askedFrame = 0;         // that frame, plus one (0: never)
         bool resizing = false;                // that box differs from the one of the frame before
+        std::uint64_t resizedAt = 0;          // the last frame drawn resizing, plus one (0: never)
     };
 
     Art& art(const std::string& name);
@@ -97,7 +99,9 @@ private:
     static Raster* larger(Art& art, float scale);
     // Whether a new raster at this scale is made soft first (its sharp one aside).
     bool quick(const Art& art, float scale) const;
-    RasterTexture toTexture(SurfacePtr raster) const;
+    RasterTexture toTexture(Bands raster) const;
+    // The texture of a raster just made: from the store when it went there (raster empty), else from it.
+    RasterTexture collect(const std::string& key, Bands raster) const;
     static RasterTexture smooth(RasterTexture made);  // scaled smoothly when drawn
     // The art at scale: from the store, else rasterised (quick: a soft one now, the sharp one aside).
     RasterTexture makeTexture(const std::string& name, const Art& art, float scale, bool quick);
@@ -109,7 +113,7 @@ private:
     RasterStore store_;  // before sharpening_: the jobs still running use it
     std::unordered_map<std::string, Art> arts_;
     std::vector<Sharpening> sharpening_;
-    std::map<std::string, std::future<SurfacePtr>> prepared_;  // by store key
+    std::map<std::string, std::future<Bands>> prepared_;  // by store key
     std::uint64_t frame_ = 0;
     std::uint64_t serials_ = 0;
 };

@@ -163,27 +163,60 @@ bool RasterStore::holds(const std::string& key) const {
     return !dir_.empty() && key.size() <= kLongestKey && ::access(pathFor(key).c_str(), R_OK) == 0;
 }
 
-void RasterStore::save(const std::string& key, SDL_Surface& raster) const {
-    if (dir_.empty() || key.size() > kLongestKey || raster.w <= 0 || raster.h <= 0) return;
-    SurfacePtr converted;
-    SDL_Surface* source = &raster;
-    if (raster.format->format != SDL_PIXELFORMAT_ARGB8888 || raster.pitch != raster.w * 4) {
-        converted.reset(SDL_ConvertSurfaceFormat(&raster, SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!converted || converted->pitch != converted->w * 4) return;
-        source = converted.get();
+bool RasterStore::save(const std::string& key, SDL_Surface& raster) const { return save(key, std::vector<SDL_Surface*>{&raster}); }
+
+bool RasterStore::save(const std::string& key, const std::vector<SDL_Surface*>& bands) const {
+    if (dir_.empty() || key.size() > kLongestKey || bands.empty() || bands[0]->w <= 0) return false;
+    // Each band in ARGB8888 (a converted copy only where it is not).
+    std::vector<SurfacePtr> converted;
+    std::vector<SDL_Surface*> sources;
+    int height = 0;
+    bool opaque = true;
+    for (SDL_Surface* band : bands) {
+        if (band->w != bands[0]->w || band->h <= 0) return false;
+        if (band->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            converted.emplace_back(SDL_ConvertSurfaceFormat(band, SDL_PIXELFORMAT_ARGB8888, 0));
+            if (!converted.back()) return false;
+            band = converted.back().get();
+        }
+        sources.push_back(band);
+        height += band->h;
+        opaque = opaque && isOpaque(*band);
     }
-    if (SDL_MUSTLOCK(source) && SDL_LockSurface(source) != 0) return;
-    const auto* pixels = static_cast<const unsigned char*>(source->pixels);
-    const std::size_t pixelBytes = std::size_t(source->w) * std::size_t(source->h) * 4;
+    const int width = bands[0]->w;
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    // Hands use() every row from the top, wherever its band keeps it (locked while read); false as soon as use() is.
+    auto eachRow = [&](auto&& use) {
+        for (SDL_Surface* band : sources) {
+            if (SDL_MUSTLOCK(band) && SDL_LockSurface(band) != 0) return false;
+            bool ok = true;
+            for (int y = 0; ok && y < band->h; ++y) ok = use(static_cast<const unsigned char*>(band->pixels) + std::size_t(y) * std::size_t(band->pitch));
+            if (SDL_MUSTLOCK(band)) SDL_UnlockSurface(band);
+            if (!ok) return false;
+        }
+        return true;
+    };
+
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
-    header.width = std::uint32_t(source->w);
-    header.height = std::uint32_t(source->h);
+    header.width = std::uint32_t(width);
+    header.height = std::uint32_t(height);
     header.keyLength = std::uint32_t(key.size());
-    header.flags = isOpaque(*source) ? kOpaque : 0;
+    header.flags = opaque ? kOpaque : 0;
+    // Summed in the strips a load reads, across the bands' edges.
     StripSum sum(header);
-    const std::size_t stripBytes = std::size_t(source->w) * 4 * kStripRows;
-    for (std::size_t at = 0; at < pixelBytes; at += stripBytes) sum.add(pixels + at, std::min(stripBytes, pixelBytes - at));
+    std::vector<unsigned char> strip;
+    strip.reserve(rowBytes * kStripRows);
+    const bool summed = eachRow([&](const unsigned char* row) {
+        strip.insert(strip.end(), row, row + rowBytes);
+        if (strip.size() == rowBytes * kStripRows) {
+            sum.add(strip.data(), strip.size());
+            strip.clear();
+        }
+        return true;
+    });
+    if (!summed) return false;
+    if (!strip.empty()) sum.add(strip.data(), strip.size());
     header.checksum = sum.value();
 
     std::error_code ignored;
@@ -193,14 +226,14 @@ void RasterStore::save(const std::string& key, SDL_Surface& raster) const {
     const std::string temporary = path + "." + std::to_string(::getpid()) + "." + std::to_string(::gettid()) + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wbe");
     bool written = file && writeAll(file, &header, sizeof header) && writeAll(file, key.data(), key.size()) &&
-                   writeAll(file, pixels, pixelBytes);
+                   eachRow([&](const unsigned char* row) { return writeAll(file, row, rowBytes); });
     if (file) written = std::fclose(file) == 0 && written;
-    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         fs::remove(temporary, ignored);
-        return;
+        return false;
     }
     trim();
+    return true;
 }
 
 void RasterStore::trim() const {

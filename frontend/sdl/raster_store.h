@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend/sdl/sdl_ptr.h"
 
@@ -26,6 +27,10 @@ bool isOpaque(SDL_Surface& raster);
 // an output without alpha, stretched or not, takes SDL's direct path (same bytes as ARGB8888).
 inline Uint32 textureFormat(bool opaque) { return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
 
+// A raster as bands of rows, top to bottom, each as wide as the whole: a large one is made
+// band by band on several threads and never put together in memory.
+using Bands = std::vector<SurfacePtr>;
+
 // A texture made from a raster, and whether that raster is opaque.
 struct RasterTexture {
     TexturePtr texture;
@@ -44,8 +49,11 @@ public:
     RasterTexture load(const std::string& key, SDL_Renderer& renderer) const;
     // Whether an entry is kept under key (loading may still find it damaged).
     bool holds(const std::string& key) const;
-    // Keeps the raster under key (converted to ARGB8888 if need be). Safe on any thread.
-    void save(const std::string& key, SDL_Surface& raster) const;
+    // Keeps the raster under key (converted to ARGB8888 if need be); true when it is kept.
+    // Safe on any thread.
+    bool save(const std::string& key, SDL_Surface& raster) const;
+    // The same for a raster in bands (of one width; none may be null).
+    bool save(const std::string& key, const std::vector<SDL_Surface*>& bands) const;
 
 private:
     std::string pathFor(const std::string& key) const;

@@ -113,5 +113,22 @@ TEST_F(PainterStoreTest, AZoomOfManyCopiesRastersAFewFixedSizesNotOneAFrame) {
     EXPECT_LE(stored, 6) << "the first size, the fixed scales on the way, the last size";
 }
 
+TEST_F(PainterStoreTest, AZoomLetsGoOfTheRasterItLeftBehindEvenWhenItMakesNoOther) {
+    // Its own raster, then one fixed scale serves the whole zoom: the first is not kept for later.
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(canvas.get()));
+    ArtCache cache(renderer.get(), assets_.path() + "/art", {}, ArtCache::Sharpness::Background);
+    auto frame = [&](int width) {
+        const auto serial = cache.texture("backdrop", width, width * 9 / 16).serial;
+        cache.endFrame();
+        return serial;
+    };
+    const auto own = frame(160);
+    for (int width = 200; width <= 300; width += 10) frame(width);
+    frame(300);
+    frame(160);  // zooming back out: from the fixed scale
+    EXPECT_NE(frame(160), own) << "held still, at a raster made anew";
+}
+
 }  // namespace
 }  // namespace mm::sdl

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -90,6 +91,24 @@ TEST_F(RasterStoreTest, ASavedRasterComesBackPixelForPixelUnderItsKeyOnly) {
     }
     EXPECT_FALSE(load("art sun 5x4"));
     EXPECT_FALSE(load("art moon 5x3"));
+}
+
+TEST_F(RasterStoreTest, ARasterSavedInBandsComesBackAsTheWholeOne) {
+    // Bands of 40, 70 and 40 rows, one in another layout: the strips a load reads cross their edges.
+    const SurfacePtr whole = pattern(3, 150);
+    std::vector<SurfacePtr> bands;
+    for (const auto& [top, rows, format] : {std::tuple{0, 40, SDL_PIXELFORMAT_ARGB8888}, std::tuple{40, 70, SDL_PIXELFORMAT_RGBA32},
+                                            std::tuple{110, 40, SDL_PIXELFORMAT_ARGB8888}}) {
+        SDL_Rect part{0, top, 3, rows};
+        bands.emplace_back(SDL_CreateRGBSurfaceWithFormat(0, 3, rows, 32, format));
+        SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(whole.get(), &part, bands.back().get(), nullptr);
+    }
+    EXPECT_TRUE(store_.save("art tree 3x150", {bands[0].get(), bands[1].get(), bands[2].get()}));
+    const SurfacePtr loaded = load("art tree 3x150");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(pixelsOf(*loaded), pixelsOf(*whole));
+    EXPECT_FALSE(store_.save("art uneven", {bands[0].get(), pattern(4, 10).get()})) << "bands of two widths";
 }
 
 TEST_F(RasterStoreTest, AnOpaqueRasterIsToldFromOneWithSeeThroughPixels) {
