@@ -1,5 +1,8 @@
 // The history's costs and safety, each printed beside its goal:
-//   recording one answer on the main loop   at most 1 ms (the slowest of 100,000)
+//   recording one answer on the main loop   at most 1 ms (the slowest of 100,000; its CPU
+//                                           time beside it, as on a busy machine the rest is
+//                                           waiting for a core)
+//   recording a game's end on the main loop at most 1 ms (the slowest of 2,500)
 //   the database after 100,000 answers      at most 10 MB
 //   the progress page's summary             at most 100 ms
 //   kill -9 during a burst of answers       at most the last second lost, never damaged
@@ -15,6 +18,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/history_db.h"
@@ -25,6 +29,13 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// The CPU time this thread has used, in ms: what a recording costs itself, preemption left out.
+double threadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 const char* kGames[] = {"Birds", "Length2_Game", "PlaceValue", "SkipCounting", "Tortoise", "Shapes", "NumberKit", "Honey"};
 
@@ -56,30 +67,36 @@ void line(const char* what, double value, const char* unit, double goal) {
     std::printf("%-44s %10.3f %-3s goal <= %-8g %s\n", what, value, unit, goal, value <= goal ? "met" : "NOT MET");
 }
 
-}  // namespace
-
-int main() {
-    const fs::path root = fs::temp_directory_path() / ("mm-history-bench." + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const std::string dir = (root / "one").string();
+// 100,000 answers in games of 40: what recording them costs, the summary and the size on disk.
+void recordingAndSize(const std::string& dir) {
     {
         std::int64_t at = wallNow() - 29 * 86400;  // spread over the chart's 30 days
         int i = 0;
         mm::HistoryDb db(
             dir, [](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); }, [&] { return at + i * 25; });
-        std::vector<double> costs;
+        std::vector<double> costs, ends;
+        double mostCpu = 0;
         costs.reserve(100000);
         for (; i < 100000; ++i) {
             if (i % 40 == 0) db.gameStarted(kGames[i % 8]);
+            const double cpu = threadCpuMs();
             const auto t = Clock::now();
             db.answer(answer(i));
             costs.push_back(msSince(t));
-            if (i % 40 == 39) db.gameEnded(kGames[i % 8], i % 500);
+            mostCpu = std::max(mostCpu, threadCpuMs() - cpu);
+            if (i % 40 == 39) {
+                const auto e = Clock::now();
+                db.gameEnded(kGames[i % 8], i % 500);
+                ends.push_back(msSince(e));
+            }
         }
         std::sort(costs.begin(), costs.end());
-        std::printf("recording an answer: median %.3f ms, 99th percentile %.3f ms\n", costs[costs.size() / 2],
-                    costs[costs.size() * 99 / 100]);
+        std::sort(ends.begin(), ends.end());
+        std::printf("recording an answer: median %.3f ms, 99th percentile %.3f ms, most CPU time %.3f ms\n",
+                    costs[costs.size() / 2], costs[costs.size() * 99 / 100], mostCpu);
         line("recording an answer, the slowest (ms)", costs.back(), "ms", 1);
+        std::printf("recording a game's end: median %.3f ms\n", ends[ends.size() / 2]);
+        line("recording a game's end, the slowest (ms)", ends.back(), "ms", 1);
         const auto t = Clock::now();
         const auto games = db.summary();
         line("the progress page's summary (ms)", msSince(t), "ms", 100);
@@ -88,6 +105,14 @@ int main() {
     std::uintmax_t bytes = 0;
     for (const auto& f : fs::directory_iterator(dir)) bytes += f.file_size();
     line("100,000 answers on disk (MB)", double(bytes) / 1e6, "MB", 10);
+}
+
+}  // namespace
+
+int main() {
+    const fs::path root = fs::temp_directory_path() / ("mm-history-bench." + std::to_string(::getpid()));
+    fs::remove_all(root);
+    recordingAndSize((root / "one").string());
 
     // kill -9 in a burst: the child says each answer once it is recorded; the parent kills it mid-burst.
     {

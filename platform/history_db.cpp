@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -84,15 +87,78 @@ std::string csvField(const std::string& v) {
 
 }  // namespace
 
+namespace {
+
+#ifndef __EMSCRIPTEN__
+// Folds the write-ahead log into the database when asked, on a thread of its own with a
+// connection of its own, so that the syncs of a checkpoint never hold up a frame. Its
+// connection closes last, and so folds in what the log still holds.
+class Checkpointer {
+public:
+    explicit Checkpointer(std::string path) : thread_([this, p = std::move(path)] { run(p); }) {}
+    ~Checkpointer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    void ask() {
+        {
+            const std::lock_guard lock(mutex_);
+            asked_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run(const std::string& path) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK)
+            sqlite3_busy_timeout(db, kBusyMilliseconds);
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return asked_ || stop_; });
+            if (stop_) break;
+            asked_ = false;
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close_v2(db);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool asked_ = false, stop_ = false;
+    std::thread thread_;  // last: it starts once the rest is there
+};
+#endif
+
+}  // namespace
+
 struct HistoryDb::Db {
     sqlite3* db = nullptr;
     Statement insertAnswer, insertGame, endGame;
+#ifndef __EMSCRIPTEN__
+    std::unique_ptr<Checkpointer> checkpointer;  // goes after the connection, so closes last
+#endif
     ~Db() {
-        if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         insertAnswer = {};
         insertGame = {};
         endGame = {};
         sqlite3_close_v2(db);
+    }
+    // Folds the log into the database, off the main loop (the browser keeps no log).
+    void checkpoint() {
+#ifndef __EMSCRIPTEN__
+        if (checkpointer) checkpointer->ask();
+#endif
     }
     int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
     std::string error() const { return sqlite3_errmsg(db); }
@@ -164,6 +230,9 @@ bool HistoryDb::ready() {
                                "UPDATE games SET ended = ?1, score = ?2 WHERE rowid ="
                                " (SELECT max(rowid) FROM games WHERE game = ?3 AND ended IS NULL)");
         if (!d->insertAnswer.s || !d->insertGame.s || !d->endGame.s) return "cannot open: " + d->error();
+#ifndef __EMSCRIPTEN__
+        d->checkpointer = std::make_unique<Checkpointer>(path_);
+#endif
         return {};
     };
 
@@ -211,7 +280,7 @@ void HistoryDb::gameEnded(const std::string& game, std::int32_t score) {
     if (!ready()) return;
     if (db_->endGame.integer(1, now_()).integer(2, score).text(3, game).run() != SQLITE_DONE)
         failed("cannot record a game: " + db_->error());
-    sqlite3_wal_checkpoint_v2(db_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    db_->checkpoint();
 }
 
 std::vector<history::GameSummary> HistoryDb::summary() {
