@@ -59,7 +59,6 @@ void GameController::stopanim() {
 
 void GameController::StartGame() {
     if (lives == 0) {  // the last answer has had its moment: the game is over
-        over_ = true;
         common::say(common::gameOver(mainscore));
         common::ended(mainscore);
         GameOver();
@@ -131,20 +130,25 @@ void GameController::takeBack(const Place& place) {
 void GameController::Submit() {
     if (!GameStarted) return;
     common::answered(std::to_string(Score), Score == num, Score == num ? timer_.points(TimeLeft) : 0);
-    if (Score == num) {
-        show(PotEmpty, false);
-        show(PotFull, true);
-        answered("Correct", "applause");
-        common::say(common::kWellDone);
-        mainscore = common::addPoints(mainscore, timer_.points(TimeLeft));
-        setText(MainScore, std::to_string(mainscore));
-        if (mainscore > Highsc) Highsc = common::raiseBest(place_value::keys::HighScore, mainscore);
-    } else {
-        answered("Wrong", "wrong");
-        common::say(common::kTryAgain);
-        showAnswer();
-        lives -= 1;
-    }
+    if (Score != num) return missed("Wrong", common::kTryAgain);
+    show(PotEmpty, false);
+    show(PotFull, true);
+    answered("Correct", "applause");
+    common::say(common::kWellDone);
+    mainscore = common::addPoints(mainscore, timer_.points(TimeLeft));
+    setText(MainScore, std::to_string(mainscore));
+    if (mainscore > Highsc) Highsc = common::raiseBest(place_value::keys::HighScore, mainscore);
+    invoke(
+        "StartGame", [this] { StartGame(); }, kPause);
+}
+
+// A wrong answer or a time-out: its word and sound, its line said, the answer
+// shown, a life gone, and the next question (or the game over) after the pause.
+void GameController::missed(const char* word, const common::Line& line) {
+    answered(word, "wrong");
+    common::say(line);
+    showAnswer();
+    lives -= 1;
     invoke(
         "StartGame", [this] { StartGame(); }, kPause);
 }
@@ -174,18 +178,12 @@ void GameController::update() {
     common::backKey(
         PauseScreen, {gameoverscreen}, [this] { PauseGame(); }, [this] { Resume(); });
     common::showLives({life1, life2, life3}, lives);
-    if (lives == 0 && over_) GameOver();
     // Between questions the bar and the points stay as they were.
     if (!timer_.runDown(TimeLeft, GameStarted)) return;
     GameStarted = false;
     if (onetime) return;             // the time-out is handled once, though the time stays out until the next question
     common::answered("", false, 0);  // the time ran out
-    answered("Time's Up", "wrong");
-    common::say(common::kTimeUp);
-    showAnswer();
-    lives -= 1;
-    invoke(
-        "StartGame", [this] { StartGame(); }, kPause);
+    missed("Time's Up", common::kTimeUp);
     onetime = true;
 }
 

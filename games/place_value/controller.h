@@ -6,6 +6,7 @@
 #include <array>
 
 #include "games/common/countdown.h"
+#include "games/common/voice.h"
 #include "platform/animation.h"
 #include "platform/object.h"
 #include "platform/ui.h"
@@ -85,11 +86,11 @@ private:
     void press(const Place& place);
     void takeBack(const Place& place);
     void answered(const char* word, const char* clip);
+    void missed(const char* word, const common::Line& line);
     void showAnswer();
     // The question's timer over TimeLeft, set up when the scene starts: a right
     // answer earns 3 points above 25 s left, 2 above 15 s, then 1.
     common::Countdown timer_;
-    bool over_ = false;  // the last life is gone and its answer has been shown
 };
 
 }  // namespace mm
