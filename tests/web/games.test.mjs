@@ -9,9 +9,10 @@ import assert from "node:assert/strict";
 import {engines, start, openPage, waitForScene, settled, tapText, sprites, until, onPage, tapAt, waitForTextAt,
         touchDown, touchUp, drag, birdsQuestion, toTopics} from "./harness.mjs";
 
-const stored = (page, key) => page.evaluate((key) => Number(localStorage.getItem(`mathmeadow.${key}`)), key);
+// The first child's value of a store key (one child: the page asks for none).
+const stored = (page, key) => page.evaluate((key) => Number(localStorage.getItem(`mathmeadow.1/${key}`)), key);
 const storedAbove = (page, key, value) =>
-  until(page, ([key, value]) => Number(localStorage.getItem(`mathmeadow.${key}`)) > value, [key, value]);
+  until(page, ([key, value]) => Number(localStorage.getItem(`mathmeadow.1/${key}`)) > value, [key, value]);
 async function birds(page, scoreKey) {
   await tapText(page, "Play");
   const {answer, choices} = await birdsQuestion(page);
@@ -82,7 +83,7 @@ async function tortoise(page) {
     return shell && boxes.length === 4 ? shell.name.slice("tortoise_spots_".length) : null;
   }, row.y);
   await tapText(page, spots);
-  await waitForTextAt(page, 795, 440, "^1$");  // the top bar's score
+  await waitForTextAt(page, 795, 437, "^1$");  // the top bar's score
 }
 
 // Number kit, level 1: the friend thrown when its swing points at the box with the
@@ -93,8 +94,8 @@ async function numberKit(page) {
   await tapText(page, "Level 1");
   await waitForScene(page, "NumberKit_Level1");
   await tapText(page, "Play");
-  const result = Number(await waitForTextAt(page, -292, 440, "^\\d+$"));
-  const times = Number(await waitForTextAt(page, 138, 440, "^\\d+$"));
+  const result = Number(await waitForTextAt(page, -292, 427, "^\\d+$"));  // on the question plate
+  const times = Number(await waitForTextAt(page, 138, 427, "^\\d+$"));
   const boxRow = await onPage(page, 0, -3.4 * 108);  // the box labels
   const labels = await until(page, (y) => {
     const labels = MM.painter.texts.filter((t) => /^\d+$/.test(t.text) && Math.abs(t.y - y) < 40);
@@ -109,7 +110,7 @@ async function numberKit(page) {
   await tapAt(page, 0, 0);
   await until(page, (score) => MM.painter.sprites.some((s) => s.name === "nk_thumbs_down" && s.w > 0) ||
     MM.painter.texts.some((t) => Math.abs(t.x - score.x) < 3 && Math.abs(t.y - score.y) < 3 && t.text === "1"),
-  await onPage(page, 770, 440));
+  await onPage(page, 770, 432));  // the score
 }
 
 // Number kit, level 2: a turn button held until the ship points at a comet whose fact
@@ -134,8 +135,8 @@ async function numberKitLevel2(page) {
     await until(page, `Math.abs((${aim})()?.turn) < 2`, undefined, 30000);  // 10 degrees a second
     await touchUp(page);
   }
-  await tapAt(page, 790, -390);  // fire
-  await waitForTextAt(page, 770, 440, "^1$");  // the score
+  await tapAt(page, 790, -382);  // fire
+  await waitForTextAt(page, 770, 432, "^1$");  // the score
 }
 
 // Shape puzzles: each piece in the tray dragged onto a shadow of its shape (the
