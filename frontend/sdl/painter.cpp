@@ -328,8 +328,14 @@ void Painter::paintSprite(const DrawSprite& sprite, const Viewport& viewport) {
         src.x = sprite.flipX ? texW - src.w : 0;
         src.y = texH - src.h;
     }
-    if (sprite.fill == FillMethod::None && !turned && std::fabs(texW - dst.w) <= 1 && std::fabs(texH - dst.h) <= 1) {
-        // A raster within a pixel of the box is copied 1:1, which is sharper and faster than stretching.
+    // A raster within a pixel of the box is copied 1:1, which is sharper and faster than stretching. The live
+    // painter allows two, centred a pixel off: a moving box's rounded edges make its size waver by one.
+    const float slack = exact_ ? 1 : 2;
+    if (sprite.fill == FillMethod::None && !turned && std::fabs(texW - dst.w) <= slack && std::fabs(texH - dst.h) <= slack) {
+        if (!exact_) {
+            dst.x -= std::trunc((float(texW) - dst.w) / 2);
+            dst.y -= std::trunc((float(texH) - dst.h) / 2);
+        }
         dst.w = float(texW);
         dst.h = float(texH);
     }

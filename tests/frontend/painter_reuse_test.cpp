@@ -230,6 +230,14 @@ TEST_F(PainterReuseTest, AZoomingTextIsSetAtAFewSizesShownAtItsOwnAndExactlyOnce
     EXPECT_EQ(differing(kept.paint({text(400)}), Canvas(assets_->path()).paint({text(400)})), "");
 }
 
+TEST_F(PainterReuseTest, OnTheLivePainterARasterTwoPixelsWiderThanItsBoxIsCopiedWholeNotSqueezed) {
+    // A box of 120 x 61 output pixels takes a raster of 122 x 61 (the comet's height rules its scale): it
+    // is shown as the exact painter shows the box of 122 x 61 a pixel to the left, not squeezed into 120.
+    Canvas live(assets_->path(), ArtCache::Sharpness::Background);
+    const auto shown = live.paint({sprite("comet", {{700, 400}, {480, 244}})});
+    EXPECT_EQ(differing(shown, Canvas(assets_->path()).paint({sprite("comet", {{700, 400}, {488, 244}})})), "");
+}
+
 TEST_F(PainterReuseTest, AnAngleWithinHalfAPixelAtTheCornersReusesTheTurnedRasterCloseToTheTruth) {
     const Rect comet{{700, 400}, {480, 240}};
     Canvas kept(assets_->path(), ArtCache::Sharpness::Background);
