@@ -160,6 +160,17 @@ TEST(LengthQuestion, ThePausedGameIgnoresTheObjectAndResumeGoesOn) {
                "drag \"shoe (copy)\" world -3 -3\nexpect pos \"shoe (copy)\" ~ -6.34 -2.57 0.001\n");
 }
 
+// A pause lets go of the object held, as a release would, and the rest of that press moves nothing.
+TEST(LengthQuestion, AnObjectHeldWhenTheGamePausesIsLetGo) {
+    test::App app;
+    app.script(question(2, 1, 3, 1) +
+               "down \"shoe (copy)\"\nmove world 0 1\nkey escape\nexpect active PausePanel == true\n"
+               "expect pos \"shoe (copy)\" ~ -3.3 0 0.001\nexpect field \"shoe (copy)\" Length2_ObjectMove.selected == false\n"
+               "move world -3 -3\nup\nkey escape\nexpect timescale == 1\nframes 2\n"
+               "expect pos \"shoe (copy)\" ~ -3.3 0 0.001\n"
+               "drag \"shoe (copy)\" world -3 -3\nexpect pos \"shoe (copy)\" ~ -6.34 -2.57 0.001\n");
+}
+
 TEST(LengthQuestion, ARightAnswerScoresAndTheNextQuestionKeepsScoreAndLives) {
     test::App app;
     app.script("set Length2_lives 2\nset Length2_score 4\nset Length2_highscore 9\n" + question(0, 4, 6, 2) +
