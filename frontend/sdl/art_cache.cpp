@@ -26,6 +26,9 @@ constexpr float kMaxZoomDownscale = 2;
 // For this many frames after art last changed size, rasters it did not draw the frame before are freed.
 constexpr std::uint64_t kZoomSettleFrames = 30;
 constexpr int kMaxRasterSide = 4096;
+// In the first frame, a raster kept in the store up to this size is handed back as well, so its
+// texture is made from it rather than read back from the disk (a first run's title backdrop).
+constexpr std::size_t kHandedBackBytes = std::size_t(1920) * 1080 * 4;
 // Art larger than this many pixels is first shown from a raster of half the
 // scale (a quarter of the work) while the sharp one is made on another thread.
 constexpr float kQuickRasterArea = 512 * 512;
@@ -103,9 +106,11 @@ Bands loadSvgInBands(const std::string& svg, int width, int height) {
 
 // The document rasterised at width x height pixels, in the layout renderers blend fastest
 // (the software one without converting). Kept in the store under key (empty: not kept), it
-// is let go and nothing is returned, so that its texture, loaded from there, is never
-// held beside it. Empty too when it cannot be made. Safe on any thread.
-Bands rasterSvg(const RasterStore& store, const std::string& key, const std::string& svg, int width, int height) {
+// is let go and nothing is returned, so that its texture, loaded from there, is never held
+// beside it; unless handBack and it is at most kHandedBackBytes. Empty too when it cannot be
+// made. Safe on any thread.
+Bands rasterSvg(const RasterStore& store, const std::string& key, const std::string& svg, int width, int height,
+                bool handBack = false) {
     Bands raster = loadSvgInBands(svg, width, height);
     std::vector<SDL_Surface*> bands;
     for (SurfacePtr& band : raster) {
@@ -113,7 +118,10 @@ Bands rasterSvg(const RasterStore& store, const std::string& key, const std::str
         if (!band) return {};
         bands.push_back(band.get());
     }
-    if (!bands.empty() && !key.empty() && store.save(key, bands)) return {};
+    std::size_t bytes = 0;
+    for (const SDL_Surface* band : bands) bytes += std::size_t(band->pitch) * std::size_t(band->h);
+    const bool kept = !bands.empty() && !key.empty() && store.save(key, bands);
+    if (kept && !(handBack && bytes <= kHandedBackBytes)) return {};
     return raster;
 }
 
@@ -250,7 +258,9 @@ void ArtCache::prepare(const std::vector<Box>& boxes) {
         const int width = pixels(a.width, scale), height = pixels(a.height, scale);
         const std::string key = storeKey(box.name, a.stamp, width, height);
         if (prepared_.contains(key) || store_.holds(key)) continue;
-        auto make = [store = &store_, key, svg = a.svg, width, height] { return rasterSvg(*store, key, svg, width, height); };
+        auto make = [store = &store_, key, svg = a.svg, width, height, first = frame_ == 0] {
+            return rasterSvg(*store, key, svg, width, height, first);
+        };
         prepared_.emplace(key, std::async(std::launch::async, std::move(make)));
     }
 }
@@ -300,7 +310,7 @@ RasterTexture ArtCache::makeTexture(const std::string& name, const Art& art, flo
     if (!key.empty()) {
         if (RasterTexture stored = store_.load(key, *renderer_); stored.texture) return smooth(std::move(stored));
     }
-    if (!quick) return collect(key, rasterSvg(store_, key, art.svg, width, height));
+    if (!quick) return collect(key, rasterSvg(store_, key, art.svg, width, height, frame_ == 0));
 
     RasterTexture soft = toTexture(rasterSvg(store_, {}, art.svg, pixels(art.width, scale / 2), pixels(art.height, scale / 2)));
     if (soft.texture) {
