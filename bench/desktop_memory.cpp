@@ -1,9 +1,10 @@
 // Resident memory of the desktop app over hours of random play: the real desktop host
 // (window, painter with its art and text caches, sound, video module) on the SDL video
 // and sound drivers SDL_VIDEODRIVER and SDL_AUDIODRIVER name, fed random touches and
-// keys through SDL's event queue: first a while in every scene in build order and one
-// how-to-play video (what a run loads once, such as the video decoder, is loaded before
-// the first sample), then scene loads by build number now and then. The clock is simulated: every frame is one display
+// keys through SDL's event queue: first one how-to-play video, a while in every scene in
+// build order and every clip decoded once (what a run loads once, such as the video
+// decoder, and the caches' fill, come before the first sample), then scene loads by
+// build number now and then. The clock is simulated: every frame is one display
 // period and none waits, so hours of play take minutes. Every ten simulated minutes the
 // title screen is loaded and left still for ten seconds, and the resident memory is read
 // there. A sample may still catch the caches holding the rasters of the scene before
@@ -186,6 +187,12 @@ int main(int argc, char** argv) {
     for (int build = 0; build < int(options.buildList.size()); ++build) {
         engine.requestLoad(build);
         playUntil(engine.clock().realNow + kFirstVisit, false);
+    }
+    // Every clip decoded once: the decoded sound kept is at its budget from here on, as
+    // it comes to be after a while of play (the tour starts only some of the clips).
+    for (const auto& file : std::filesystem::directory_iterator(std::string(MM_ASSET_DIR) + "/sounds")) {
+        std::string why;
+        if (file.path().extension() == ".ogg") host->audio().load(file.path().stem().string(), why);
     }
     playUntil(hours * 3600, true);
 
