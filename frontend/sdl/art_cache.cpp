@@ -344,7 +344,7 @@ bool ArtCache::sharpen() {
 bool ArtCache::endFrame() {
     ++frame_;
     if (frame_ % kSweepEvery != 0) return false;
-    std::size_t freed = 0;
+    std::size_t freed = dropUncollected();
     for (auto& [name, art] : arts_) {
         freed += std::erase_if(art.rasters, [&](const Raster& r) { return frame_ - r.lastUsed > kFramesKept; });
     }
@@ -352,7 +352,13 @@ bool ArtCache::endFrame() {
 }
 
 void ArtCache::dropUnused() {
+    dropUncollected();
     for (auto& [name, art] : arts_) std::erase_if(art.rasters, [&](const Raster& r) { return r.lastUsed + 1 < frame_; });
+}
+
+std::size_t ArtCache::dropUncollected() {
+    // A running one is left to finish: dropping its future would wait for it.
+    return std::erase_if(prepared_, [](const auto& p) { return p.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 }
 
 void ArtCache::dropTextures() {

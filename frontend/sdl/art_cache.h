@@ -38,7 +38,8 @@ public:
 
     // Starts rasterising, side by side on other threads, the art for these boxes that has
     // no raster yet and none on disk, so that a frame new to the disk waits for its
-    // slowest piece of art rather than for all of them in turn. texture() collects them.
+    // slowest piece of art rather than for all of them in turn. texture() collects them;
+    // those it did not (another raster served) go once finished, kept on disk only.
     struct Box {
         std::string name;
         int width = 0, height = 0;
@@ -105,6 +106,8 @@ private:
     static RasterTexture smooth(RasterTexture made);  // scaled smoothly when drawn
     // The art at scale: from the store, else rasterised (quick: a soft one now, the sharp one aside).
     RasterTexture makeTexture(const std::string& name, const Art& art, float scale, bool quick);
+    // Frees the rasters prepared and finished that texture() did not collect; how many.
+    std::size_t dropUncollected();
 
     SDL_Renderer* renderer_;
     std::string artDir_;
