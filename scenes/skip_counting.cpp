@@ -195,8 +195,8 @@ void panels(Object& ui, ControllerScript1& cs, LoadSceneScript1& nav, SoundManag
     cs.GameOverPanel = *over.panel;
     backing(veil, nullptr, over.panel);
 
-    Object& sure = kit::confirmPanel(ui, "QuitPanel", "Stop playing?",
-                                     {"Yes", "", kit::bind(nav, &LoadSceneScript1::QuitApplication)}, {"No", "", click});
+    Object& sure = kit::quitQuestion(ui, "QuitPanel", {"Yes", "", kit::bind(nav, &LoadSceneScript1::QuitApplication)},
+                                     {"No", "", click});
     buttonIn(sure, "No").onClick.push_back(showing(sure, false));
     over.buttons[2]->onClick.push_back(showing(sure, true));
 

@@ -1,8 +1,9 @@
 // Every button a child can see is whole: nothing drawn over it hides any part
 // of it, on the launcher's screens, the birds' menus and questions, the place
-// value screens, every game's home screen and the grown-ups' gate and corner, at
-// the moments a child (or grown-up) meets them. Over an open panel only the
-// panel's own buttons are asked about (the veil hides the rest).
+// value screens, every game's home screen, skip counting's quit question and the
+// grown-ups' gate and corner, at the moments a child (or grown-up) meets them.
+// Over an open panel only the panel's own buttons are asked about (the veil
+// hides the rest).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -59,6 +60,9 @@ const Moment kMoments[] = {
     {"load NumberKit_Home\ntap Exit", "sureScreen"},
     {"load Tortoise_Home\ntap Exit", "sureScreen"},
     {"load Menu_Add\ntap HowTP\nrun 0.5\nkey escape", "sureScreen"},
+    // And over skip counting's board and game over.
+    {"rand 20\nload Game_SkipCounting\ntap OnClickplay\nrun 9.2\ntap 50\nrun 5.6\ntap 60\nrun 1\ntap GameOverPanel/Quit",
+     "QuitPanel"},
     {"load GrownUpGate", ""},
     {"load GrownUps", ""},
     {"load GrownUps\ntap TabSound", ""},
