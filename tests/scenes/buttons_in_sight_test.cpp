@@ -28,6 +28,12 @@ struct Moment {
     const char* within;  // the open panel whose buttons are asked about, or "" for the whole screen
 };
 
+// Names each case by its steps (and open panel) in test listings, not by the bytes of two pointers.
+void PrintTo(const Moment& m, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(m.steps));
+    if (*m.within) *out << " within " << m.within;
+}
+
 const Moment kMoments[] = {
     {"load Launcher", ""},
     {"load Launcher\ntap Close", "closePanel"},
