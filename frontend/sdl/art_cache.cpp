@@ -26,9 +26,9 @@ constexpr float kMaxZoomDownscale = 2;
 // For this many frames after art last changed size, rasters it did not draw the frame before are freed.
 constexpr std::uint64_t kZoomSettleFrames = 30;
 constexpr int kMaxRasterSide = 4096;
-// In the first frame, a raster kept in the store up to this size is handed back as well, so its
-// texture is made from it rather than read back from the disk (a first run's title backdrop).
-constexpr std::size_t kHandedBackBytes = std::size_t(1920) * 1080 * 4;
+// In the first frame, a raster up to this size is handed back before it is kept, so its texture is
+// made from it at once and the store keeps it aside (a first run's title backdrop).
+constexpr std::size_t kHandedBackBytes = std::size_t(1280) * 720 * 4;
 // Art larger than this many pixels is first shown from a raster of half the
 // scale (a quarter of the work) while the sharp one is made on another thread.
 constexpr float kQuickRasterArea = 512 * 512;
@@ -107,8 +107,8 @@ Bands loadSvgInBands(const std::string& svg, int width, int height) {
 // The document rasterised at width x height pixels, in the layout renderers blend fastest
 // (the software one without converting). Kept in the store under key (empty: not kept), it
 // is let go and nothing is returned, so that its texture, loaded from there, is never held
-// beside it; unless handBack and it is at most kHandedBackBytes. Empty too when it cannot be
-// made. Safe on any thread.
+// beside it; with handBack, one of at most kHandedBackBytes is returned unkept instead, to be
+// kept once its texture is made. Empty too when it cannot be made. Safe on any thread.
 Bands rasterSvg(const RasterStore& store, const std::string& key, const std::string& svg, int width, int height,
                 bool handBack = false) {
     Bands raster = loadSvgInBands(svg, width, height);
@@ -120,8 +120,8 @@ Bands rasterSvg(const RasterStore& store, const std::string& key, const std::str
     }
     std::size_t bytes = 0;
     for (const SDL_Surface* band : bands) bytes += std::size_t(band->pitch) * std::size_t(band->h);
-    const bool kept = !bands.empty() && !key.empty() && store.save(key, bands);
-    if (kept && !(handBack && bytes <= kHandedBackBytes)) return {};
+    if (handBack && bytes <= kHandedBackBytes) return raster;  // kept aside once its texture is made
+    if (!bands.empty() && !key.empty() && store.save(key, bands)) return {};
     return raster;
 }
 
@@ -159,12 +159,16 @@ ArtCache::Art& ArtCache::art(const std::string& name) {
     return art;
 }
 
-RasterTexture ArtCache::collect(const std::string& key, Bands raster) const {
+RasterTexture ArtCache::collect(const std::string& key, Bands raster) {
     if (raster.empty() && !key.empty()) return smooth(store_.load(key, *renderer_));
-    return toTexture(std::move(raster));
+    // Handed back unkept in the first frame: its texture first, then the store keeps it aside.
+    const bool aside = frame_ == 0 && !key.empty() && store_.keeps();
+    RasterTexture made = toTexture(raster, !aside);
+    if (aside) store_.saveLater(key, std::move(raster));
+    return made;
 }
 
-RasterTexture ArtCache::toTexture(Bands raster) const {
+RasterTexture ArtCache::toTexture(Bands& raster, bool letGo) const {
     if (raster.empty()) return {};
     int height = 0;
     bool opaque = true;
@@ -174,13 +178,13 @@ RasterTexture ArtCache::toTexture(Bands raster) const {
     }
     const int width = raster[0]->w;
     TexturePtr texture(SDL_CreateTexture(renderer_, textureFormat(opaque), SDL_TEXTUREACCESS_STATIC, width, height));
-    // Band by band, each freed once copied, so the raster is never held twice.
+    // Band by band, each freed once copied (letGo), so the raster is never held twice.
     int top = 0;
     for (SurfacePtr& band : raster) {
         const SDL_Rect rows{0, top, width, band->h};
         if (texture && SDL_UpdateTexture(texture.get(), &rows, band->pixels, band->pitch) != 0) texture.reset();
         top += band->h;
-        band.reset();
+        if (letGo) band.reset();
     }
     return smooth({std::move(texture), opaque});
 }
@@ -312,7 +316,8 @@ RasterTexture ArtCache::makeTexture(const std::string& name, const Art& art, flo
     }
     if (!quick) return collect(key, rasterSvg(store_, key, art.svg, width, height, frame_ == 0));
 
-    RasterTexture soft = toTexture(rasterSvg(store_, {}, art.svg, pixels(art.width, scale / 2), pixels(art.height, scale / 2)));
+    Bands quickRaster = rasterSvg(store_, {}, art.svg, pixels(art.width, scale / 2), pixels(art.height, scale / 2));
+    RasterTexture soft = toTexture(quickRaster);
     if (soft.texture) {
         auto sharp = [store = &store_, key, svg = art.svg, width, height] { return rasterSvg(*store, key, svg, width, height); };
         sharpening_.push_back({name, key, scale, std::async(std::launch::async, std::move(sharp))});

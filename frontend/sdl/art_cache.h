@@ -100,9 +100,10 @@ private:
     static Raster* larger(Art& art, float scale);
     // Whether a new raster at this scale is made soft first (its sharp one aside).
     bool quick(const Art& art, float scale) const;
-    RasterTexture toTexture(Bands raster) const;
+    // The raster's texture, band by band; letGo frees each band once copied.
+    RasterTexture toTexture(Bands& raster, bool letGo = true) const;
     // The texture of a raster just made: from the store when it went there (raster empty), else from it.
-    RasterTexture collect(const std::string& key, Bands raster) const;
+    RasterTexture collect(const std::string& key, Bands raster);
     static RasterTexture smooth(RasterTexture made);  // scaled smoothly when drawn
     // The art at scale: from the store, else rasterised (quick: a soft one now, the sharp one aside).
     RasterTexture makeTexture(const std::string& name, const Art& art, float scale, bool quick);

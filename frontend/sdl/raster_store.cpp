@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -234,6 +235,16 @@ bool RasterStore::save(const std::string& key, const std::vector<SDL_Surface*>& 
     }
     trim();
     return true;
+}
+
+void RasterStore::saveLater(std::string key, Bands bands) {
+    std::erase_if(saving_, [](const std::future<void>& job) { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    if (!keeps() || bands.empty()) return;
+    saving_.push_back(std::async(std::launch::async, [this, key = std::move(key), bands = std::move(bands)] {
+        std::vector<SDL_Surface*> parts;
+        for (const SurfacePtr& band : bands) parts.push_back(band.get());
+        save(key, parts);
+    }));
 }
 
 void RasterStore::trim() const {

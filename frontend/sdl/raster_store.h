@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     // Entries live in dir, made on the first save; an empty dir keeps nothing. Past
     // budgetBytes, the entries used longest ago are removed.
     RasterStore(std::string dir, std::uint64_t budgetBytes);
+    RasterStore(const RasterStore&) = delete;  // the saves under way hold on to this one
+    RasterStore& operator=(const RasterStore&) = delete;
+
+    // Whether it keeps anything (it has a folder).
+    bool keeps() const { return !dir_.empty(); }
 
     // The raster saved under key as a new static ARGB8888 texture of the renderer (null
     // when missed). The key must name everything the pixels depend on (source, its stamp,
@@ -54,6 +60,9 @@ public:
     bool save(const std::string& key, SDL_Surface& raster) const;
     // The same for a raster in bands (of one width; none may be null).
     bool save(const std::string& key, const std::vector<SDL_Surface*>& bands) const;
+    // Keeps a raster on a thread of its own, so that no frame waits for the disk; the store
+    // waits for those saves when it goes. Called from one thread.
+    void saveLater(std::string key, Bands bands);
 
 private:
     std::string pathFor(const std::string& key) const;
@@ -61,6 +70,7 @@ private:
 
     std::string dir_;
     std::uint64_t budget_;
+    std::vector<std::future<void>> saving_;  // last: they end before the rest goes
 };
 
 }  // namespace mm::sdl

@@ -111,6 +111,19 @@ TEST_F(RasterStoreTest, ARasterSavedInBandsComesBackAsTheWholeOne) {
     EXPECT_FALSE(store_.save("art uneven", {bands[0].get(), pattern(4, 10).get()})) << "bands of two widths";
 }
 
+TEST_F(RasterStoreTest, ARasterKeptAsideIsThereOnceTheStoreThatKeptItIsGone) {
+    const SurfacePtr tall = pattern(3, 150);
+    Bands bands;
+    bands.push_back(pattern(3, 150));
+    {
+        RasterStore aside(dir(), kRoomy);
+        aside.saveLater("art tree 3x150", std::move(bands));
+    }
+    const SurfacePtr loaded = load("art tree 3x150");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(pixelsOf(*loaded), pixelsOf(*tall));
+}
+
 TEST_F(RasterStoreTest, AnOpaqueRasterIsToldFromOneWithSeeThroughPixels) {
     const SurfacePtr see = pattern(4, 4);  // alpha falls along each row
     const SurfacePtr opaque = pattern(4, 4);
