@@ -9,8 +9,8 @@
 //   flushed at the end of the frame so that it counts), mean and 95th percentile; the
 //   heaviest scene is the one with the highest 95th percentile (goal: at most 8 ms on a
 //   1280 x 720 page, as the desktop's frame bench). Then the same on a 4:3 tablet's sharp
-//   screen (2048 x 1536 pixels), for information: the canvas draws in software here,
-//   where a tablet's graphics chip would draw;
+//   screen (2048 x 1536 pixels), with the same goal: the canvas draws in software here,
+//   where a tablet's graphics chip would draw, so a pass here is a pass there;
 // - the bytes the first visit transfers (the page's own requests and the service
 //   worker's copies of every file but the videos and the other sound format; goal: at
 //   most 3 MB), served as above and by a server that sends no Last-Modified, and how soon
@@ -205,7 +205,7 @@ try {
     const heaviest = frames.filter((f) => f.screen === screen).reduce((a, b) => (b.p95 > a.p95 ? b : a));
     row(`heaviest frame${screen === "tablet" ? " (tablet)" : ""}: ${heaviest.name}`,
         `p95 ${ms(heaviest.p95)} (mean ${ms(heaviest.mean)}; module and calls ${ms(heaviest.called)})`,
-        screen === "page" ? "goal <= 8 ms" : "", screen === "page" ? heaviest.p95 <= 8 : undefined);
+        "goal <= 8 ms", heaviest.p95 <= 8);
   }
   const size = (a, b) => `${(a / MB).toFixed(2)} MB (gzip ${(b / MB).toFixed(2)} MB)`;
   for (const [label, v] of [["first visit, all it transfers", visit], ["first visit, no Last-Modified sent", bareVisit]]) {
