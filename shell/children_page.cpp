@@ -1,9 +1,10 @@
-#include "games/common/scene_names.h"
 #include "shell/children_page.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "games/common/panels.h"
+#include "games/common/scene_names.h"
 #include "platform/profiles.h"
 #include "platform/scene.h"
 #include "shell/child_buttons.h"
@@ -101,14 +102,13 @@ void ChildrenPage::AskRemove() {
 }
 
 void ChildrenPage::yes() {
+    if (!common::shown(removePanel)) return;  // only the child the question named is removed
     profiles::remove(picked);
-    if (removePanel) removePanel->setActive(false);
+    no();
     show();
 }
 
-void ChildrenPage::no() {
-    if (removePanel) removePanel->setActive(false);
-}
+void ChildrenPage::no() { common::show(removePanel, false); }
 
 void ChildrenPage::Progress() { scene::load(common::scenes::Progress); }
 

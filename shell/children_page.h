@@ -36,7 +36,7 @@ public:
     void Erase();
     void NameDone();  // keeps the name written and closes the letters
     void AskRemove();
-    void yes();  // removes the picked child
+    void yes();  // removes the picked child, while the question about them is showing
     void no();
     void Progress();  // the progress page
     void fields(FieldVisitor& f) override {

@@ -7,6 +7,7 @@
 #include "platform/history.h"
 #include "platform/profiles.h"
 #include "platform/store.h"
+#include "shell/children_page.h"
 #include "tests/support/harness.h"
 
 namespace mm {
@@ -64,6 +65,19 @@ TEST(Children, RemovingAChildAsksFirstThenTakesTheirFolder) {
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_EQ(profiles::chosen(), 1);
     EXPECT_EQ(profiles::list().size(), 1u);
+}
+
+TEST(Children, AYesWithTheQuestionClosedRemovesNobody) {
+    test::App app({}, true);
+    profiles::add("Mia", 1);
+    profiles::add("Leo", 2);
+    app.script("load GrownUps_Children\nframes 1\ntap Child1\n");
+    auto& page = *find("ChildrenPage")->get<ChildrenPage>();
+    page.yes();  // a stray yes, as a second press in the frame the question closed
+    EXPECT_EQ(profiles::list().size(), 3u);
+    app.script("tap AskRemove\nframes 1\ntap removePanel/yes\nframes 1\n");
+    page.yes();
+    EXPECT_EQ(profiles::list().size(), 2u) << "only the child asked about is removed";
 }
 
 TEST(Children, TheCornerLeadsToTheChildrenAndTheirProgress) {
