@@ -57,7 +57,8 @@ for (const engine of engines) {
       await until(page, (shown) => MM.painter.texts.filter((x) => x.text === shown).length === (shown === "A" ? 2 : 1), typed);
     }
     await tapText(page, "Done");
-    await until(page, () => MM.painter.texts.some((x) => x.text === "Ana"));
+    // The entry says "Ana" already: the name is kept once the letters' panel has closed.
+    await until(page, () => !MM.painter.texts.some((x) => x.text === "Done") && MM.painter.texts.some((x) => x.text === "Ana"));
 
     await load(page, "Launcher");
     // Two children: each picks their own picture, their name below it.
