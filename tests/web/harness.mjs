@@ -223,6 +223,7 @@ export const playScenes = [["Addition"], ["Subtraction"], ["Game_SkipCounting"],
 // Play of a panel where it shows one.
 export async function openPlay(page, name, home) {
   const tapPlay = async () => {
+    await frames(page);  // the new scene painted: the texts are its own, not the last screen's Play
     await settled(page);
     const play = (await texts(page)).find((t) => t.text === "Play");
     if (!play) return;
