@@ -60,7 +60,9 @@ test("the page plays by touch, as on the desktop", async (t) => {
   assert.ok(asked, "the gate asks for a number in words");
   let typed = "";
   for (const digit of String(fromWords(asked[1]))) {  // each digit shown in the entry before the next
-    await tapText(page, digit);
+    // The key, not the entry: in "44" the entry shows a "4" too.
+    const key = (await texts(page)).find((x) => x.text === digit && Math.abs(x.x - 360) >= 5);
+    await page.touchscreen.tap(key.x, key.y);
     typed += digit;
     await until(page, (shown) => MM.painter.texts.some((x) => x.text === shown && Math.abs(x.x - 360) < 5), typed);
   }
